@@ -1,0 +1,54 @@
+#include "engine/core/Application.h"
+
+#include <thread>
+
+namespace eng {
+
+Application::Application(Engine& engine, AppConfig config) : engine_(engine), config_(config) {}
+
+bool Application::Tick() {
+    if (engine_.QuitRequested()) return false;
+    if (host_ && !host_->PollEvents(engine_)) quitPending_ = true;
+    if (quitPending_) {
+        engine_.InjectQuit();
+        return false;
+    }
+    float dt = config_.step;
+    if (!config_.fixedStep) {
+        auto now = std::chrono::steady_clock::now();
+        if (!started_) {
+            last_ = now;
+            started_ = true;
+        }
+        dt = std::chrono::duration<float>(now - last_).count();
+        if (config_.targetFrameRate > 0) {
+            float target = 1.f / static_cast<float>(config_.targetFrameRate);
+            if (dt < target) {
+                std::this_thread::sleep_for(std::chrono::duration<float>(target - dt));
+                now = std::chrono::steady_clock::now();
+                dt = std::chrono::duration<float>(now - last_).count();
+            }
+        }
+        last_ = now;
+        if (dt > config_.maxDelta) dt = config_.maxDelta;
+    }
+    engine_.Frame(dt);
+    if (host_) host_->Present(engine_);
+    ++frames_;
+    seconds_ += dt;
+    bool limit = (config_.maxFrames >= 0 && frames_ >= config_.maxFrames) ||
+                 (config_.maxSeconds >= 0 && seconds_ + 1e-9 >= config_.maxSeconds) || (stopWhen_ && stopWhen_());
+    if (limit || quitPending_) {
+        engine_.InjectQuit();
+        return false;
+    }
+    return !engine_.QuitRequested();
+}
+
+int Application::Run() {
+    while (Tick()) {
+    }
+    return 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+// A camera component: projection settings and the world/viewport/screen conversions.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct Ray {
+    Vec3 origin{0.f};
+    Vec3 direction{0.f, 0.f, 1.f};
+    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+class Camera : public Component {
+public:
+    std::string_view TypeName() const override { return "Camera"; }
+    void Deserialize(const Json& fields, PrefabContext& ctx) override;
+
+    float fieldOfView = 60.f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.f;
+    bool orthographic = false;
+    float orthographicSize = 5.f;
+    float depth = 0.f;
+    Vec4 backgroundColor{0.53f, 0.78f, 0.95f, 1.f};
+
+    // The enabled camera tagged "MainCamera" with the lowest depth, else any enabled camera.
+    static Camera* main();
+
+    float aspect() const;
+    Mat4 ViewMatrix() const;        // GL convention (looks down -z after the flip)
+    Mat4 ProjectionMatrix() const;
+
+    // Screen points are pixels with the origin bottom-left; z is the distance along the view axis.
+    Vec3 WorldToViewportPoint(const Vec3& world) const;
+    Vec3 WorldToScreenPoint(const Vec3& world) const;
+    Vec3 ViewportToWorldPoint(const Vec3& viewport) const;
+    Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+    Ray ViewportPointToRay(const Vec2& viewport) const;
+    Ray ScreenPointToRay(const Vec2& screen) const;
+};
+
+}  // namespace eng

@@ -1,0 +1,6 @@
+// Registers the core engine's components with the prefab registry.
+#pragma once
+
+namespace eng {
+void RegisterCoreComponents();
+}

@@ -1,0 +1,84 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+
+namespace eng {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine() : scene_(std::make_unique<Scene>()) {
+    Time::Reset();
+    Routines().Clear();
+    TweenManager::Current().KillAll(false);
+    TweenManager::Current().Step(0.f, 0.f);
+    Scene::SetCurrent(scene_.get());
+    g_engine = this;
+}
+
+Engine::~Engine() {
+    Routines().Clear();
+    TweenManager::Current().KillAll(false);
+    TweenManager::Current().Step(0.f, 0.f);
+    if (Scene::Current() == scene_.get()) Scene::SetCurrent(nullptr);
+    scene_.reset();
+    if (g_engine == this) g_engine = nullptr;
+}
+
+Engine* Engine::Current() { return g_engine; }
+
+RoutineScheduler& Engine::Routines() {
+    static RoutineScheduler scheduler;
+    return scheduler;
+}
+
+int Engine::AddSystem(FramePhase phase, std::function<void()> fn) {
+    systems_.push_back(System{nextSystemId_, phase, std::move(fn)});
+    return nextSystemId_++;
+}
+
+void Engine::RemoveSystem(int id) {
+    std::erase_if(systems_, [id](const System& s) { return s.id == id; });
+}
+
+void Engine::RunPhase(FramePhase phase) {
+    auto systems = systems_;
+    for (auto& s : systems) {
+        if (s.phase != phase) continue;
+        try {
+            s.fn();
+        } catch (const std::exception& e) {
+            Log::ErrorF("Exception in engine system: {}", e.what());
+        }
+    }
+}
+
+void Engine::Frame(float unscaledDt) {
+    Time::Advance(unscaledDt);
+    RunPhase(FramePhase::Input);
+    scene_->RunStarts();
+    scene_->RunUpdate();
+    Routines().Step();
+    TweenManager::Current().Step(Time::deltaTime(), Time::unscaledDeltaTime());
+    RunPhase(FramePhase::Physics);
+    scene_->RunLateUpdate();
+    RunPhase(FramePhase::Render);
+    scene_->RunGUI();
+    RunPhase(FramePhase::PostRender);
+    scene_->EndFrame();
+    RunPhase(FramePhase::EndOfFrame);
+}
+
+void Engine::InjectFocus(bool focused) { scene_->DeliverFocus(focused); }
+
+void Engine::InjectQuit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    scene_->DeliverQuit();
+}
+
+}  // namespace eng

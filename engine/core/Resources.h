@@ -1,0 +1,85 @@
+// Resources by path without extension; the kind picks the file. Loads are cached per kind and path.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "engine/core/Json.h"
+
+namespace eng {
+
+enum class ResourceKind { Text, Prefab, Material, Clip, Controller, Atlas, Audio, Scene, Settings, Texture };
+
+// Typed assets specialise this: `static std::shared_ptr<T> Load(const std::filesystem::path&)`.
+template <class T>
+struct ResourceLoader;
+
+// A parsed JSON document (prefabs, materials, clips, scenes, settings records).
+class JsonAsset {
+public:
+    explicit JsonAsset(Json data) : data_(std::move(data)) {}
+    const Json& Data() const { return data_; }
+
+private:
+    Json data_;
+};
+using PrefabAsset = JsonAsset;
+
+class TextAsset {
+public:
+    explicit TextAsset(std::string text) : text_(std::move(text)) {}
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+class Resources {
+public:
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+
+    // File extensions tried for a kind, in order.
+    static const std::vector<std::string>& Extensions(ResourceKind kind);
+    // The file a path names for a kind, or none when no such file exists. Paths never leave the root.
+    static std::optional<std::filesystem::path> Resolve(std::string_view path, ResourceKind kind);
+
+    // Quiet: callers log their own message for a missing resource.
+    static std::optional<std::string> LoadText(std::string_view path);
+
+    template <class T>
+    static std::shared_ptr<const T> Load(std::string_view path, ResourceKind kind) {
+        auto key = std::make_pair(std::type_index(typeid(T)), std::string(path));
+        auto& cache = Cache();
+        if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<const T>(it->second);
+        auto file = Resolve(path, kind);
+        if (!file) return nullptr;
+        std::shared_ptr<const T> loaded = ResourceLoader<T>::Load(*file);
+        if (loaded) cache[key] = loaded;
+        return loaded;
+    }
+
+    static void ClearCache() { Cache().clear(); }
+
+private:
+    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>& Cache();
+};
+
+template <>
+struct ResourceLoader<JsonAsset> {
+    static std::shared_ptr<JsonAsset> Load(const std::filesystem::path& file);
+};
+template <>
+struct ResourceLoader<TextAsset> {
+    static std::shared_ptr<TextAsset> Load(const std::filesystem::path& file);
+};
+
+// Reads a whole file; none when it cannot be read.
+std::optional<std::string> ReadFileText(const std::filesystem::path& file);
+
+}  // namespace eng

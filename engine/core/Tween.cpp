@@ -1,0 +1,577 @@
+#include "engine/core/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+float EaseValue(Ease ease, float t, float s) {
+    constexpr float HALF_PI = PI / 2.f;
+    auto outBounce = [](float x) {
+        const float n = 7.5625f, d = 2.75f;
+        if (x < 1.f / d) return n * x * x;
+        if (x < 2.f / d) { x -= 1.5f / d; return n * x * x + 0.75f; }
+        if (x < 2.5f / d) { x -= 2.25f / d; return n * x * x + 0.9375f; }
+        x -= 2.625f / d;
+        return n * x * x + 0.984375f;
+    };
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::InSine: return 1.f - std::cos(t * HALF_PI);
+        case Ease::OutSine: return std::sin(t * HALF_PI);
+        case Ease::InOutSine: return -0.5f * (std::cos(PI * t) - 1.f);
+        case Ease::InQuad: return t * t;
+        case Ease::OutQuad: return -t * (t - 2.f);
+        case Ease::InOutQuad: return t < 0.5f ? 2.f * t * t : -1.f + (4.f - 2.f * t) * t;
+        case Ease::InCubic: return t * t * t;
+        case Ease::OutCubic: { float u = t - 1.f; return u * u * u + 1.f; }
+        case Ease::InOutCubic: return t < 0.5f ? 4.f * t * t * t : 1.f + 4.f * (t - 1.f) * (t - 1.f) * (t - 1.f);
+        case Ease::InQuart: return t * t * t * t;
+        case Ease::OutQuart: { float u = t - 1.f; return 1.f - u * u * u * u; }
+        case Ease::InOutQuart: { if (t < 0.5f) return 8.f * t * t * t * t; float u = t - 1.f; return 1.f - 8.f * u * u * u * u; }
+        case Ease::InQuint: return t * t * t * t * t;
+        case Ease::OutQuint: { float u = t - 1.f; return 1.f + u * u * u * u * u; }
+        case Ease::InOutQuint: { if (t < 0.5f) return 16.f * t * t * t * t * t; float u = t - 1.f; return 1.f + 16.f * u * u * u * u * u; }
+        case Ease::InExpo: return t <= 0.f ? 0.f : std::pow(2.f, 10.f * (t - 1.f));
+        case Ease::OutExpo: return t >= 1.f ? 1.f : 1.f - std::pow(2.f, -10.f * t);
+        case Ease::InOutExpo:
+            if (t <= 0.f) return 0.f;
+            if (t >= 1.f) return 1.f;
+            return t < 0.5f ? 0.5f * std::pow(2.f, 20.f * t - 10.f) : 1.f - 0.5f * std::pow(2.f, -20.f * t + 10.f);
+        case Ease::InCirc: return 1.f - std::sqrt(std::max(0.f, 1.f - t * t));
+        case Ease::OutCirc: { float u = t - 1.f; return std::sqrt(std::max(0.f, 1.f - u * u)); }
+        case Ease::InOutCirc:
+            return t < 0.5f ? 0.5f * (1.f - std::sqrt(std::max(0.f, 1.f - 4.f * t * t)))
+                            : 0.5f * (std::sqrt(std::max(0.f, 1.f - (2.f * t - 2.f) * (2.f * t - 2.f))) + 1.f);
+        case Ease::InBack: return t * t * ((s + 1.f) * t - s);
+        case Ease::OutBack: { float u = t - 1.f; return u * u * ((s + 1.f) * u + s) + 1.f; }
+        case Ease::InOutBack: {
+            float s2 = s * 1.525f;
+            float u = t * 2.f;
+            if (u < 1.f) return 0.5f * (u * u * ((s2 + 1.f) * u - s2));
+            u -= 2.f;
+            return 0.5f * (u * u * ((s2 + 1.f) * u + s2) + 2.f);
+        }
+        case Ease::InElastic:
+            if (t <= 0.f || t >= 1.f) return t;
+            return -std::pow(2.f, 10.f * t - 10.f) * std::sin((t * 10.f - 10.75f) * (2.f * PI / 3.f));
+        case Ease::OutElastic:
+            if (t <= 0.f || t >= 1.f) return t;
+            return std::pow(2.f, -10.f * t) * std::sin((t * 10.f - 0.75f) * (2.f * PI / 3.f)) + 1.f;
+        case Ease::InOutElastic: {
+            if (t <= 0.f || t >= 1.f) return t;
+            const float c = 2.f * PI / 4.5f;
+            return t < 0.5f ? -0.5f * std::pow(2.f, 20.f * t - 10.f) * std::sin((20.f * t - 11.125f) * c)
+                            : 0.5f * std::pow(2.f, -20.f * t + 10.f) * std::sin((20.f * t - 11.125f) * c) + 1.f;
+        }
+        case Ease::InBounce: return 1.f - outBounce(1.f - t);
+        case Ease::OutBounce: return outBounce(t);
+        case Ease::InOutBounce: return t < 0.5f ? 0.5f * (1.f - outBounce(1.f - 2.f * t)) : 0.5f * (1.f + outBounce(2.f * t - 1.f));
+    }
+    return t;
+}
+
+struct SequenceItem {
+    float at = 0.f;
+    std::shared_ptr<TweenCore> tween;  // null for a callback
+    std::function<void()> callback;
+    bool fired = false;
+};
+
+struct TweenCore {
+    float duration = 0.f;
+    float delay = 0.f;
+    float elapsed = 0.f;  // time since the delay ended, over all loops
+    Ease ease = Ease::OutQuad;
+    float overshoot = DEFAULT_OVERSHOOT;
+    bool unscaled = false;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    float delayLeft = 0.f;
+    bool started = false;
+    bool completed = false;
+    bool killed = false;
+    bool paused = false;
+    bool inSequence = false;
+    const void* targetKey = nullptr;
+    Ref<GameObject> targetObject;
+    bool hasTargetObject = false;
+
+    std::function<void()> capture;        // reads start values when the tween starts
+    std::function<void(float)> apply;     // eased progress 0..1 (may overshoot)
+    std::function<void()> makeFrom;
+    std::function<void()> onStart, onUpdate, onComplete, onKill;
+
+    bool isSequence = false;
+    std::vector<SequenceItem> items;
+    float lastAppendAt = 0.f;
+
+    float TotalDuration() const { return loops < 0 ? INFINITY : duration * static_cast<float>(loops); }
+
+    bool TargetGone() const { return hasTargetObject && !targetObject.Alive(); }
+
+    void Start() {
+        started = true;
+        if (capture) capture();
+        if (onStart) onStart();
+    }
+
+    // Puts the tween at time `t` within one loop (0..duration).
+    void Render(float t, bool forward) {
+        if (isSequence) {
+            for (auto& it : items) {
+                float local = t - it.at;
+                if (!it.tween) {
+                    if (!it.fired && local >= 0.f && forward) {
+                        it.fired = true;
+                        if (it.callback) it.callback();
+                    }
+                    continue;
+                }
+                if (local < 0.f) continue;
+                TweenCore& c = *it.tween;
+                if (c.killed) continue;
+                if (!c.started) c.Start();
+                float cd = c.duration;
+                float lt = std::min(local, cd);
+                c.Render(lt, forward);
+                if (local >= cd && !c.completed) {
+                    c.completed = true;
+                    if (c.onComplete) c.onComplete();
+                }
+            }
+            return;
+        }
+        float p = duration > 0.f ? Clamp01(t / duration) : 1.f;
+        if (apply) apply(EaseValue(ease, p, overshoot));
+    }
+
+    void ResetSequenceItems() {
+        for (auto& it : items) {
+            it.fired = false;
+            if (it.tween) {
+                it.tween->completed = false;
+                it.tween->ResetSequenceItems();
+            }
+        }
+    }
+
+    // Returns true once finished.
+    bool Advance(float dt) {
+        if (killed) return true;
+        if (TargetGone()) {
+            killed = true;
+            return true;
+        }
+        if (paused) return false;
+        if (delayLeft > 0.f) {
+            delayLeft -= dt;
+            if (delayLeft > 0.f) return false;
+            dt = -delayLeft;
+            delayLeft = 0.f;
+        }
+        if (!started) Start();
+        elapsed += dt;
+        float total = TotalDuration();
+        if (elapsed >= total) {
+            RenderAtLoopEnd();
+            Finish();
+            return true;
+        }
+        float loopT = duration > 0.f ? std::fmod(elapsed, duration) : 0.f;
+        int loopIndex = duration > 0.f ? static_cast<int>(elapsed / duration) : 0;
+        if (loopIndex != lastLoop) {
+            // Crossing into a new loop: finish the previous one and restart sub-items.
+            Render(loopType == LoopType::Yoyo && (lastLoop % 2 == 1) ? 0.f : duration, true);
+            ResetSequenceItems();
+            lastLoop = loopIndex;
+        }
+        bool backwards = loopType == LoopType::Yoyo && (loopIndex % 2 == 1);
+        Render(backwards ? duration - loopT : loopT, !backwards);
+        if (onUpdate) onUpdate();
+        return false;
+    }
+
+    void RenderAtLoopEnd() {
+        int lastIndex = loops < 0 ? 0 : loops - 1;
+        bool backwards = loopType == LoopType::Yoyo && (lastIndex % 2 == 1);
+        Render(backwards ? 0.f : duration, true);
+        if (onUpdate) onUpdate();
+    }
+
+    void Finish() {
+        completed = true;
+        killed = true;
+        if (onComplete) onComplete();
+        if (onKill) onKill();
+    }
+
+    void Kill(bool complete) {
+        if (killed) return;
+        if (complete && loops >= 0) {
+            if (!started) Start();
+            delayLeft = 0.f;
+            elapsed = TotalDuration();
+            RenderAtLoopEnd();
+            Finish();
+            return;
+        }
+        killed = true;
+        if (onKill) onKill();
+    }
+
+    int lastLoop = 0;
+};
+
+namespace {
+template <class F>
+void Guard(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::ErrorF("Exception in tween {}: {}", what, e.what());
+    } catch (...) {
+        Log::ErrorF("Exception in tween {}", what);
+    }
+}
+}  // namespace
+
+// ---- Tween handle ----
+
+Tween& Tween::SetEase(Ease ease, float overshoot) {
+    if (core_) {
+        core_->ease = ease;
+        core_->overshoot = overshoot;
+    }
+    return *this;
+}
+Tween& Tween::SetDelay(float seconds) {
+    if (core_) core_->delay = core_->delayLeft = seconds;
+    return *this;
+}
+Tween& Tween::SetUpdate(bool unscaled) {
+    if (core_) core_->unscaled = unscaled;
+    return *this;
+}
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    if (core_) {
+        core_->loops = loops == 0 ? 1 : loops;
+        core_->loopType = type;
+    }
+    return *this;
+}
+Tween& Tween::SetTarget(const void* key) {
+    if (core_) core_->targetKey = key;
+    return *this;
+}
+Tween& Tween::From() {
+    if (core_ && core_->makeFrom) core_->makeFrom();
+    return *this;
+}
+Tween& Tween::OnStart(std::function<void()> fn) {
+    if (core_) core_->onStart = std::move(fn);
+    return *this;
+}
+Tween& Tween::OnUpdate(std::function<void()> fn) {
+    if (core_) core_->onUpdate = std::move(fn);
+    return *this;
+}
+Tween& Tween::OnComplete(std::function<void()> fn) {
+    if (core_) core_->onComplete = std::move(fn);
+    return *this;
+}
+Tween& Tween::OnKill(std::function<void()> fn) {
+    if (core_) core_->onKill = std::move(fn);
+    return *this;
+}
+void Tween::Kill(bool complete) {
+    if (core_) Guard("kill", [&] { core_->Kill(complete); });
+}
+void Tween::Pause() {
+    if (core_) core_->paused = true;
+}
+void Tween::Play() {
+    if (core_) core_->paused = false;
+}
+bool Tween::IsActive() const { return core_ && !core_->killed; }
+bool Tween::IsPlaying() const { return IsActive() && !core_->paused; }
+float Tween::Duration() const { return core_ ? core_->duration : 0.f; }
+float Tween::Elapsed() const { return core_ ? core_->elapsed : 0.f; }
+
+// ---- Sequence ----
+
+Sequence::Sequence() {
+    core_ = std::make_shared<TweenCore>();
+    core_->isSequence = true;
+    core_->ease = Ease::Linear;
+    TweenManager::Current().Add(core_);
+}
+
+namespace {
+void Adopt(TweenCore& seq, float at, const Tween& t) {
+    if (!t.Core()) return;
+    auto child = t.Core();
+    child->inSequence = true;
+    at += child->delay;
+    child->delay = child->delayLeft = 0.f;
+    if (child->loops > 1) child->duration *= static_cast<float>(child->loops);  // loops flatten into the slot
+    child->loops = 1;
+    seq.items.push_back(SequenceItem{at, child, {}, false});
+    seq.duration = std::max(seq.duration, at + child->duration);
+}
+}  // namespace
+
+Sequence& Sequence::Append(const Tween& t) {
+    float at = core_->duration;
+    core_->lastAppendAt = at;
+    Adopt(*core_, at, t);
+    return *this;
+}
+Sequence& Sequence::Join(const Tween& t) {
+    Adopt(*core_, core_->lastAppendAt, t);
+    return *this;
+}
+Sequence& Sequence::Insert(float atTime, const Tween& t) {
+    Adopt(*core_, atTime, t);
+    return *this;
+}
+Sequence& Sequence::AppendInterval(float seconds) {
+    core_->duration += seconds;
+    return *this;
+}
+Sequence& Sequence::PrependInterval(float seconds) {
+    for (auto& it : core_->items) it.at += seconds;
+    core_->duration += seconds;
+    core_->lastAppendAt += seconds;
+    return *this;
+}
+Sequence& Sequence::AppendCallback(std::function<void()> fn) {
+    core_->items.push_back(SequenceItem{core_->duration, nullptr, std::move(fn), false});
+    return *this;
+}
+Sequence& Sequence::InsertCallback(float atTime, std::function<void()> fn) {
+    core_->items.push_back(SequenceItem{atTime, nullptr, std::move(fn), false});
+    core_->duration = std::max(core_->duration, atTime);
+    return *this;
+}
+
+// ---- Manager ----
+
+TweenManager& TweenManager::Current() {
+    static TweenManager manager;
+    return manager;
+}
+
+void TweenManager::Add(const std::shared_ptr<TweenCore>& core) {
+    if (stepping_)
+        added_.push_back(core);
+    else
+        tweens_.push_back(core);
+}
+
+void TweenManager::Step(float scaledDt, float unscaledDt) {
+    stepping_ = true;
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        TweenCore& c = *tweens_[i];
+        if (c.killed || c.inSequence) continue;
+        Guard("step", [&] { c.Advance(c.unscaled ? unscaledDt : scaledDt); });
+    }
+    stepping_ = false;
+    std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& c) { return c->killed || c->inSequence; });
+    if (!added_.empty()) {
+        tweens_.insert(tweens_.end(), added_.begin(), added_.end());
+        added_.clear();
+    }
+}
+
+int TweenManager::KillTarget(const void* key, bool complete) {
+    int n = 0;
+    auto killIn = [&](std::vector<std::shared_ptr<TweenCore>>& list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            auto c = list[i];
+            if (!c->killed && !c->inSequence && c->targetKey == key) {
+                Guard("kill", [&] { c->Kill(complete); });
+                ++n;
+            }
+        }
+    };
+    killIn(tweens_);
+    killIn(added_);
+    return n;
+}
+
+int TweenManager::KillAll(bool complete) {
+    int n = 0;
+    auto all = tweens_;
+    all.insert(all.end(), added_.begin(), added_.end());
+    for (auto& c : all) {
+        if (!c->killed && !c->inSequence) {
+            Guard("kill", [&] { c->Kill(complete); });
+            ++n;
+        }
+    }
+    return n;
+}
+
+int TweenManager::ActiveCount() const {
+    auto live = [](const std::shared_ptr<TweenCore>& c) { return !c->killed && !c->inSequence; };
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), live) +
+                            std::count_if(added_.begin(), added_.end(), live));
+}
+
+// ---- Factories ----
+
+namespace tween {
+namespace {
+
+template <class V>
+Tween MakeValue(std::function<V()> get, std::function<void(V)> set, V end, float duration, const void* key,
+                GameObject* owner) {
+    auto core = std::make_shared<TweenCore>();
+    core->duration = std::max(0.f, duration);
+    core->targetKey = key;
+    if (owner) {
+        core->targetObject = owner;
+        core->hasTargetObject = true;
+    }
+    struct Data {
+        V start{}, end{};
+        bool from = false;
+    };
+    auto d = std::make_shared<Data>();
+    d->end = end;
+    core->capture = [d, get] {
+        if (d->from) return;  // start and end were fixed when From() was called
+        d->start = get();
+    };
+    core->apply = [d, set](float p) { set(d->start + (d->end - d->start) * p); };
+    core->makeFrom = [d, get, set] {
+        d->from = true;
+        d->start = d->end;
+        d->end = get();
+        set(d->start);
+    };
+    TweenManager::Current().Add(core);
+    return Tween(core);
+}
+
+}  // namespace
+
+Tween To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
+    return MakeValue<float>(std::move(get), std::move(set), end, duration, nullptr, nullptr);
+}
+Tween To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration) {
+    return MakeValue<Vec2>(std::move(get), std::move(set), end, duration, nullptr, nullptr);
+}
+Tween To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration) {
+    return MakeValue<Vec3>(std::move(get), std::move(set), end, duration, nullptr, nullptr);
+}
+Tween To(std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 end, float duration) {
+    return MakeValue<Vec4>(std::move(get), std::move(set), end, duration, nullptr, nullptr);
+}
+
+Tween Move(Transform& t, Vec3 end, float duration) {
+    Transform* p = &t;
+    return MakeValue<Vec3>([p] { return p->position(); }, [p](Vec3 v) { p->SetPosition(v); }, end, duration, p,
+                           t.gameObject());
+}
+Tween MoveY(Transform& t, float endY, float duration) {
+    Transform* p = &t;
+    return MakeValue<float>([p] { return p->position().y; },
+                            [p](float y) {
+                                Vec3 v = p->position();
+                                v.y = y;
+                                p->SetPosition(v);
+                            },
+                            endY, duration, p, t.gameObject());
+}
+Tween LocalMove(Transform& t, Vec3 end, float duration) {
+    Transform* p = &t;
+    return MakeValue<Vec3>([p] { return p->localPosition(); }, [p](Vec3 v) { p->SetLocalPosition(v); }, end,
+                           duration, p, t.gameObject());
+}
+Tween LocalMoveY(Transform& t, float endY, float duration) {
+    Transform* p = &t;
+    return MakeValue<float>([p] { return p->localPosition().y; },
+                            [p](float y) {
+                                Vec3 v = p->localPosition();
+                                v.y = y;
+                                p->SetLocalPosition(v);
+                            },
+                            endY, duration, p, t.gameObject());
+}
+
+namespace {
+// Euler targets take the short way round per axis, as rotation tweens usually do.
+Vec3 NearestEuler(const Vec3& from, const Vec3& to) {
+    return from + Vec3(DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y), DeltaAngle(from.z, to.z));
+}
+}  // namespace
+
+Tween Rotate(Transform& t, Vec3 endEuler, float duration) {
+    Transform* p = &t;
+    auto start = std::make_shared<Vec3>();
+    auto core = MakeValue<float>(
+        [] { return 0.f; },
+        [p, start, endEuler](float k) { p->SetEulerAngles(*start + (NearestEuler(*start, endEuler) - *start) * k); },
+        1.f, duration, p, t.gameObject());
+    auto prevCapture = core.Core()->capture;
+    core.Core()->capture = [prevCapture, start, p] {
+        prevCapture();
+        *start = p->eulerAngles();
+    };
+    return core;
+}
+Tween LocalRotate(Transform& t, Vec3 endEuler, float duration) {
+    Transform* p = &t;
+    auto start = std::make_shared<Vec3>();
+    auto core = MakeValue<float>(
+        [] { return 0.f; },
+        [p, start, endEuler](float k) {
+            p->SetLocalEulerAngles(*start + (NearestEuler(*start, endEuler) - *start) * k);
+        },
+        1.f, duration, p, t.gameObject());
+    auto prevCapture = core.Core()->capture;
+    core.Core()->capture = [prevCapture, start, p] {
+        prevCapture();
+        *start = p->localEulerAngles();
+    };
+    return core;
+}
+Tween RotateQuaternion(Transform& t, Quat end, float duration) {
+    Transform* p = &t;
+    auto start = std::make_shared<Quat>();
+    auto core = MakeValue<float>([] { return 0.f; },
+                                 [p, start, end](float k) { p->SetRotation(glm::slerp(*start, end, k)); }, 1.f,
+                                 duration, p, t.gameObject());
+    auto prevCapture = core.Core()->capture;
+    core.Core()->capture = [prevCapture, start, p] {
+        prevCapture();
+        *start = p->rotation();
+    };
+    return core;
+}
+Tween Scale(Transform& t, Vec3 end, float duration) {
+    Transform* p = &t;
+    return MakeValue<Vec3>([p] { return p->localScale(); }, [p](Vec3 v) { p->SetLocalScale(v); }, end, duration, p,
+                           t.gameObject());
+}
+Tween Scale(Transform& t, float end, float duration) { return Scale(t, Vec3(end), duration); }
+Tween AnchorPos(Transform& t, Vec2 end, float duration) {
+    Transform* p = &t;
+    return MakeValue<Vec2>([p] { return p->EnsureRect().anchoredPosition; },
+                           [p](Vec2 v) { p->EnsureRect().anchoredPosition = v; }, end, duration, p, t.gameObject());
+}
+Tween Delay(float duration) {
+    return MakeValue<float>([] { return 0.f; }, [](float) {}, 1.f, duration, nullptr, nullptr);
+}
+Sequence NewSequence() { return Sequence(); }
+
+int Kill(const void* target, bool complete) { return TweenManager::Current().KillTarget(target, complete); }
+
+}  // namespace tween
+}  // namespace eng
