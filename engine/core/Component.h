@@ -44,7 +44,7 @@ public:
     const std::string& name() const;
 
     // The registry name for prefab data and logs; components made by the registry get theirs set.
-    virtual std::string_view TypeName() const { return typeName_.empty() ? "Component" : typeName_; }
+    virtual std::string_view TypeName() const { return typeName_.empty() ? std::string_view("Component") : std::string_view(typeName_); }
 
     // Lifecycle. Overrides must be public so the scene can tell which per-frame hooks a type uses.
     virtual void Awake() {}

@@ -1,0 +1,97 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* b = text.data();
+    const char* e = b + text.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e;
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return R"(quiverkeep - tap a free crate, its archer shoots the enemies of its colour.
+
+Usage: quiverkeep [flags]
+
+  (no flags)              play in a window
+  --headless              no window; fixed 1/60 s steps; ends after --frames, --seconds,
+                          the end of --script or the autoplay goal
+  --frames N              stop after N frames
+  --seconds S             stop after S seconds of game-loop time
+  --seed N                seed of the random generator (same seed, same run)
+  --data-dir DIR          where saves live (default: $XDG_DATA_HOME/quiverkeep)
+  --resources DIR         where the game's data lives (default: the shipped resources)
+  --script FILE           scripted input: taps, waits, dumps (one command a line)
+  --autoplay              the built-in player plays
+  --levels N              with --autoplay: stop after N finished levels
+  --level N               enter level N directly
+  --screenshot FILE       render offscreen and write a PNG
+  --at S                  with --screenshot: game time of the picture (default 1)
+  --dump-state            print a STATE {json} snapshot at exit
+  --dump-prefs            print every stored key, its type and value, and exit
+  --author-layouts        rebuild the layout library from its authoring prefab and exit
+  --quiet                 no log output on stderr
+  --help                  this text
+)";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    using Handler = std::function<bool(const std::string&)>;
+    // Flags that take a value; each handler says whether the value was good.
+    std::map<std::string, Handler> valued = {
+        {"--frames", [&](const std::string& v) { return ParseNumber(v, o.frames) && o.frames >= 0; }},
+        {"--seconds", [&](const std::string& v) { return ParseNumber(v, o.seconds) && o.seconds >= 0; }},
+        {"--seed", [&](const std::string& v) { return o.seedGiven = ParseNumber(v, o.seed); }},
+        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
+        {"--resources", [&](const std::string& v) { o.resourcesDir = v; return !v.empty(); }},
+        {"--script", [&](const std::string& v) { o.scriptFile = v; return !v.empty(); }},
+        {"--levels", [&](const std::string& v) { return ParseNumber(v, o.levels) && o.levels > 0; }},
+        {"--level", [&](const std::string& v) { return ParseNumber(v, o.startLevel) && o.startLevel > 0; }},
+        {"--screenshot", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }},
+        {"--at", [&](const std::string& v) { return ParseNumber(v, o.screenshotAt) && o.screenshotAt >= 0; }},
+    };
+    std::map<std::string, bool*> switches = {
+        {"--headless", &o.headless},     {"--autoplay", &o.autoplay}, {"--dump-state", &o.dumpState},
+        {"--dump-prefs", &o.dumpPrefs},  {"--help", &o.help},         {"--author-layouts", &o.authorLayouts},
+        {"--quiet", &o.quiet},
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::optional<std::string> inlineValue;
+        if (auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+        }
+        if (flag == "-h") flag = "--help";
+        if (auto s = switches.find(flag); s != switches.end() && !inlineValue) {
+            *s->second = true;
+            continue;
+        }
+        auto v = valued.find(flag);
+        if (v == valued.end()) return {std::nullopt, "unknown flag " + args[i] + " (see --help)"};
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return {std::nullopt, flag + " needs a value"};
+        }
+        if (!v->second(value)) return {std::nullopt, "bad value for " + flag + ": '" + value + "'"};
+    }
+    if (o.levels > 0 && !o.autoplay) return {std::nullopt, "--levels goes with --autoplay"};
+    if (!o.screenshotFile.empty()) o.headless = true;
+    return {o, {}};
+}
+
+}  // namespace app

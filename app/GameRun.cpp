@@ -1,0 +1,78 @@
+#include "app/GameRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/CoreComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/PrefStore.h"
+#include "engine/core/Resources.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/SqlitePrefStore.h"
+#include "data/save/LocalSave.h"
+
+namespace app {
+namespace {
+
+// The shipped data: beside the binary when installed, else the source tree it was built from.
+std::filesystem::path DefaultResources(const std::string& argv0) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::weakly_canonical(argv0, ec);
+    for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+        if (std::filesystem::is_directory(dir / "resources" / "refdata", ec)) return dir / "resources";
+    }
+    return QK_DEFAULT_RESOURCES;
+}
+
+// Every stored key with its type and value, one a line, sorted by key.
+void DumpPrefs() {
+    for (const auto& [key, v] : eng::PrefStore::Current().All()) {
+        switch (v.type) {
+            case eng::PrefType::Int: std::printf("%s\tint\t%d\n", key.c_str(), v.i); break;
+            case eng::PrefType::Float: std::printf("%s\tfloat\t%.9g\n", key.c_str(), static_cast<double>(v.f)); break;
+            case eng::PrefType::Text: std::printf("%s\ttext\t%s\n", key.c_str(), v.s.c_str()); break;
+        }
+    }
+}
+
+}  // namespace
+
+int RunGame(const Options& options, const std::string& argv0) {
+    eng::Log::SetSilenced(options.quiet);
+    std::filesystem::path resources =
+        options.resourcesDir.empty() ? DefaultResources(argv0) : std::filesystem::path(options.resourcesDir);
+    if (!std::filesystem::is_directory(resources)) {
+        std::fprintf(stderr, "quiverkeep: resources folder not found: %s\n", resources.string().c_str());
+        return 2;
+    }
+    eng::Resources::SetRoot(resources);
+
+    std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    eng::PrefStore::SetCurrent(std::make_unique<eng::SqlitePrefStore>(dataDir));
+    LocalSave::SetDataFolder(dataDir);
+    if (options.dumpPrefs) {
+        DumpPrefs();
+        return 0;
+    }
+
+    std::uint64_t seed = options.seedGiven
+                             ? options.seed
+                             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    eng::Random::Seed(seed);
+    eng::Log::InfoF("seed {}", seed);
+
+    eng::RegisterCoreComponents();
+    eng::Engine engine;
+    eng::AppConfig config;
+    config.fixedStep = options.headless;
+    config.maxFrames = options.frames;
+    config.maxSeconds = options.seconds;
+    eng::Application application(engine, config);
+    return application.Run();
+}
+
+}  // namespace app

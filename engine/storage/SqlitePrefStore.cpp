@@ -1,0 +1,436 @@
+#include "engine/storage/SqlitePrefStore.h"
+
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int TAG_INT = 0;
+constexpr int TAG_FLOAT = 1;
+constexpr int TAG_TEXT = 2;
+constexpr int SCHEMA_VERSION = 1;
+constexpr int APPLICATION_ID = 1363890258;  // "QKPR", tells our files from other SQLite files; as in CREATE_SCHEMA
+
+// The CHECK clause keeps every row readable as exactly one native type. f may be NULL in
+// a float row because SQLite stores a NaN as NULL; it has no declared type because a REAL
+// column would keep -0 as the integer 0. One transaction, so a kill while creating it
+// cannot leave a table without its version stamp.
+constexpr const char* CREATE_SCHEMA = R"sql(
+BEGIN;
+CREATE TABLE prefs (
+  key  TEXT PRIMARY KEY NOT NULL,
+  type INTEGER NOT NULL CHECK (type IN (0, 1, 2)),
+  i    INTEGER CHECK (i BETWEEN -2147483648 AND 2147483647),
+  f,
+  s    TEXT,
+  CHECK ((type = 0) = (i IS NOT NULL) AND (type = 2) = (s IS NOT NULL) AND (type = 1 OR f IS NULL))
+);
+PRAGMA user_version = 1;
+PRAGMA application_id = 1363890258;
+COMMIT;
+)sql";
+
+struct Column {
+    const char* name;
+    const char* type;
+    int pk;
+};
+constexpr std::array<Column, 5> EXPECTED_COLUMNS{{
+    {"key", "TEXT", 1}, {"type", "INTEGER", 0}, {"i", "INTEGER", 0}, {"f", "", 0}, {"s", "TEXT", 0}}};
+
+// Resets a reused statement however the caller leaves its scope.
+struct StmtScope {
+    sqlite3_stmt* stmt;
+    ~StmtScope() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    // Static is safe: every statement is stepped before the caller's text goes away.
+    sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int index) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index))) : std::string();
+}
+
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+bool Exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// Renames the database and its companion files to "<name>.damaged-<stamp>"; the player's
+// data stays on disk for support to recover. Returns the new name of the main file.
+std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
+    const std::string stamp = Timestamp();
+    fs::path mainTarget;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        fs::path from = path;
+        from += suffix;
+        if (!Exists(from)) continue;
+        fs::path to = from;
+        to += ".damaged-" + stamp;
+        for (int n = 2; Exists(to); ++n) {
+            to = from;
+            to += ".damaged-" + stamp + "-" + std::to_string(n);
+        }
+        std::error_code ec;
+        fs::rename(from, to, ec);
+        if (ec) {
+            if (*suffix == '\0') {
+                error = ec.message();
+                return std::nullopt;
+            }
+            continue;  // a stale companion left in place is ignored by the new database
+        }
+        if (*suffix == '\0') mainTarget = to;
+    }
+    return mainTarget;
+}
+
+}  // namespace
+
+SqlitePrefStore::SqlitePrefStore(const fs::path& dataDir, std::string_view fileName)
+    : path_(dataDir / fs::path(std::string(fileName))) {
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (!fs::is_directory(dataDir)) {
+        Log::ErrorF("Preference store \"{}\": cannot create the data folder ({}); preferences are kept in memory "
+                    "for this run",
+                    path_.string(), ec ? ec.message() : "not a folder");
+        OpenInMemory();
+        return;
+    }
+
+    std::string reason;
+    OpenResult result = TryOpen(path_.string(), reason);
+    if (result == OpenResult::Ok) {
+        persistent_ = true;
+        return;
+    }
+    if (result == OpenResult::Failed) {
+        Log::ErrorF("Preference store \"{}\" cannot be used ({}); preferences are kept in memory for this run",
+                    path_.string(), reason);
+        OpenInMemory();
+        return;
+    }
+
+    std::string moveError;
+    std::optional<fs::path> movedTo = MoveAside(path_, moveError);
+    if (!movedTo) {
+        Log::ErrorF("Preference store \"{}\" is damaged ({}) and cannot be moved aside ({}); preferences are kept "
+                    "in memory for this run",
+                    path_.string(), reason, moveError);
+        OpenInMemory();
+        return;
+    }
+    std::string retryReason;
+    if (TryOpen(path_.string(), retryReason) == OpenResult::Ok) {
+        persistent_ = true;
+        Log::ErrorF("Preference store \"{}\" is damaged ({}); moved it aside to \"{}\" and started empty",
+                    path_.string(), reason, movedTo->string());
+        return;
+    }
+    Log::ErrorF("Preference store \"{}\" is damaged ({}); moved it aside to \"{}\" but cannot create a new one "
+                "({}); preferences are kept in memory for this run",
+                path_.string(), reason, movedTo->string(), retryReason);
+    OpenInMemory();
+}
+
+SqlitePrefStore::~SqlitePrefStore() { CloseDb(); }
+
+SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(const std::string& target, std::string& reason) {
+    const bool existed = Exists(target);
+    int rc = sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    auto fail = [&](int code, std::string why) {
+        reason = std::move(why);
+        // Leave a damaged file exactly as found: no checkpoint of its log on close.
+        if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        CloseDb();
+        bool damaged = IsDamage(code) || ((code & 0xff) == SQLITE_CANTOPEN && existed);
+        return damaged ? OpenResult::Damaged : OpenResult::Failed;
+    };
+    if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    sqlite3_extended_result_codes(db_, 1);
+    // Another process reading the file (a --dump-prefs run) holds locks only briefly.
+    sqlite3_busy_timeout(db_, 1000);
+    if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+
+    // Reads the first column of the first row of `sql` as text.
+    auto query = [&](const char* sql, std::string& out) {
+        sqlite3_stmt* stmt = nullptr;
+        int code = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+        if (code == SQLITE_OK) {
+            code = sqlite3_step(stmt);
+            if (code == SQLITE_ROW) {
+                out = ColumnText(stmt, 0);
+                code = SQLITE_OK;
+            } else if (code == SQLITE_DONE) {
+                out.clear();
+                code = SQLITE_OK;
+            }
+        }
+        sqlite3_finalize(stmt);
+        return code;
+    };
+
+    std::string value;
+    // quick_check reads every page, so a torn or overwritten file is caught here rather than
+    // in the middle of play.
+    if ((rc = query("PRAGMA quick_check", value)) != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+    if (value != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + value.substr(0, value.find('\n')));
+
+    std::string tableCount, version, appId;
+    if ((rc = query("SELECT count(*) FROM sqlite_master", tableCount)) != SQLITE_OK ||
+        (rc = query("PRAGMA user_version", version)) != SQLITE_OK ||
+        (rc = query("PRAGMA application_id", appId)) != SQLITE_OK) {
+        return fail(rc, sqlite3_errmsg(db_));
+    }
+    if (tableCount != "0") {
+        if (appId != std::to_string(APPLICATION_ID)) return fail(SQLITE_CORRUPT, "not a preference database");
+        if (version != std::to_string(SCHEMA_VERSION)) {
+            return fail(SQLITE_CORRUPT, "unknown schema version " + version);
+        }
+        sqlite3_stmt* info = nullptr;
+        rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &info, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+        std::size_t n = 0;
+        bool matches = true;
+        while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
+            if (n >= EXPECTED_COLUMNS.size() || ColumnText(info, 1) != EXPECTED_COLUMNS[n].name ||
+                ColumnText(info, 2) != EXPECTED_COLUMNS[n].type || sqlite3_column_int(info, 5) != EXPECTED_COLUMNS[n].pk) {
+                matches = false;
+            }
+            ++n;
+        }
+        sqlite3_finalize(info);
+        if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(db_));
+        if (!matches || n != EXPECTED_COLUMNS.size()) return fail(SQLITE_CORRUPT, "unexpected table layout");
+    }
+
+    // Only now write to the file, so a file rejected above is left exactly as found.
+    // WAL with synchronous=NORMAL: a commit is complete once its frames are written into the
+    // -wal file, which then lives in the OS page cache; that survives the death of the
+    // process (kill -9, a crash), so every value set before it reads back. Only a power cut
+    // or OS crash can drop the newest commits, and even then the file stays consistent.
+    // FULL would add an fsync to every setter on the main thread; Save() syncs explicitly.
+    if ((rc = query("PRAGMA journal_mode=WAL", value)) != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+    if (value != "wal") return fail(SQLITE_ERROR, "cannot switch to write-ahead logging");
+    if ((rc = query("PRAGMA synchronous=NORMAL", value)) != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+
+    if (tableCount == "0") {
+        char* err = nullptr;
+        rc = sqlite3_exec(db_, CREATE_SCHEMA, nullptr, nullptr, &err);
+        std::string why = err ? err : "";
+        sqlite3_free(err);
+        if (rc != SQLITE_OK) return fail(rc, "cannot create the table: " + why);
+    }
+
+    if (!PrepareStatements(reason)) return fail(sqlite3_errcode(db_), reason);
+    return OpenResult::Ok;
+}
+
+bool SqlitePrefStore::PrepareStatements(std::string& reason) {
+    struct Def {
+        sqlite3_stmt** stmt;
+        const char* sql;
+    };
+    const Def defs[] = {
+        {&upsert_,
+         "INSERT INTO prefs (key, type, i, f, s) VALUES (?1, ?2, ?3, ?4, ?5) "
+         "ON CONFLICT (key) DO UPDATE SET type = excluded.type, i = excluded.i, f = excluded.f, s = excluded.s"},
+        {&select_, "SELECT type, i, f, s FROM prefs WHERE key = ?1"},
+        {&exists_, "SELECT 1 FROM prefs WHERE key = ?1"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM prefs"},
+        {&all_, "SELECT key, type, i, f, s FROM prefs ORDER BY key"},
+    };
+    for (const Def& def : defs) {
+        if (sqlite3_prepare_v3(db_, def.sql, -1, SQLITE_PREPARE_PERSISTENT, def.stmt, nullptr) != SQLITE_OK) {
+            reason = sqlite3_errmsg(db_);
+            return false;
+        }
+    }
+    return true;
+}
+
+void SqlitePrefStore::OpenInMemory() {
+    persistent_ = false;
+    std::string reason;
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db_, CREATE_SCHEMA, nullptr, nullptr, nullptr) == SQLITE_OK && PrepareStatements(reason)) {
+        return;
+    }
+    // Out of memory: every operation becomes a no-op that reads as absent.
+    CloseDb();
+}
+
+void SqlitePrefStore::CloseDb() {
+    for (sqlite3_stmt** stmt : {&upsert_, &select_, &exists_, &delete_, &deleteAll_, &all_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void SqlitePrefStore::ReportFailure(std::string_view what) const {
+    Log::ErrorF("Preference store \"{}\": {} failed: {}", path_.string(), what, db_ ? sqlite3_errmsg(db_) : "closed");
+}
+
+void SqlitePrefStore::Exec(sqlite3_stmt* stmt, std::string_view what) const {
+    if (sqlite3_step(stmt) != SQLITE_DONE) ReportFailure(what);
+}
+
+void SqlitePrefStore::Upsert(std::string_view key, PrefType type, std::int32_t i, float f, std::string_view text) {
+    if (!upsert_) return;
+    StmtScope scope{upsert_};
+    BindText(upsert_, 1, key);
+    switch (type) {
+        case PrefType::Int:
+            sqlite3_bind_int(upsert_, 2, TAG_INT);
+            sqlite3_bind_int(upsert_, 3, i);
+            break;
+        case PrefType::Float:
+            sqlite3_bind_int(upsert_, 2, TAG_FLOAT);
+            sqlite3_bind_double(upsert_, 4, f);
+            break;
+        case PrefType::Text:
+            sqlite3_bind_int(upsert_, 2, TAG_TEXT);
+            // Bound straight from the caller's text: layouts are several KB and written often.
+            BindText(upsert_, 5, text);
+            break;
+    }
+    Exec(upsert_, "writing a value");
+}
+
+void SqlitePrefStore::SetInt(std::string_view key, std::int32_t value) { Upsert(key, PrefType::Int, value, 0.f, {}); }
+
+void SqlitePrefStore::SetFloat(std::string_view key, float value) { Upsert(key, PrefType::Float, 0, value, {}); }
+
+void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
+    Upsert(key, PrefType::Text, 0, 0.f, value);
+}
+
+namespace {
+PrefValue RowValue(sqlite3_stmt* stmt, int first) {
+    PrefValue v;
+    switch (sqlite3_column_int(stmt, first)) {
+        case TAG_INT:
+            v.type = PrefType::Int;
+            v.i = sqlite3_column_int(stmt, first + 1);
+            break;
+        case TAG_FLOAT:
+            v.type = PrefType::Float;
+            v.f = sqlite3_column_type(stmt, first + 2) == SQLITE_NULL
+                      ? std::numeric_limits<float>::quiet_NaN()
+                      : static_cast<float>(sqlite3_column_double(stmt, first + 2));
+            break;
+        default:
+            v.type = PrefType::Text;
+            v.s = ColumnText(stmt, first + 3);
+            break;
+    }
+    return v;
+}
+}  // namespace
+
+std::optional<PrefValue> SqlitePrefStore::Read(std::string_view key) const {
+    if (!select_) return std::nullopt;
+    StmtScope scope{select_};
+    BindText(select_, 1, key);
+    int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) return RowValue(select_, 0);
+    if (rc != SQLITE_DONE) ReportFailure("reading a value");
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> SqlitePrefStore::GetInt(std::string_view key) const {
+    auto v = Read(key);
+    if (v && v->type == PrefType::Int) return v->i;
+    return std::nullopt;
+}
+
+std::optional<float> SqlitePrefStore::GetFloat(std::string_view key) const {
+    auto v = Read(key);
+    if (v && v->type == PrefType::Float) return v->f;
+    return std::nullopt;
+}
+
+std::optional<std::string> SqlitePrefStore::GetString(std::string_view key) const {
+    auto v = Read(key);
+    if (v && v->type == PrefType::Text) return std::move(v->s);
+    return std::nullopt;
+}
+
+bool SqlitePrefStore::HasKey(std::string_view key) const {
+    if (!exists_) return false;
+    StmtScope scope{exists_};
+    BindText(exists_, 1, key);
+    int rc = sqlite3_step(exists_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) ReportFailure("looking up a key");
+    return rc == SQLITE_ROW;
+}
+
+void SqlitePrefStore::DeleteKey(std::string_view key) {
+    if (!delete_) return;
+    StmtScope scope{delete_};
+    BindText(delete_, 1, key);
+    Exec(delete_, "deleting a key");
+}
+
+void SqlitePrefStore::DeleteAll() {
+    if (!deleteAll_) return;
+    StmtScope scope{deleteAll_};
+    Exec(deleteAll_, "deleting every key");
+}
+
+void SqlitePrefStore::Save() {
+    if (!persistent_ || !db_) return;
+    // TRUNCATE also syncs the database file, making earlier writes safe against power loss.
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc == SQLITE_BUSY) {
+        Log::WarningF("Preference store \"{}\": checkpoint deferred, another process is reading", path_.string());
+    } else if (rc != SQLITE_OK) {
+        ReportFailure("checkpoint");
+    }
+}
+
+std::vector<std::pair<std::string, PrefValue>> SqlitePrefStore::All() const {
+    std::vector<std::pair<std::string, PrefValue>> out;
+    if (!all_) return out;
+    StmtScope scope{all_};
+    int rc;
+    while ((rc = sqlite3_step(all_)) == SQLITE_ROW) out.emplace_back(ColumnText(all_, 0), RowValue(all_, 1));
+    if (rc != SQLITE_DONE) ReportFailure("listing keys");
+    return out;
+}
+
+}  // namespace eng

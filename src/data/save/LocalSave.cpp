@@ -1,0 +1,125 @@
+#include "data/save/LocalSave.h"
+
+#include "data/save/NumberText.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path& DataFolderSlot() {
+    static fs::path folder = ".";
+    return folder;
+}
+
+// Enough of a damaged text to recognise it in a log without flooding it with a layout.
+std::string Excerpt(std::string_view text) {
+    constexpr std::size_t MAX = 80;
+    if (text.size() <= MAX) return std::string(text);
+    return std::string(text.substr(0, MAX)) + "...";
+}
+
+}  // namespace
+
+std::int32_t LocalSave::GetInt(std::string_view key, std::int32_t defaultValue) {
+    return Store().GetInt(key).value_or(defaultValue);
+}
+
+void LocalSave::SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
+
+float LocalSave::GetFloat(std::string_view key, float defaultValue) {
+    return Store().GetFloat(key).value_or(defaultValue);
+}
+
+void LocalSave::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+
+std::string LocalSave::GetString(std::string_view key, std::string_view defaultValue) {
+    auto value = Store().GetString(key);
+    return value ? std::move(*value) : std::string(defaultValue);
+}
+
+void LocalSave::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+
+bool LocalSave::GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
+
+void LocalSave::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+
+double LocalSave::GetDouble(std::string_view key, double defaultValue) {
+    // The default's own text always parses back to it, so an absent key needs no parse.
+    auto text = Store().GetString(key);
+    if (!text) return defaultValue;
+    if (auto value = ParseDouble(*text)) return *value;
+    ReportDamaged(key, *text, "number", "not a decimal number");
+    return defaultValue;
+}
+
+void LocalSave::SetDouble(std::string_view key, double value) { SetString(key, FormatDouble(value)); }
+
+DateTime LocalSave::GetDateTime(std::string_view key, DateTime defaultValue) {
+    auto text = Store().GetString(key);
+    if (!text) return defaultValue;
+    if (auto value = ParseDateTime(*text)) return *value;
+    ReportDamaged(key, *text, "date-time", "expected M/d/yyyy h:mm:ss AM");
+    return defaultValue;
+}
+
+void LocalSave::SetDateTime(std::string_view key, DateTime value) { SetString(key, FormatDateTime(value)); }
+
+bool LocalSave::HasKey(std::string_view key) { return Store().HasKey(key); }
+
+void LocalSave::SaveAll() { Store().Save(); }
+
+void LocalSave::DeleteAll() { Store().DeleteAll(); }
+
+void LocalSave::SetDataFolder(fs::path folder) { DataFolderSlot() = std::move(folder); }
+
+fs::path LocalSave::DataFolder() { return DataFolderSlot(); }
+
+std::optional<std::string> LocalSave::LoadTextResource(const std::string& path) {
+    auto text = eng::Resources::LoadText(path);
+    if (!text) eng::Log::ErrorF("LocalSave: text resource \"{}\" not found", path);
+    return text;
+}
+
+bool LocalSave::WriteJsonFile(std::string_view keyName, const std::string& text) {
+    std::error_code ec;
+    const fs::path folder = fs::absolute(DataFolderSlot() / "Resources" / "Refjson", ec);
+    const fs::path file = folder / (std::string(keyName) + ".txt");
+    fs::create_directories(folder, ec);
+    // Written beside the target and renamed over it, so a failed write never leaves a
+    // truncated layout library behind.
+    fs::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            eng::Log::ErrorF("LocalSave: cannot write \"{}\"", file.string());
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, file, ec);
+    if (ec) {
+        eng::Log::ErrorF("LocalSave: cannot write \"{}\": {}", file.string(), ec.message());
+        fs::remove(temp, ec);
+        return false;
+    }
+    eng::Log::Info("Player data saved to: " + file.string());
+    return true;
+}
+
+void LocalSave::ReportDamaged(std::string_view key, std::string_view text, std::string_view what,
+                              std::string_view detail) {
+    eng::Log::ErrorF("LocalSave: \"{}\" holds a damaged {} ({}): \"{}\"; using the default", key, what, detail,
+                     Excerpt(text));
+}
+
+void LocalSave::ReportDamagedResource(std::string_view path, std::string_view detail) {
+    eng::Log::ErrorF("LocalSave: text resource \"{}\" is not a valid JSON object ({})", path, detail);
+}
