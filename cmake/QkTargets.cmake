@@ -5,7 +5,7 @@ set(QK_ROOT ${PROJECT_SOURCE_DIR})
 # Warnings are errors in our own code only; third-party headers come in as SYSTEM.
 function(qk_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter
-    -Wno-missing-field-initializers -Werror)
+    -Wno-missing-field-initializers -Wno-restrict -Werror)
 endfunction()
 
 # Adds <parent>/<name> for every listed folder that has a CMakeLists.txt yet.

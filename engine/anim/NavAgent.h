@@ -1,0 +1,50 @@
+// A walking agent on the ground plane: straight to its destination, turning as it goes, kept apart from others.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+// Moves in Update with scaled time, at full speed from the first frame (no acceleration) and only in
+// x/z: the height it stands at is kept. Enabled agents push apart when closer than the sum of their
+// radii; the lower avoidancePriority value is the more important agent and gives way less.
+class NavAgent : public Component {
+public:
+    std::string_view TypeName() const override { return "NavAgent"; }
+
+    float speed = 3.5f;           // units per second
+    float angularSpeed = 120.f;   // degrees per second, turning towards the heading
+    float stoppingDistance = 0.f;
+    float radius = 0.5f;
+    int avoidancePriority = 50;   // 0 most important .. 99 least
+    bool isStopped = false;
+    bool updateRotation = true;
+
+    // False (with a warning) on a disabled or inactive agent, like a walk that cannot start.
+    bool SetDestination(const Vec3& target);
+    void ResetPath();
+    // Teleports and forgets the path.
+    void Warp(const Vec3& position);
+
+    bool hasPath() const { return hasPath_; }
+    const Vec3& destination() const { return destination_; }
+    // Horizontal distance still to walk; 0 without a path.
+    float remainingDistance() const;
+    const Vec3& velocity() const { return velocity_; }
+
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Deserialize(const Json& fields, PrefabContext& ctx) override;
+
+private:
+    void Separate();
+
+    Vec3 destination_{0.f};
+    Vec3 velocity_{0.f};
+    bool hasPath_ = false;
+};
+
+}  // namespace eng

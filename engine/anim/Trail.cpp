@@ -1,0 +1,28 @@
+#include "engine/anim/Trail.h"
+
+#include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+void Trail::Deserialize(const Json& f, PrefabContext&) {
+    time = json::Get<float>(f, "time", time);
+    minVertexDistance = json::Get<float>(f, "minVertexDistance", minVertexDistance);
+    startWidth = json::Get<float>(f, "startWidth", startWidth);
+    endWidth = json::Get<float>(f, "endWidth", endWidth);
+    if (f.contains("startColor")) startColor = json::ReadColor(f["startColor"], startColor);
+    if (f.contains("endColor")) endColor = json::ReadColor(f["endColor"], endColor);
+    emitting = json::Get<bool>(f, "emitting", emitting);
+    if (!json::Get<bool>(f, "enabled", true)) SetEnabled(false);
+}
+
+void Trail::LateUpdate() {
+    const double now = Time::time();
+    while (!points_.empty() && now - points_.front().time > time) points_.pop_front();
+    if (!emitting) return;
+    const Vec3 pos = transform().position();
+    if (points_.empty() || glm::distance(points_.back().position, pos) >= minVertexDistance)
+        points_.push_back(TrailPoint{pos, now});
+}
+
+}  // namespace eng

@@ -1,0 +1,6 @@
+// Registers the physics components with the prefab registry.
+#pragma once
+
+namespace eng {
+void RegisterPhysicsComponents();
+}

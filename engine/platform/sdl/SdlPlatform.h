@@ -1,0 +1,50 @@
+// SDL2 window with a GL 3.3 core (or ES 3.0) context; also runs offscreen over EGL with no display.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/sdl/SdlEventTranslator.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+class SdlPlatform final : public Platform {
+public:
+    SdlPlatform() = default;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+    ~SdlPlatform() override;
+
+    bool Init(const PlatformConfig& config) override;
+    void PollEvents(std::vector<PlatformEvent>& out) override;
+    void SwapBuffers() override;
+    glm::ivec2 DrawableSize() const override;
+    glm::ivec2 WindowSize() const override;
+    bool HasGL() const override { return context != nullptr; }
+    bool IsGles() const override { return gles; }
+    void Shutdown() override;
+
+    // "OpenGL 4.5 (Core Profile) Mesa ..." and the like, for logs and bug reports.
+    const std::string& ContextDescription() const { return description; }
+
+private:
+    struct WindowDeleter {
+        void operator()(SDL_Window* window) const;
+    };
+
+    bool CreateContext(const PlatformConfig& config);
+    SdlViewMetrics Metrics() const;
+
+    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    void* context = nullptr;
+    bool videoStarted = false;
+    bool offscreen = false;
+    bool gles = false;
+    std::string description;
+    SdlEventTranslator translator;
+};
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+// Everything a backend needs to draw one frame, prepared on the CPU by the Renderer.
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <span>
+
+#include "engine/render/CameraParams.h"
+#include "engine/render/LightingParams.h"
+#include "engine/render/SceneBatch.h"
+#include "engine/render/UiDrawList.h"
+
+namespace eng {
+
+struct FramePacket {
+    glm::ivec2 viewport{0};
+    glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    CameraParams camera;
+    glm::mat4 viewProjection{1.0f};
+    LightingParams lighting;
+
+    std::span<const InstanceData> instances;
+    std::span<const MeshBatch> opaque;
+    std::span<const MeshBatch> transparent;
+    std::uint32_t shadowFirst = 0;
+    std::uint32_t shadowCount = 0;
+    std::span<const ParticleInstance> particles;
+    std::span<const ParticleBatch> particleBatches;
+
+    // Trails, bars, labels, 3D text and world canvases, in order; depth-tested, not depth-written.
+    std::span<const UiDrawList* const> worldUi;
+    const UiDrawList* screenUi = nullptr;  // pixels, top-left origin, on top of everything
+};
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+// The seam between frame preparation and a graphics API. The GL backend draws; the null backend
+// only accepts, so headless runs exercise everything above it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/FramePacket.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Image.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/RenderHandle.h"
+
+namespace eng {
+
+struct TextureOptions {
+    bool repeat = false;  // clamp suits sprites and atlases; repeat suits tiled ground
+    bool mipmaps = true;
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual bool Init() = 0;
+    virtual void UploadMesh(MeshId id, const MeshData& mesh) = 0;
+    virtual void UploadTexture(TextureId id, const Image& image, const TextureOptions& options) = 0;
+    virtual void UploadGlyphAtlas(const GlyphAtlas& atlas) = 0;
+    virtual void Draw(const FramePacket& frame) = 0;
+    // The last drawn frame, top row first; false when there is nothing to read.
+    virtual bool ReadPixels(Image& out) = 0;
+    virtual bool DrawsPixels() const = 0;
+};
+
+}  // namespace eng

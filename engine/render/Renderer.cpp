@@ -1,0 +1,316 @@
+// Frame preparation: resource sync, batching, world-space UI generation, stats; then the backend draws.
+#include "engine/render/Renderer.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/LowLevelLog.h"
+#include "engine/render/CameraMath.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/render/null/NullBackend.h"
+
+namespace eng {
+namespace {
+
+Image SoftDot(int size) {
+    Image img = Image::Filled(size, size, {255, 255, 255, 0});
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const glm::vec2 p((static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f,
+                              (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f);
+            const float t = std::clamp(1.0f - glm::length(p), 0.0f, 1.0f);
+            img.Set(x, y, {255, 255, 255, static_cast<std::uint8_t>(std::lround(t * t * (3.0f - 2.0f * t) * 255.0f))});
+        }
+    }
+    return img;
+}
+
+// Local canvas space (x right, y down, in canvas units) laid flat facing the camera.
+glm::mat4 Billboard(const CameraParams& camera, glm::vec3 position, float unitSize) {
+    const glm::vec3 right = CameraRight(camera) * unitSize;
+    const glm::vec3 down = -CameraUp(camera) * unitSize;
+    return glm::mat4(glm::vec4(right, 0.0f), glm::vec4(down, 0.0f), glm::vec4(CameraForward(camera), 0.0f),
+                     glm::vec4(position, 1.0f));
+}
+
+}  // namespace
+
+Renderer::Renderer() : backend(std::make_unique<NullBackend>()) {
+    worldGenerated.SetFonts(&fonts);
+    worldCanvas.SetFonts(&fonts);
+    screenUi.SetFonts(&fonts);
+}
+
+Renderer::~Renderer() { Shutdown(); }
+
+bool Renderer::Init(Platform& platform, const RendererConfig& config) {
+    Shutdown();
+    if (platform.HasGL()) {
+        auto gl = std::make_unique<GlBackend>(platform.IsGles() ? ShaderDialect::GlslEs300 : ShaderDialect::Glsl330Core,
+                                              config.msaaSamples);
+        if (!gl->Init()) {
+            LowLevelLog::Error("render: the GL backend could not start");
+            return false;
+        }
+        backend = std::move(gl);
+    } else {
+        backend = std::make_unique<NullBackend>();
+    }
+    fonts.SetRasterize(backend->DrawsPixels());
+    if (config.loadDefaultFonts && fonts.FaceCount() == 0) fonts.LoadDefaultFaces();
+
+    // Whatever was registered before Init (or on a previous backend) goes to the new one.
+    uploadedMeshRevisions.clear();
+    SyncMeshes();
+    if (!particleDot.Valid()) {
+        particleDot = AddTexture("particle_dot", SoftDot(64));
+    }
+    viewport = platform.DrawableSize();
+    return true;
+}
+
+void Renderer::Shutdown() {
+    // Textures live in the backend only; their names are kept but they must be added again.
+    backend = std::make_unique<NullBackend>();
+    textureNames.clear();
+    textureSizes.clear();
+    particleDot = {};
+    uploadedMeshRevisions.clear();
+}
+
+MeshId Renderer::AddMesh(const std::string& name, MeshData mesh) {
+    const MeshId id = meshes.Add(name, std::move(mesh));
+    SyncMeshes();
+    return id;
+}
+
+MaterialId Renderer::AddMaterial(const std::string& name, const Material& material) {
+    if (auto it = materialNames.find(name); it != materialNames.end()) {
+        materials[it->second - 1] = material;
+        return MaterialId{it->second};
+    }
+    materials.push_back(material);
+    const auto value = static_cast<std::uint32_t>(materials.size());
+    materialNames.emplace(name, value);
+    return MaterialId{value};
+}
+
+MaterialId Renderer::FindMaterial(std::string_view name) const {
+    auto it = materialNames.find(std::string(name));
+    return it == materialNames.end() ? MaterialId{} : MaterialId{it->second};
+}
+
+const Material* Renderer::GetMaterial(MaterialId id) const {
+    if (const Material* m = scene.FindInline(id)) return m;
+    if (!id.Valid() || DrawList::IsInline(id) || id.value > materials.size()) return nullptr;
+    return &materials[id.value - 1];
+}
+
+TextureId Renderer::AddTexture(const std::string& name, const Image& image, const TextureOptions& options) {
+    std::uint32_t value = 0;
+    if (auto it = textureNames.find(name); it != textureNames.end()) {
+        value = it->second;
+    } else {
+        textureSizes.emplace_back(0, 0);
+        value = static_cast<std::uint32_t>(textureSizes.size());
+        textureNames.emplace(name, value);
+    }
+    textureSizes[value - 1] = {image.width, image.height};
+    backend->UploadTexture(TextureId{value}, image, options);
+    return TextureId{value};
+}
+
+TextureId Renderer::FindTexture(std::string_view name) const {
+    auto it = textureNames.find(std::string(name));
+    return it == textureNames.end() ? TextureId{} : TextureId{it->second};
+}
+
+glm::ivec2 Renderer::TextureSize(TextureId id) const {
+    if (!id.Valid() || id.value > textureSizes.size()) return {0, 0};
+    return textureSizes[id.value - 1];
+}
+
+void Renderer::SyncMeshes() {
+    uploadedMeshRevisions.resize(meshes.Count(), 0);
+    for (std::uint32_t i = 0; i < meshes.Count(); ++i) {
+        const MeshId id{i + 1};
+        if (uploadedMeshRevisions[i] == meshes.Revision(id)) continue;
+        backend->UploadMesh(id, *meshes.Get(id));
+        uploadedMeshRevisions[i] = meshes.Revision(id);
+    }
+}
+
+void Renderer::BeginFrame(int width, int height, glm::vec4 clear) {
+    viewport = {std::max(0, width), std::max(0, height)};
+    clearColor = clear;
+    if (viewport.y > 0) camera.aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
+    scene.Clear();
+    worldGenerated.Clear();
+    worldCanvas.Clear();
+    screenUi.Clear();
+}
+
+void Renderer::BuildWorldUi() {
+    const glm::vec3 eye = camera.position;
+    const glm::vec3 forward = CameraForward(camera);
+
+    for (const TrailStrip& trail : scene.Trails()) {
+        const std::vector<glm::vec3>& p = trail.points;
+        if (p.size() < 2) continue;
+        std::vector<float> along(p.size(), 0.0f);
+        for (std::size_t i = 1; i < p.size(); ++i) along[i] = along[i - 1] + glm::distance(p[i - 1], p[i]);
+        const float total = std::max(along.back(), 1e-5f);
+        std::vector<glm::vec3> left(p.size()), right(p.size());
+        std::vector<glm::vec4> colors(p.size());
+        std::vector<float> us(p.size());
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const glm::vec3 tangent = p[std::min(i + 1, p.size() - 1)] - p[i > 0 ? i - 1 : 0];
+            const glm::vec3 view = camera.orthographic ? forward : p[i] - eye;
+            glm::vec3 side = glm::cross(tangent, view);
+            const float len = glm::length(side);
+            side = len > 1e-6f ? side / len : CameraRight(camera);
+            const float t = along[i] / total;
+            const float half = 0.5f * (trail.headWidth + (trail.tailWidth - trail.headWidth) * t);
+            left[i] = p[i] + side * half;
+            right[i] = p[i] - side * half;
+            colors[i] = trail.headColor + (trail.tailColor - trail.headColor) * t;
+            us[i] = t;
+        }
+        for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+            const glm::vec3 corners[4] = {left[i], left[i + 1], right[i + 1], right[i]};
+            const glm::vec2 uvs[4] = {{us[i], 0.0f}, {us[i + 1], 0.0f}, {us[i + 1], 1.0f}, {us[i], 1.0f}};
+            const glm::vec4 cs[4] = {colors[i], colors[i + 1], colors[i + 1], colors[i]};
+            worldGenerated.WorldQuad(corners, uvs, cs, trail.texture);
+        }
+    }
+
+    // Bars, labels and flat text blend over each other, so they go far to near.
+    struct Item {
+        float depth;
+        int kind;
+        std::size_t index;
+    };
+    std::vector<Item> items;
+    const auto depthOf = [&](glm::vec3 p) { return glm::dot(p - eye, forward); };
+    for (std::size_t i = 0; i < scene.Bars().size(); ++i) items.push_back({depthOf(scene.Bars()[i].position), 0, i});
+    for (std::size_t i = 0; i < scene.Labels().size(); ++i) {
+        items.push_back({depthOf(scene.Labels()[i].position), 1, i});
+    }
+    for (std::size_t i = 0; i < scene.Texts().size(); ++i) {
+        items.push_back({depthOf(glm::vec3(scene.Texts()[i].world[3])), 2, i});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+
+    for (const Item& item : items) {
+        if (item.depth <= 0.0f && !camera.orthographic) continue;
+        if (item.kind == 0) {
+            const WorldBar& bar = scene.Bars()[item.index];
+            worldGenerated.PushTransform(Billboard(camera, bar.position, bar.unitSize));
+            const Rect outer{-bar.size.x * 0.5f, -bar.size.y * 0.5f, bar.size.x, bar.size.y};
+            RoundedRectStyle back;
+            back.color = bar.backColor;
+            back.radius = bar.size.y * 0.5f;
+            back.outlineWidth = bar.outlineWidth;
+            back.outlineColor = bar.outlineColor;
+            worldGenerated.RoundedRect(outer, back);
+            const float inset = bar.outlineWidth + 1.0f;
+            const Rect inner{outer.x + inset, outer.y + inset, outer.width - 2.0f * inset, outer.height - 2.0f * inset};
+            RoundedRectStyle front;
+            front.color = bar.fillColor;
+            front.radius = inner.height * 0.5f;
+            worldGenerated.RoundedRect(inner, front, {FillMethod::Horizontal, bar.fill, FillOrigin::Left, true});
+            worldGenerated.PopTransform();
+        } else if (item.kind == 1) {
+            const WorldLabel& label = scene.Labels()[item.index];
+            worldGenerated.PushTransform(Billboard(camera, label.position, label.unitSize));
+            worldGenerated.Text({0.0f, 0.0f, 0.0f, 0.0f}, label.text, label.style);
+            worldGenerated.PopTransform();
+        } else {
+            const Text3D& text = scene.Texts()[item.index];
+            const float u = text.unitSize;
+            const glm::mat4 local(glm::vec4(u, 0, 0, 0), glm::vec4(0, -u, 0, 0), glm::vec4(0, 0, u, 0),
+                                  glm::vec4(0, 0, 0, 1));
+            worldGenerated.PushTransform(text.world * local);
+            worldGenerated.Text({0.0f, 0.0f, 0.0f, 0.0f}, text.text, text.style);
+            worldGenerated.PopTransform();
+        }
+    }
+}
+
+void Renderer::EndFrame() {
+    SyncMeshes();
+    BuildWorldUi();
+    SceneBatcher::Resources resources{meshes, materials,
+                                      [this](const std::string& name) { return FindTexture(name); }, particleDot};
+    batcher.Build(scene, resources, camera, lighting);
+
+    FramePacket packet;
+    packet.viewport = viewport;
+    packet.clearColor = clearColor;
+    packet.camera = camera;
+    packet.viewProjection = ViewProjectionMatrix(camera);
+    packet.lighting = lighting;
+    packet.instances = batcher.Instances();
+    packet.opaque = batcher.Opaque();
+    packet.transparent = batcher.Transparent();
+    packet.shadowFirst = batcher.ShadowFirst();
+    packet.shadowCount = batcher.ShadowCount();
+    packet.particles = batcher.Particles();
+    packet.particleBatches = batcher.ParticleBatches();
+    worldLists = {&worldGenerated, &worldCanvas};
+    packet.worldUi = worldLists;
+    packet.screenUi = &screenUi;
+
+    if (fonts.Rasterizes()) backend->UploadGlyphAtlas(fonts.Atlas());
+    backend->Draw(packet);
+    CountStats();
+}
+
+void Renderer::CountStats() {
+    stats = {};
+    const auto meshTriangles = [&](const MeshBatch& b) {
+        const MeshData* m = meshes.Get(b.mesh);
+        return m ? static_cast<std::uint64_t>(m->TriangleCount()) * b.instanceCount : 0;
+    };
+    for (const auto* batches : {&batcher.Opaque(), &batcher.Transparent()}) {
+        for (const MeshBatch& b : *batches) {
+            ++stats.sceneDrawCalls;
+            stats.triangles += meshTriangles(b);
+            stats.instances += b.instanceCount;
+        }
+    }
+    if (batcher.ShadowCount() > 0) {
+        ++stats.sceneDrawCalls;
+        stats.triangles += 2ull * batcher.ShadowCount();
+    }
+    for (const ParticleBatch& b : batcher.ParticleBatches()) {
+        ++stats.sceneDrawCalls;
+        stats.triangles += 2ull * b.count;
+    }
+    const auto countUi = [&](const UiDrawList& list, std::uint32_t& calls) {
+        for (const UiBatch& b : list.Batches()) {
+            if (b.indexCount == 0) continue;
+            ++calls;
+            stats.triangles += b.indexCount / 3;
+        }
+    };
+    countUi(worldGenerated, stats.sceneDrawCalls);
+    countUi(worldCanvas, stats.sceneDrawCalls);
+    countUi(screenUi, stats.uiDrawCalls);
+    stats.drawCalls = stats.sceneDrawCalls + stats.uiDrawCalls;
+}
+
+bool Renderer::ReadPixels(Image& out) { return backend->ReadPixels(out); }
+
+bool Renderer::SavePng(const std::string& path) {
+    Image image;
+    if (!ReadPixels(image)) {
+        LowLevelLog::Error("render: no frame to save as '{}'", path);
+        return false;
+    }
+    return image.SavePng(path);
+}
+
+}  // namespace eng

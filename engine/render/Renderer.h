@@ -1,0 +1,114 @@
+// The renderer the game talks to. Each frame: BeginFrame, set camera and lighting, submit scene
+// items and UI, EndFrame (the platform swaps buffers afterwards). Without GL it runs the same
+// preparation against a null backend, so headless runs get identical draw-call counts.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+#include "engine/render/CameraParams.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Image.h"
+#include "engine/render/LightingParams.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/RendererConfig.h"
+#include "engine/render/SceneBatcher.h"
+#include "engine/render/UiDrawList.h"
+
+namespace eng {
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // GL when the platform has a context, otherwise the null backend. False only when a GL context
+    // exists but the renderer cannot run on it (the cause is logged).
+    bool Init(Platform& platform, const RendererConfig& config = {});
+    void Shutdown();
+    bool DrawsPixels() const { return backend->DrawsPixels(); }
+
+    MeshLibrary& Meshes() { return meshes; }
+    MeshId FindMesh(std::string_view name) const { return meshes.Find(name); }
+    MeshId AddMesh(const std::string& name, MeshData mesh);
+
+    // A name already used gets its material replaced under the same id.
+    MaterialId AddMaterial(const std::string& name, const Material& material);
+    MaterialId FindMaterial(std::string_view name) const;
+    const Material* GetMaterial(MaterialId id) const;
+
+    TextureId AddTexture(const std::string& name, const Image& image, const TextureOptions& options = {});
+    TextureId FindTexture(std::string_view name) const;
+    glm::ivec2 TextureSize(TextureId id) const;
+    TextureId ParticleDotTexture() const { return particleDot; }
+
+    FontLibrary& Fonts() { return fonts; }
+
+    void BeginFrame(int width, int height, glm::vec4 clearColor);
+    void SetCamera(const CameraParams& camera) { this->camera = camera; }
+    const CameraParams& Camera() const { return camera; }
+    void SetLighting(const LightingParams& lighting) { this->lighting = lighting; }
+    LightingParams& Lighting() { return lighting; }
+
+    DrawList& Scene() { return scene; }
+    void Submit(const MeshInstance& instance) { scene.Add(instance); }
+    void SubmitParticles(const ParticleStyle& style, std::span<const Particle> particles) {
+        scene.AddParticles(style, particles);
+    }
+    void SubmitTrail(const TrailStrip& trail) { scene.AddTrail(trail); }
+    void SubmitWorldBar(const WorldBar& bar) { scene.AddBar(bar); }
+    void SubmitWorldLabel(const WorldLabel& label) { scene.AddLabel(label); }
+    void SubmitText3D(const Text3D& text) { scene.AddText(text); }
+    // World-space canvases: PushTransform a canvas-to-world matrix, then draw as on screen.
+    UiDrawList& WorldUi() { return worldCanvas; }
+    // Screen overlay in pixels, top-left origin, drawn last in submission order.
+    UiDrawList& Ui() { return screenUi; }
+
+    void EndFrame();
+    const RenderStats& Stats() const { return stats; }
+
+    // The last frame, top row first. False headless or before the first frame.
+    bool ReadPixels(Image& out);
+    bool SavePng(const std::string& path);
+
+private:
+    void SyncMeshes();
+    void BuildWorldUi();
+    void CountStats();
+
+    std::unique_ptr<RenderBackend> backend;
+    MeshLibrary meshes;
+    std::vector<std::uint64_t> uploadedMeshRevisions;
+    std::vector<Material> materials;
+    std::unordered_map<std::string, std::uint32_t> materialNames;
+    std::unordered_map<std::string, std::uint32_t> textureNames;
+    std::vector<glm::ivec2> textureSizes;
+    TextureId particleDot;
+    FontLibrary fonts;
+
+    glm::ivec2 viewport{540, 960};
+    glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    CameraParams camera;
+    LightingParams lighting;
+    DrawList scene;
+    SceneBatcher batcher;
+    UiDrawList worldGenerated;
+    UiDrawList worldCanvas;
+    UiDrawList screenUi;
+    std::array<const UiDrawList*, 2> worldLists{};
+    RenderStats stats;
+};
+
+}  // namespace eng

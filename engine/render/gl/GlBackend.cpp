@@ -1,0 +1,475 @@
+// GL drawing. Passes: opaque meshes, blob shadows, transparent meshes, particles, world-space UI,
+// screen UI; all into one multisampled target, which is resolved and shown.
+#include "engine/render/gl/GlBackend.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/platform/LowLevelLog.h"
+#include "engine/render/CameraMath.h"
+#include "engine/render/gl/GlShaders.h"
+
+namespace eng {
+namespace {
+
+constexpr GLuint INSTANCE_LOCATION = 3;  // four matrix columns, then the tint at 7
+constexpr GLsizei INSTANCE_STRIDE = sizeof(InstanceData);
+
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void UploadStream(GLenum target, GLuint buffer, const void* data, std::size_t bytes) {
+    glBindBuffer(target, buffer);
+    // Orphaning: the driver hands us fresh storage instead of waiting for last frame's draws.
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+    if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+}  // namespace
+
+GlBackend::GlBackend(ShaderDialect d, int msaaSamples) : dialect(d), requestedSamples(std::max(0, msaaSamples)) {}
+
+GlBackend::~GlBackend() {
+    for (GpuMesh& m : meshes) DestroyMesh(m);
+    DestroyMesh(shadowQuad);
+    if (!textures.empty()) glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    const GLuint own[] = {whiteTexture, fontTexture};
+    glDeleteTextures(2, own);
+    const GLuint buffers[] = {instanceBuffer, particleCorners, particleIndices, particleBuffer, uiVertices, uiIndices};
+    glDeleteBuffers(6, buffers);
+    const GLuint arrays[] = {particleVao, uiVao};
+    glDeleteVertexArrays(2, arrays);
+    DestroyTargets();
+}
+
+bool GlBackend::Init() {
+    bool ok = meshProgram.Build(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "mesh");
+    ok = shadowProgram.Build(dialect, glshaders::SHADOW_VERTEX, glshaders::SHADOW_FRAGMENT, "shadow") && ok;
+    ok = particleProgram.Build(dialect, glshaders::PARTICLE_VERTEX, glshaders::PARTICLE_FRAGMENT, "particle") && ok;
+    ok = uiProgram.Build(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui") && ok;
+    if (!ok) return false;
+
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples = std::min(requestedSamples, static_cast<int>(maxSamples));
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenBuffers(1, &instanceBuffer);
+
+    // The blob shadow's ground quad shares the mesh vertex layout and its instance attributes.
+    MeshData quad;
+    quad.vertices = {{{-0.5f, 0.0f, -0.5f}, {0, 1, 0}, {0, 0}},
+                     {{0.5f, 0.0f, -0.5f}, {0, 1, 0}, {1, 0}},
+                     {{0.5f, 0.0f, 0.5f}, {0, 1, 0}, {1, 1}},
+                     {{-0.5f, 0.0f, 0.5f}, {0, 1, 0}, {0, 1}}};
+    quad.indices = {0, 2, 1, 0, 3, 2};
+    shadowQuad = CreateMesh(quad);
+
+    const float corners[8] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+    const std::uint32_t cornerIndices[6] = {0, 1, 2, 0, 2, 3};
+    glGenVertexArrays(1, &particleVao);
+    glBindVertexArray(particleVao);
+    glGenBuffers(1, &particleCorners);
+    glBindBuffer(GL_ARRAY_BUFFER, particleCorners);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8, Offset(0));
+    glGenBuffers(1, &particleIndices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(cornerIndices), cornerIndices, GL_STATIC_DRAW);
+    glGenBuffers(1, &particleBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    for (GLuint i = 0; i < 3; ++i) {
+        glEnableVertexAttribArray(3 + i);
+        glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance), Offset(i * 16));
+        glVertexAttribDivisor(3 + i, 1);
+    }
+
+    glGenVertexArrays(1, &uiVao);
+    glBindVertexArray(uiVao);
+    glGenBuffers(1, &uiVertices);
+    glGenBuffers(1, &uiIndices);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices);
+    const GLsizei stride = sizeof(UiVertex);
+    const struct {
+        GLuint location;
+        GLint size;
+        GLenum type;
+        GLboolean normalized;
+        std::size_t offset;
+    } uiAttributes[] = {
+        {0, 3, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position)},
+        {1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv)},
+        {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color)},
+        {3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color2)},
+        {4, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local)},
+        {5, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape)},
+        {6, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, params)},
+        {7, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, fill)},
+    };
+    for (const auto& a : uiAttributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.size, a.type, a.normalized, stride, Offset(a.offset));
+    }
+    glBindVertexArray(0);
+
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR) {
+        LowLevelLog::Error("render: GL error 0x{:x} while setting up", error);
+        return false;
+    }
+    return true;
+}
+
+GlBackend::GpuMesh GlBackend::CreateMesh(const MeshData& data) {
+    GpuMesh m;
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
+    glGenBuffers(1, &m.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    m.indexCount = static_cast<GLsizei>(data.indices.size());
+    // Instance attributes live in the shared instance buffer; BindInstances re-points them per draw.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint i = 0; i < 5; ++i) {
+        glEnableVertexAttribArray(INSTANCE_LOCATION + i);
+        glVertexAttribPointer(INSTANCE_LOCATION + i, 4, GL_FLOAT, GL_FALSE, INSTANCE_STRIDE, Offset(i * 16));
+        glVertexAttribDivisor(INSTANCE_LOCATION + i, 1);
+    }
+    glBindVertexArray(0);
+    return m;
+}
+
+void GlBackend::DestroyMesh(GpuMesh& m) {
+    if (m.vao) glDeleteVertexArrays(1, &m.vao);
+    const GLuint buffers[] = {m.vertexBuffer, m.indexBuffer};
+    glDeleteBuffers(2, buffers);
+    m = {};
+}
+
+void GlBackend::UploadMesh(MeshId id, const MeshData& mesh) {
+    if (!id.Valid()) return;
+    if (meshes.size() < id.value) meshes.resize(id.value);
+    DestroyMesh(meshes[id.value - 1]);
+    meshes[id.value - 1] = CreateMesh(mesh);
+}
+
+void GlBackend::UploadTexture(TextureId id, const Image& image, const TextureOptions& options) {
+    if (!id.Valid() || image.Empty()) return;
+    if (textures.size() < id.value) textures.resize(id.value, 0);
+    GLuint& texture = textures[id.value - 1];
+    if (!texture) glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (options.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+}
+
+void GlBackend::UploadGlyphAtlas(const GlyphAtlas& atlas) {
+    if (atlas.Revision() == fontRevision && fontTexture) return;
+    if (!fontTexture) glGenTextures(1, &fontTexture);
+    glBindTexture(GL_TEXTURE_2D, fontTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const glm::ivec2 size(atlas.Width(), atlas.Height());
+    if (size != fontSize) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.Pixels().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        fontSize = size;
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, atlas.Pixels().data());
+    }
+    fontRevision = atlas.Revision();
+}
+
+GLuint GlBackend::Texture(TextureId id) const {
+    if (id.Valid() && id.value <= textures.size() && textures[id.value - 1]) return textures[id.value - 1];
+    return whiteTexture;
+}
+
+void GlBackend::DestroyTargets() {
+    const GLuint framebuffers[] = {sceneFbo, resolveFbo};
+    glDeleteFramebuffers(2, framebuffers);
+    const GLuint renderbuffers[] = {sceneColor, sceneDepth};
+    glDeleteRenderbuffers(2, renderbuffers);
+    glDeleteTextures(1, &resolveColor);
+    sceneFbo = resolveFbo = sceneColor = sceneDepth = resolveColor = 0;
+    targetSize = {0, 0};
+}
+
+void GlBackend::EnsureTargets(glm::ivec2 size) {
+    if (size == targetSize && sceneFbo) return;
+    DestroyTargets();
+    targetSize = size;
+
+    glGenRenderbuffers(1, &sceneColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glGenRenderbuffers(1, &sceneDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glGenFramebuffers(1, &sceneFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        LowLevelLog::Error("render: {}x{} scene target with {} samples is incomplete", size.x, size.y, samples);
+    }
+
+    // Resolved into a plain RGBA8 texture: screenshots read a known format whatever the window has.
+    glGenTextures(1, &resolveColor);
+    glBindTexture(GL_TEXTURE_2D, resolveColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &resolveFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        LowLevelLog::Error("render: {}x{} resolve target is incomplete", size.x, size.y);
+    }
+}
+
+void GlBackend::BindInstances(std::uint32_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const std::size_t base = static_cast<std::size_t>(first) * sizeof(InstanceData);
+    for (GLuint i = 0; i < 5; ++i) {
+        glVertexAttribPointer(INSTANCE_LOCATION + i, 4, GL_FLOAT, GL_FALSE, INSTANCE_STRIDE, Offset(base + i * 16));
+    }
+}
+
+void GlBackend::SetLighting(GlProgram& p, const FramePacket& f) {
+    const LightingParams& l = f.lighting;
+    p.Set("uViewProjection", f.viewProjection);
+    p.Set("uCameraPosition", f.camera.position);
+    p.Set("uFogColor", glm::vec4(l.fogColor, l.fog ? 1.0f : 0.0f));
+    p.Set("uFogRange", glm::vec2(l.fogStart, l.fogEnd));
+}
+
+void GlBackend::DrawMeshBatches(const FramePacket& f, std::span<const MeshBatch> batches, bool transparent) {
+    if (batches.empty()) return;
+    meshProgram.Use();
+    SetLighting(meshProgram, f);
+    const LightingParams& l = f.lighting;
+    const float len = glm::length(l.sunDirection);
+    meshProgram.Set("uSunDirection", len > 1e-6f ? l.sunDirection / len : glm::vec3(0, -1, 0));
+    meshProgram.Set("uSunColor", l.sunColor * l.sunIntensity);
+    meshProgram.Set("uSkyColor", l.skyColor * l.ambientIntensity);
+    meshProgram.Set("uGroundColor", l.groundColor * l.ambientIntensity);
+    meshProgram.Set("uRim", l.rim);
+    meshProgram.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    if (transparent) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    for (const MeshBatch& b : batches) {
+        if (!b.mesh.Valid() || b.mesh.value > meshes.size()) continue;
+        const GpuMesh& m = meshes[b.mesh.value - 1];
+        if (!m.vao || m.indexCount == 0) continue;
+        const Material& mat = *b.material;
+        if (mat.doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+        }
+        meshProgram.Set("uColor", mat.color);
+        meshProgram.Set("uEmission", mat.emission);
+        meshProgram.Set("uLit", mat.lit ? 1.0f : 0.0f);
+        meshProgram.Set("uSpecular", f.lighting.specular * mat.specular);
+        glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
+        glBindVertexArray(m.vao);
+        BindInstances(b.firstInstance);
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, Offset(0),
+                                static_cast<GLsizei>(b.instanceCount));
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void GlBackend::DrawShadows(const FramePacket& f) {
+    if (f.shadowCount == 0) return;
+    shadowProgram.Use();
+    SetLighting(shadowProgram, f);
+    shadowProgram.Set("uShadowColor", f.lighting.shadowColor);
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    // Pulled towards the camera so the blob wins against the ground it lies on.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2.0f, -2.0f);
+    glBindVertexArray(shadowQuad.vao);
+    BindInstances(f.shadowFirst);
+    glDrawElementsInstanced(GL_TRIANGLES, shadowQuad.indexCount, GL_UNSIGNED_INT, Offset(0),
+                            static_cast<GLsizei>(f.shadowCount));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+}
+
+void GlBackend::DrawParticles(const FramePacket& f) {
+    if (f.particleBatches.empty()) return;
+    particleProgram.Use();
+    particleProgram.Set("uViewProjection", f.viewProjection);
+    particleProgram.Set("uCameraRight", CameraRight(f.camera));
+    particleProgram.Set("uCameraUp", CameraUp(f.camera));
+    particleProgram.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(particleVao);
+    UploadStream(GL_ARRAY_BUFFER, particleBuffer, f.particles.data(), f.particles.size_bytes());
+    for (const ParticleBatch& b : f.particleBatches) {
+        if (b.style.additive) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glBindTexture(GL_TEXTURE_2D, Texture(b.style.texture));
+        const std::size_t base = static_cast<std::size_t>(b.first) * sizeof(ParticleInstance);
+        for (GLuint i = 0; i < 3; ++i) {
+            glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance), Offset(base + i * 16));
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, Offset(0), static_cast<GLsizei>(b.count));
+    }
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_TRUE);
+}
+
+void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::ivec2 viewport, bool world) {
+    if (list.Empty()) return;
+    uiProgram.Use();
+    uiProgram.Set("uTransform", transform);
+    uiProgram.Set("uImage", 0);
+    uiProgram.Set("uFont", 1);
+    uiProgram.Set("uFontSize", glm::vec2(glm::max(fontSize, glm::ivec2(1))));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, fontTexture ? fontTexture : whiteTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    if (world) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glBindVertexArray(uiVao);
+    UploadStream(GL_ARRAY_BUFFER, uiVertices, list.Vertices().data(), list.Vertices().size() * sizeof(UiVertex));
+    UploadStream(GL_ELEMENT_ARRAY_BUFFER, uiIndices, list.Indices().data(),
+                 list.Indices().size() * sizeof(std::uint32_t));
+    for (const UiBatch& b : list.Batches()) {
+        if (b.indexCount == 0) continue;
+        if (b.clipped && !world) {
+            glEnable(GL_SCISSOR_TEST);
+            // Clip rects are top-left based; GL's scissor counts from the bottom.
+            glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(viewport.y - (b.clip.y + b.clip.height)),
+                      static_cast<GLsizei>(std::max(0.0f, b.clip.width)),
+                      static_cast<GLsizei>(std::max(0.0f, b.clip.height)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                       Offset(static_cast<std::size_t>(b.firstIndex) * sizeof(std::uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void GlBackend::Draw(const FramePacket& f) {
+    if (f.viewport.x <= 0 || f.viewport.y <= 0) return;
+    EnsureTargets(f.viewport);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glViewport(0, 0, f.viewport.x, f.viewport.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, f.clearColor.a);
+    glClearDepthf(1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Meshes wind outward-facing triangles clockwise on screen in our left-handed world.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    UploadStream(GL_ARRAY_BUFFER, instanceBuffer, f.instances.data(), f.instances.size_bytes());
+    DrawMeshBatches(f, f.opaque, false);
+    DrawShadows(f);
+    DrawMeshBatches(f, f.transparent, true);
+    DrawParticles(f);
+    for (const UiDrawList* list : f.worldUi) {
+        if (list) DrawUi(*list, f.viewProjection, f.viewport, true);
+    }
+    if (f.screenUi) {
+        const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(f.viewport.x), static_cast<float>(f.viewport.y),
+                                            0.0f, -1.0f, 1.0f);
+        DrawUi(*f.screenUi, pixels, f.viewport, false);
+    }
+    glBindVertexArray(0);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+    glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, 0, 0, f.viewport.x, f.viewport.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, 0, 0, f.viewport.x, f.viewport.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    hasFrame = true;
+}
+
+bool GlBackend::ReadPixels(Image& out) {
+    if (!hasFrame || !resolveFbo) return false;
+    out.width = targetSize.x;
+    out.height = targetSize.y;
+    out.pixels.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    out.FlipVertically();
+    return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace eng

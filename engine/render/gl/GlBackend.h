@@ -1,0 +1,87 @@
+// OpenGL 3.3 core / ES 3.0 backend: instanced meshes into a multisampled target, resolved into a
+// texture we can read back, then shown in the window.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/ShaderSource.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace eng {
+
+class GlBackend final : public RenderBackend {
+public:
+    GlBackend(ShaderDialect dialect, int msaaSamples);
+    GlBackend(const GlBackend&) = delete;
+    GlBackend& operator=(const GlBackend&) = delete;
+    ~GlBackend() override;
+
+    bool Init() override;
+    void UploadMesh(MeshId id, const MeshData& mesh) override;
+    void UploadTexture(TextureId id, const Image& image, const TextureOptions& options) override;
+    void UploadGlyphAtlas(const GlyphAtlas& atlas) override;
+    void Draw(const FramePacket& frame) override;
+    bool ReadPixels(Image& out) override;
+    bool DrawsPixels() const override { return true; }
+
+    int Samples() const { return samples; }
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0;
+        GLuint vertexBuffer = 0;
+        GLuint indexBuffer = 0;
+        GLsizei indexCount = 0;
+    };
+
+    GpuMesh CreateMesh(const MeshData& mesh);
+    void DestroyMesh(GpuMesh& mesh);
+    void EnsureTargets(glm::ivec2 size);
+    void DestroyTargets();
+    GLuint Texture(TextureId id) const;
+    void BindInstances(std::uint32_t first);
+    void DrawMeshBatches(const FramePacket& frame, std::span<const MeshBatch> batches, bool transparent);
+    void DrawShadows(const FramePacket& frame);
+    void DrawParticles(const FramePacket& frame);
+    void DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::ivec2 viewport, bool world);
+    void SetLighting(GlProgram& program, const FramePacket& frame);
+
+    ShaderDialect dialect;
+    int requestedSamples;
+    int samples = 0;
+
+    GlProgram meshProgram;
+    GlProgram shadowProgram;
+    GlProgram particleProgram;
+    GlProgram uiProgram;
+
+    std::vector<GpuMesh> meshes;  // by id - 1
+    std::vector<GLuint> textures;  // by id - 1
+    GLuint whiteTexture = 0;
+    GLuint fontTexture = 0;
+    glm::ivec2 fontSize{0};
+    std::uint64_t fontRevision = 0;
+
+    GLuint instanceBuffer = 0;
+    GpuMesh shadowQuad;
+    GLuint particleVao = 0;
+    GLuint particleCorners = 0;
+    GLuint particleIndices = 0;
+    GLuint particleBuffer = 0;
+    GLuint uiVao = 0;
+    GLuint uiVertices = 0;
+    GLuint uiIndices = 0;
+
+    GLuint sceneFbo = 0;
+    GLuint sceneColor = 0;
+    GLuint sceneDepth = 0;
+    GLuint resolveFbo = 0;
+    GLuint resolveColor = 0;
+    glm::ivec2 targetSize{0};
+    bool hasFrame = false;
+};
+
+}  // namespace eng

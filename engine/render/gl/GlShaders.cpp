@@ -1,0 +1,278 @@
+// The renderer's four programs: lit instanced meshes, blob shadows, particles, and the UI shader
+// that also draws text, trails and world-space bars.
+#include "engine/render/gl/GlShaders.h"
+
+namespace eng::glshaders {
+
+const char* const MESH_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aWorld0;
+layout(location = 4) in vec4 aWorld1;
+layout(location = 5) in vec4 aWorld2;
+layout(location = 6) in vec4 aWorld3;
+layout(location = 7) in vec4 aTint;
+
+uniform mat4 uViewProjection;
+
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vTint;
+
+void main() {
+    mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
+    vec4 worldPosition = world * vec4(aPosition, 1.0);
+    // Inverse-transpose keeps normals right under the squash-and-stretch scales tweens produce.
+    vNormal = transpose(inverse(mat3(world))) * aNormal;
+    vWorldPosition = worldPosition.xyz;
+    // Mesh uvs start at the bottom-left, images at the top-left.
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
+    vTint = aTint;
+    gl_Position = uViewProjection * worldPosition;
+}
+)";
+
+const char* const MESH_FRAGMENT = R"(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vTint;
+
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uLit;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform float uSpecular;  // light's sheen times the material's
+uniform float uRim;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    vec4 base = uColor * vTint * texture(uTexture, vUv);
+    vec3 color = base.rgb;
+    if (uLit > 0.5) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 toLight = -uSunDirection;
+        vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+        // Wrapped diffuse keeps shaded sides bright and soft, as toys look under daylight.
+        float diffuse = clamp((dot(n, toLight) + 0.4) / 1.4, 0.0, 1.0);
+        vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+        float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * uSpecular;
+        float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * uRim;
+        color = base.rgb * (ambient + uSunColor * diffuse) + uSunColor * specular + uSkyColor * rim;
+    }
+    color += uEmission;
+    if (uFogColor.a > 0.5) {
+        float f = clamp((distance(vWorldPosition, uCameraPosition) - uFogRange.x) /
+                        max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+        color = mix(color, uFogColor.rgb, f);
+    }
+    fragColor = vec4(color, base.a);
+}
+)";
+
+const char* const SHADOW_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aWorld0;
+layout(location = 4) in vec4 aWorld1;
+layout(location = 5) in vec4 aWorld2;
+layout(location = 6) in vec4 aWorld3;
+layout(location = 7) in vec4 aTint;
+
+uniform mat4 uViewProjection;
+
+out vec2 vUv;
+out float vAlpha;
+out vec3 vWorldPosition;
+
+void main() {
+    mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
+    vec4 worldPosition = world * vec4(aPosition, 1.0);
+    vUv = aUv;
+    vAlpha = aTint.a;
+    vWorldPosition = worldPosition.xyz;
+    gl_Position = uViewProjection * worldPosition;
+}
+)";
+
+const char* const SHADOW_FRAGMENT = R"(
+in vec2 vUv;
+in float vAlpha;
+in vec3 vWorldPosition;
+
+uniform vec3 uShadowColor;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    float d = length(vUv * 2.0 - 1.0);
+    // Solid core under the caster, soft edge well past its footprint.
+    float alpha = vAlpha * (1.0 - smoothstep(0.35, 1.0, d));
+    if (uFogColor.a > 0.5) {
+        float f = clamp((distance(vWorldPosition, uCameraPosition) - uFogRange.x) /
+                        max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+        alpha *= 1.0 - f;
+    }
+    fragColor = vec4(uShadowColor, alpha);
+}
+)";
+
+const char* const PARTICLE_VERTEX = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 3) in vec4 aCenterSize;
+layout(location = 4) in vec4 aColor;
+layout(location = 5) in vec4 aRotation;
+
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    float c = cos(aRotation.x);
+    float s = sin(aRotation.x);
+    vec2 corner = vec2(aCorner.x * c - aCorner.y * s, aCorner.x * s + aCorner.y * c) * aCenterSize.w;
+    vec3 position = aCenterSize.xyz + uCameraRight * corner.x + uCameraUp * corner.y;
+    vUv = vec2(aCorner.x + 0.5, 0.5 - aCorner.y);
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(position, 1.0);
+}
+)";
+
+const char* const PARTICLE_FRAGMENT = R"(
+in vec2 vUv;
+in vec4 vColor;
+
+uniform sampler2D uTexture;
+
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+const char* const UI_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aColor2;
+layout(location = 4) in vec2 aLocal;
+layout(location = 5) in vec4 aShape;
+layout(location = 6) in vec4 aParams;
+layout(location = 7) in vec4 aFill;
+
+uniform mat4 uTransform;
+
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vColor2;
+out vec2 vLocal;
+flat out vec4 vShape;
+flat out vec4 vParams;
+flat out vec4 vFill;
+
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vColor2 = aColor2;
+    vLocal = aLocal;
+    vShape = aShape;
+    vParams = aParams;
+    vFill = aFill;
+    gl_Position = uTransform * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const UI_FRAGMENT = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vColor2;
+in vec2 vLocal;
+flat in vec4 vShape;
+flat in vec4 vParams;
+flat in vec4 vFill;
+
+uniform sampler2D uImage;
+uniform sampler2D uFont;
+uniform vec2 uFontSize;
+
+layout(location = 0) out vec4 fragColor;
+
+const float TWO_PI = 6.28318530718;
+
+float RoundedBox(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + vec2(radius);
+    return length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+// Coverage of the filled part: 1 inside, 0 outside, anti-aliased across one pixel.
+float FillMask() {
+    float method = vFill.x;
+    if (method < 0.5) return 1.0;
+    float amount = vFill.y;
+    if (amount >= 0.9999) return 1.0;
+    vec2 t = vLocal / max(vShape.xy, vec2(0.0001));
+    if (method < 2.5) {
+        // Position along the fill direction, 0 at the origin edge; local y grows downwards.
+        float along = method < 1.5 ? (vFill.z < 0.5 ? t.x : -t.x) : (vFill.z < 0.5 ? -t.y : t.y);
+        along = along * 0.5 + 0.5;
+        float w = max(fwidth(along), 0.00001);
+        return clamp((amount - along) / w + 0.5, 0.0, 1.0);
+    }
+    float angle = atan(t.x, -t.y);  // clockwise from straight up
+    float swept = vFill.w > 0.5 ? angle - vFill.z : vFill.z - angle;
+    swept = mod(swept + 2.0 * TWO_PI, TWO_PI);
+    float aa = (fwidth(t.x) + fwidth(t.y)) / max(length(t), 0.001);
+    return clamp((amount * TWO_PI - swept) / max(aa, 0.00001) + 0.5, 0.0, 1.0);
+}
+
+void main() {
+    float mode = vParams.x;
+    vec4 color = vColor;
+    if (vParams.y > 0.5) color *= texture(uImage, vUv);
+    if (mode > 1.5) {
+        // Glyph from the distance-field atlas, with an optional outline band around it.
+        float dist = texture(uFont, vUv / uFontSize).r;
+        float w = max(fwidth(dist) * 0.7, 0.001);
+        float fill = smoothstep(0.5 - w, 0.5 + w, dist);
+        float edge = 0.5 - vParams.z;
+        float outer = smoothstep(edge - w, edge + w, dist);
+        color = vec4(mix(vColor2.rgb, vColor.rgb, fill), outer * mix(vColor2.a, vColor.a, fill));
+    } else if (mode > 0.5) {
+        float d = RoundedBox(vLocal, vShape.xy, vShape.z);
+        float softness = vParams.w;
+        if (softness > 0.0) {
+            color.a *= 1.0 - smoothstep(-softness, softness, d);
+        } else {
+            float aa = max(fwidth(d), 0.0001);
+            float outline = vParams.z;
+            if (outline > 0.0) {
+                float inside = clamp(0.5 - (d + outline) / aa, 0.0, 1.0);
+                color = mix(vColor2, color, inside);
+            }
+            color.a *= clamp(0.5 - d / aa, 0.0, 1.0);
+        }
+    }
+    color.a *= FillMask();
+    fragColor = color;
+}
+)";
+
+}  // namespace eng::glshaders

@@ -1,0 +1,15 @@
+// Shader bodies (no version line; ShaderSource adds the dialect header).
+#pragma once
+
+namespace eng::glshaders {
+
+extern const char* const MESH_VERTEX;
+extern const char* const MESH_FRAGMENT;
+extern const char* const SHADOW_VERTEX;
+extern const char* const SHADOW_FRAGMENT;
+extern const char* const PARTICLE_VERTEX;
+extern const char* const PARTICLE_FRAGMENT;
+extern const char* const UI_VERTEX;
+extern const char* const UI_FRAGMENT;
+
+}  // namespace eng::glshaders

@@ -1,0 +1,57 @@
+#include "data/lang/LangProxy.h"
+
+#include "data/lang/RefLanguage.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "frame/Send.h"
+
+namespace {
+LangTextAccess& AccessSlot() {
+    static LangTextAccess access;
+    return access;
+}
+}  // namespace
+
+void LangProxy::SetTextAccess(LangTextAccess access) { AccessSlot() = std::move(access); }
+const LangTextAccess& LangProxy::TextAccess() { return AccessSlot(); }
+
+void LangProxy::Deserialize(const eng::Json& fields, eng::PrefabContext&) {
+    key = eng::json::Get<std::string>(fields, "key", key);
+    isDynamic = eng::json::Get<bool>(fields, "isDynamic", isDynamic);
+}
+
+void LangProxy::Awake() {
+    const LangTextAccess& access = TextAccess();
+    hasTxt = access.Complete() && access.has(*gameObject());
+    if (!hasTxt) return;  // no widget: the proxy stays inert
+    if (!isDynamic) {
+        langKey = !key.empty() ? key : access.get(*gameObject());
+        Display();
+    }
+    Send::RegisterMsg(SendType::LangChange, MakeCallback(this, &LangProxy::OnLangChange));
+    registered_ = true;
+}
+
+void LangProxy::OnDestroy() {
+    // The bus holds a plain pointer to this proxy; it must not outlive it.
+    if (registered_) Send::UnregisterMsg(SendType::LangChange, MakeCallback(this, &LangProxy::OnLangChange));
+    registered_ = false;
+}
+
+void LangProxy::SetLangKey(std::string newKey, std::optional<LangArgs> values) {
+    langKey = std::move(newKey);
+    langValue = std::move(values);
+    Display();
+}
+
+void LangProxy::OnLangChange(const Payload&) {
+    // A dynamic text without a key of its own belongs to the code that set it.
+    if (isDynamic && langKey.empty()) return;
+    Display();
+}
+
+void LangProxy::Display() {
+    if (!hasTxt) return;
+    const std::string text = langValue ? RefLanguage::GetValueParam(langKey, &*langValue) : RefLanguage::GetValue(langKey);
+    TextAccess().set(*gameObject(), text);
+}

@@ -1,0 +1,45 @@
+#include "data/tables/RefDataMgr.h"
+
+#include "data/lang/RefLanguage.h"
+#include "data/tables/RefBox.h"
+#include "data/tables/RefFloor.h"
+#include "data/tables/RefFormation.h"
+#include "data/tables/RefShop.h"
+#include "data/tables/RefSign.h"
+#include "data/tables/RefSkill.h"
+#include "data/tables/RefTask.h"
+#include "data/tables/RefUnits.h"
+#include "data/tables/RefWorld.h"
+
+eng::Routine RefDataMgr::Init() {
+    eng::Log::Info(tabletext::INIT_START);
+    // Each load ends before the next starts, so the tables fill in this order.
+    co_await Co_LoadGeneric(RefSkill::cacheMap);
+    co_await Co_LoadGeneric(RefBox::cacheMap);
+    co_await Co_LoadGeneric(RefFloor::cacheMap);
+    co_await Co_LoadGeneric(RefFormation::cacheMap);
+    co_await Co_LoadGeneric(RefUnits::cacheMap);
+    eng::Log::Info(tabletext::INIT_END);
+}
+
+void RefDataMgr::InitBasic() {
+    LoadGeneric(RefSkill::cacheMap);
+    LoadGeneric(RefBox::cacheMap);
+    LoadGeneric(RefFloor::cacheMap);
+    LoadGeneric(RefFormation::cacheMap);
+    LoadGeneric(RefUnits::cacheMap);
+}
+
+void RefDataMgr::ClearAll() {
+    RefSkill::cacheMap.Clear();
+    RefBox::cacheMap.Clear();
+    RefFloor::cacheMap.Clear();
+    RefFormation::cacheMap.Clear();
+    RefUnits::cacheMap.Clear();
+    RefShop::cacheMap.Clear();
+    RefSign::cacheMap.Clear();
+    RefTask::cacheMap.Clear();
+    RefWorld::cacheMap.Clear();
+    RefLanguage::cacheMap.Clear();
+    pendings = 0;
+}

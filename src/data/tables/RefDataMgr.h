@@ -1,0 +1,19 @@
+// Decides which tables the game loads at start and runs that load.
+#pragma once
+
+#include "data/tables/BaseRefDataMgr.h"
+#include "engine/core/Routine.h"
+#include "frame/Singleton.h"
+
+class RefDataMgr : public BaseRefDataMgr, public Singleton<RefDataMgr> {
+public:
+    // The boot routine: skill, box, floor, formation and units, one after another. The shop,
+    // sign, task, world and language tables are never loaded.
+    eng::Routine Init();
+    // The same five tables at once, without a routine (tools and tests).
+    void InitBasic();
+    void LoadAllNow() { InitBasic(); }
+
+    // Empties every record map; only tests and tools start over.
+    static void ClearAll();
+};

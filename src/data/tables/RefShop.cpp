@@ -1,0 +1,15 @@
+#include "data/tables/RefShop.h"
+
+void RefShop::LoadByLine(const TableRow& _value, int _line) {
+    RefBase::LoadByLine(_value, _line);
+    ItemId = GetInt("ItemId");
+    UnLockType = GetEnum<::UnLockType>("UnLockType");
+    Param = GetInt("Param");
+    Desc = GetString("Desc");
+}
+
+const RefShop* RefShop::GetRef(int itemID) {
+    if (const RefShop* ref = cacheMap.Find(itemID)) return ref;
+    eng::Log::Error(fmt::format("error RefShop key:{}", itemID));
+    return nullptr;
+}

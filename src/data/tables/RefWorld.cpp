@@ -1,0 +1,13 @@
+#include "data/tables/RefWorld.h"
+
+void RefWorld::LoadByLine(const TableRow& _value, int _line) {
+    RefBase::LoadByLine(_value, _line);
+    Index = GetInt("Index");
+    Name = GetString("Name");
+}
+
+const RefWorld* RefWorld::GetRef(int worldID) {
+    if (const RefWorld* ref = cacheMap.Find(worldID)) return ref;
+    eng::Log::Error(fmt::format("error RefWorld key:{}", worldID));
+    return nullptr;
+}

@@ -1,0 +1,45 @@
+// Shared helpers: abbreviated number texts, random draws, list copies and the pointer-over-UI test.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "frame/Singleton.h"
+
+class ToolMgr : public Singleton<ToolMgr> {
+public:
+    // The units table as ACNum reads it: its row count and the suffix ("Part") of the row with a key.
+    // The table loader sets this at boot; without it no number gets a suffix.
+    void SetUnitSource(std::function<int()> rowCount, std::function<std::optional<std::string>(int key)> partOf);
+    // Whether any interface element lies under a screen point (bottom-left pixels); set by the UI toolkit.
+    void SetUIHitTest(std::function<bool(eng::Vec2)> hitTest) { uiHitTest_ = std::move(hitTest); }
+
+    // 950 -> "950", 1500 -> "1.5S", 1234 -> "1.23S", 999999 -> "1000S" with S the first unit suffix.
+    std::string ACNum(double num, bool getFloat = false, int unitCount = 3) const;
+    // The suffix of the Units-th power of 1000; empty outside the table.
+    std::string GetUnit(int Units) const;
+
+    // [min, max) and [min, max] through the run's random generator.
+    int Range(int min, int max) const;
+    int RangeWithMax(int min, int max) const;
+
+    // Inner lists are new lists; other elements (pointers included) are shared, not copied.
+    template <class T>
+    static std::vector<T> DeepCopyList(const std::vector<T>& list) {
+        return list;  // vectors copy their vector elements the same way, all the way down
+    }
+
+    bool CheckClickOnUI() const;
+
+    // Fixed-point text the way the game's number patterns show it: 15 significant digits, then
+    // rounded half away from zero to `decimals` places; always the period, whatever the locale.
+    static std::string FormatFixed(double value, int decimals);
+
+private:
+    std::function<int()> unitRows_;
+    std::function<std::optional<std::string>(int)> unitPart_;
+    std::function<bool(eng::Vec2)> uiHitTest_;
+};
