@@ -1,0 +1,105 @@
+#include "battle/formations/FormationProxy.h"
+
+#include <algorithm>
+
+#include "battle/waves/EnemyView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "frame/ObjectPool.h"
+#include "frame/Send.h"
+
+void FormationProxy::Awake() {
+    normalRoot = transform().Find("Normal");
+    extraRoot = transform().Find("Extra");
+    enemyRoot = transform().Find("EnemyRoot");
+}
+
+void FormationProxy::SetData(EnemyView* view, std::shared_ptr<FormationData> data) {
+    enemyView = view;
+    formationData = std::move(data);
+    levelSpeedMul = (view && view->IsSpecialStage()) ? SPECIAL_SPEED_MUL : 1.f;
+    InitView();
+    isMove = true;
+}
+
+void FormationProxy::StartMove() {
+    isMove = true;
+    state = FormationState::Run;
+    curSpeed = runSpeed;
+}
+
+void FormationProxy::Update() {
+    if (!gameObject()->activeInHierarchy() || state == FormationState::MoveAtk) return;
+    if (isMove) transform().Translate(-transform().forward() * (curSpeed * eng::Time::deltaTime() * levelSpeedMul));
+    const float z = transform().position().z;
+    if (state == FormationState::Run && z <= ENTER_Z) {
+        state = FormationState::MoveEnter;
+        curSpeed = moveSpeed;
+        for (EnemyProxy* unit : enemyList) unit->SetSlow();
+        Send::SendMsg(SendType::CheckShoot, {});
+        // The first tutorial step freezes the field until the player has been shown the tap.
+        if (enemyView && enemyView->TutorialHoldsFirstFormation()) Send::SendMsg(SendType::StopAllEnemy, {true});
+    } else if (state == FormationState::MoveEnter && z <= ATTACK_Z) {
+        SetToMoveAtk();
+    }
+}
+
+void FormationProxy::SetToMoveAtk() {
+    isMove = false;
+    state = FormationState::MoveAtk;
+    for (EnemyProxy* unit : std::vector<EnemyProxy*>(enemyList)) unit->SetToMoveAtk();
+}
+
+void FormationProxy::StopAllEnemy(bool isStop) {
+    isMove = !isStop;
+    for (EnemyProxy* unit : std::vector<EnemyProxy*>(enemyList)) unit->StopAllEnemy(isStop);
+}
+
+void FormationProxy::RemoveEnemy(EnemyProxy* unit) {
+    auto it = std::find(enemyList.begin(), enemyList.end(), unit);
+    if (it == enemyList.end()) return;
+    enemyList.erase(it);
+    if (enemyList.empty() && enemyView) enemyView->RemoveFormation(this);
+}
+
+void FormationProxy::Recycle() {
+    // Units recycle themselves into the pool; they must not call back into RemoveEnemy while we walk the list.
+    std::vector<EnemyProxy*> units;
+    units.swap(enemyList);
+    for (EnemyProxy* unit : units) unit->Recycle();
+    ObjectPool::Instance().Recycle(gameObject(), true);
+}
+
+void FormationProxy::Adopt(EnemyProxy* unit) {
+    unit->formationProxy = this;
+    enemyList.push_back(unit);
+}
+
+std::vector<ProductType> FormationProxy::GetRemainProduct() const {
+    std::vector<ProductType> out;
+    for (EnemyProxy* unit : enemyList) {
+        auto part = unit->GetRemainProduct();
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+std::vector<EnemyProxy*> FormationProxy::GetCanShootTarget(int colorNum, bool canShootOut) const {
+    std::vector<EnemyProxy*> out;
+    if (state == FormationState::Run && !canShootOut) return out;
+    for (EnemyProxy* unit : enemyList) {
+        auto part = unit->GetCanShootTarget(colorNum, canShootOut);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+std::vector<ProductType> FormationProxy::GetCanShootColorList() const {
+    std::vector<ProductType> out;
+    for (EnemyProxy* unit : enemyList) {
+        auto part = unit->GetCanShootColorList();
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
