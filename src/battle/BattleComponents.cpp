@@ -1,8 +1,21 @@
 #include "battle/BattleComponents.h"
 
-#include "battle/formations/FormationProxy.h"
+#include "battle/formations/BossFormationProxy.h"
+#include "battle/formations/SiegeFormationProxy.h"
+#include "battle/units/BossProxy.h"
+#include "battle/units/Hand.h"
+#include "battle/units/SiegeBrokenFloorProxy.h"
+#include "battle/units/SiegeProxy.h"
+#include "battle/units/SoldierProxy.h"
 #include "engine/core/ComponentRegistry.h"
 
 void RegisterBattleComponents() {
     eng::ComponentRegistry::Register<FormationProxy>("FormationProxy");
+    eng::ComponentRegistry::Register<BossFormationProxy>("BossFormationProxy");
+    eng::ComponentRegistry::Register<SiegeFormationProxy>("SiegeFormationProxy");
+    eng::ComponentRegistry::Register<SoldierProxy>("SoldierProxy");
+    eng::ComponentRegistry::Register<BossProxy>("BossProxy");
+    eng::ComponentRegistry::Register<SiegeProxy>("SiegeProxy");
+    eng::ComponentRegistry::Register<SiegeBrokenFloorProxy>("SiegeBrokenFloorProxy");
+    eng::ComponentRegistry::Register<Hand>("Hand");
 }

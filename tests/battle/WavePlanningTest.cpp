@@ -1,6 +1,8 @@
 // The wave planner's queue bookkeeping and spawn rules, with formation rows set by each test.
 #include <gtest/gtest.h>
 
+#include "BattleFixture.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +21,6 @@
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
 
-namespace fs = std::filesystem;
 using P = ProductType;
 
 namespace {
@@ -33,6 +34,8 @@ struct FakePace : LevelPace {
     bool IsSpecialStage() const override { return special; }
     float RateMul() const override { return rate; }
     bool CastleDead() const override { return dead; }
+    void MinusProduct(int count) override { minus += count; }
+    int minus = 0;
 };
 
 // A one-hit-point unit that offers itself while unlocked.
@@ -76,26 +79,17 @@ std::vector<P> Concat(std::vector<P> a, const std::vector<P>& b) {
     return a;
 }
 
-class WavePlanningTest : public ::testing::Test {
+class WavePlanningTest : public BattleFixture {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("qk_battle_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "Prefab/Enemy/Formation");
+        BattleFixture::SetUp();
+        eng::ComponentRegistry::Register<TestFormation>("TestFormation");
         for (int i = 1; i <= EnemyView::FORMATION_ROWS; ++i) {
-            std::ofstream(root / "Prefab/Enemy/Formation" / ("Formation_" + std::to_string(i) + ".prefab.json"))
-                << R"({"name":"Formation","components":[{"type":"TestFormation"}],
-                      "children":[{"name":"Normal"},{"name":"Extra"},{"name":"EnemyRoot"}]})";
+            WritePrefab("Enemy/Formation/Formation_" + std::to_string(i),
+                        R"({"name":"Formation","components":[{"type":"TestFormation"}],
+                            "children":[{"name":"Normal"},{"name":"Extra"},{"name":"EnemyRoot"}]})");
             SetRow(i, 4, 0, 0);
         }
-        eng::Resources::SetRoot(root);
-        eng::RegisterCoreComponents();
-        eng::ComponentRegistry::Register<TestFormation>("TestFormation");
-        engine = std::make_unique<eng::Engine>();
-        ObjectPool::Instance().Clear();
-        ObjectPool::Instance().Init();
-        eng::Random::Seed(3);
         enemyGO = eng::CreateGameObject("Enemy");
         eng::GameObject* cp = eng::CreateGameObject("CreatePoint");
         cp->transform().SetParent(&enemyGO->transform(), false);
@@ -105,10 +99,7 @@ protected:
     }
     void TearDown() override {
         view.Clear();
-        ObjectPool::Instance().Clear();
-        engine.reset();
-        eng::Resources::SetRoot(QK_RESOURCES_DIR);
-        fs::remove_all(root);
+        BattleFixture::TearDown();
     }
     static void SetRow(int index, int normal, int boss, int siege) {
         RefFormation row;
@@ -125,8 +116,6 @@ protected:
         }
     }
 
-    fs::path root;
-    std::unique_ptr<eng::Engine> engine;
     FakePace pace;
     EnemyView view{pace};
     eng::GameObject* enemyGO = nullptr;

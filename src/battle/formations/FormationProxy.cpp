@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/units/SoldierProxy.h"
 #include "battle/waves/EnemyView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -102,4 +103,25 @@ std::vector<ProductType> FormationProxy::GetCanShootColorList() const {
         out.insert(out.end(), part.begin(), part.end());
     }
     return out;
+}
+
+void FormationProxy::PlaceSoldier(eng::Transform* point, ProductType color) {
+    eng::GameObject* go = ObjectPool::Instance().Get("Enemy/Unit", "Soldier", enemyRoot, false);
+    auto* soldier = go ? go->GetComponent<SoldierProxy>() : nullptr;
+    if (!soldier) return;
+    go->transform().SetPosition(point->position());
+    go->transform().SetRotation(point->rotation());
+    Adopt(soldier);
+    soldier->SetData(color, this, nullptr, -1);
+}
+
+void FormationProxy::PlaceSoldiers(std::size_t first) {
+    const auto& colors = formationData->soliderColorList;
+    const std::size_t n = normalRoot ? static_cast<std::size_t>(normalRoot->childCount()) : 0;
+    const std::size_t left = colors.size() > first ? colors.size() - first : 0;
+    for (std::size_t i = 0; i < std::min(left, n); ++i)
+        PlaceSoldier(normalRoot->GetChild(static_cast<int>(i)), colors[first + i]);
+    if (formationData->extraCount <= 0 || left <= n || !extraRoot) return;
+    for (std::size_t i = 0; i < left - n && i < static_cast<std::size_t>(extraRoot->childCount()); ++i)
+        PlaceSoldier(extraRoot->GetChild(static_cast<int>(i)), colors[first + n + i]);
 }

@@ -49,6 +49,9 @@ public:
     float levelSpeedMul = 1.f;
 
 protected:
-    // Adds a unit under enemyRoot at the given point's placement.
     void Adopt(EnemyProxy* unit);
+    // A soldier from the pool at a marker point, riding with the group; null when the template is missing.
+    void PlaceSoldier(eng::Transform* point, ProductType color);
+    // Soldiers on the normal points, then on the extra points when the plan has extras.
+    void PlaceSoldiers(std::size_t firstColor);
 };

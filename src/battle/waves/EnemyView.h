@@ -27,7 +27,7 @@ public:
     static constexpr int SIEGE_MIN_LEVEL = 5;
     static constexpr int DROPPED_EXTRA = 3;
 
-    explicit EnemyView(const LevelPace& pace) : pace_(pace) {}
+    explicit EnemyView(LevelPace& pace) : pace_(pace) {}
 
     void SetData(eng::GameObject* itemGO);
     void AddProductList(const std::vector<ProductType>& list);
@@ -51,6 +51,8 @@ public:
     std::pair<int, int> GetBossColor(int normalCount) const;
 
     bool IsSpecialStage() const { return pace_.IsSpecialStage(); }
+    const LevelPace& Pace() const { return pace_; }
+    void MinusProduct(int count) { pace_.MinusProduct(count); }
     // Set by the tutorial: whether the first formation entering the firing zone freezes the field.
     std::function<bool()> tutorialHold;
     bool TutorialHoldsFirstFormation() const { return tutorialHold && tutorialHold(); }
@@ -74,5 +76,5 @@ private:
     void StopPlanningWhenEmpty();
     int PlannedCountFor(std::size_t queueLength) const;
 
-    const LevelPace& pace_;
+    LevelPace& pace_;
 };

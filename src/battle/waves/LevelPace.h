@@ -9,4 +9,6 @@ public:
     // 1, then faster as the level's enemies thin out.
     virtual float RateMul() const = 0;
     virtual bool CastleDead() const = 0;
+    // An enemy hit point was destroyed by an arrow.
+    virtual void MinusProduct(int count) = 0;
 };

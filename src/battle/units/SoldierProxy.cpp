@@ -1,0 +1,156 @@
+#include "battle/units/SoldierProxy.h"
+
+#include <string>
+
+#include "battle/formations/FormationProxy.h"
+#include "battle/units/Hand.h"
+#include "battle/units/SiegeProxy.h"
+#include "battle/waves/EnemyView.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/NavAgent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderComponents.h"
+#include "frame/ObjectPool.h"
+
+namespace {
+template <class T>
+T* ComponentAt(eng::Transform& root, std::string_view path) {
+    eng::Transform* t = root.Find(path);
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void SoldierProxy::Awake() {
+    bodyRenderer = ComponentAt<eng::MeshRenderer>(transform(), "Body");
+    if (eng::Transform* a = transform().Find("mixamorig_Hips/mixamorig_Spine/Arrow")) arrowGO = a->gameObject();
+    fxPoint = transform().Find("FXPoint");
+    BindCommon();
+    ragdollBodies = gameObject()->GetComponentsInChildren<eng::Rigidbody>(true);
+    ragdollColliders = gameObject()->GetComponentsInChildren<eng::Collider>(true);
+    spineBody = ComponentAt<eng::Rigidbody>(transform(), "mixamorig_Hips/mixamorig_Spine");
+    centerPoint = transform().Find("mixamorig_Hips");
+    if (eng::Transform* c = transform().Find("Circle")) shadowGO = c->gameObject();
+    for (Hand* hand : gameObject()->GetComponentsInChildren<Hand>(true)) {
+        if (auto* r = hand->gameObject()->GetComponent<eng::MeshRenderer>()) handRenderers.push_back(r);
+    }
+    defaultScale = transform().localScale();
+    SetRagdoll(false);
+    atkZ = 5.25f;
+    turnsToWalk = true;
+    atkPriority = 51;
+}
+
+void SoldierProxy::SetBodyMaterial(const std::string& name) {
+    if (bodyRenderer) bodyRenderer->SetMaterial(name);
+    for (eng::MeshRenderer* r : handRenderers) r->SetMaterial(name);
+}
+
+void SoldierProxy::SetRagdoll(bool on) {
+    for (eng::Rigidbody* b : ragdollBodies) {
+        b->isKinematic = !on;
+        if (on) {
+            b->SetVelocity(eng::Vec3(0.f));
+            b->SetAngularVelocity(eng::Vec3(0.f));
+        }
+    }
+    for (eng::Collider* c : ragdollColliders) c->SetEnabled(on);
+}
+
+void SoldierProxy::SetData(ProductType color, FormationProxy* formation, SiegeProxy* vehicle, int floor) {
+    colorNum = color;
+    formationProxy = formation;
+    siegeProxy = vehicle;
+    floorIndex = floor;
+    isLocked = false;
+    SetBodyMaterial("Soldier_" + std::to_string(static_cast<int>(color)));
+    if (arrowGO) arrowGO->SetActive(false);
+    state = vehicle ? EnemyState::None : EnemyState::MoveEnter;
+    if (navAgent) {
+        navAgent->avoidancePriority = 50;
+        navAgent->speed = NavSpeed();
+    }
+    if (animator) animator->SetFloat("Speed", 1.f);
+}
+
+void SoldierProxy::SetCanHit(bool hit, bool isInit) {
+    canHit = hit;
+    if (animator) {
+        if (isInit) {
+            animator->SetBool("Move", false);
+            animator->SetTrigger("SetToSiege");
+        }
+        animator->SetBool("Crouch", !hit);
+    }
+}
+
+void SoldierProxy::SetSlow() {
+    if (animator) animator->SetFloat("Speed", 0.5f);
+}
+
+std::vector<ProductType> SoldierProxy::GetRemainProduct() {
+    if (isLocked) return {};
+    return {colorNum};
+}
+
+std::vector<EnemyProxy*> SoldierProxy::GetCanShootTarget(int c, bool canShootOut) {
+    if (isLocked || static_cast<int>(colorNum) != c) return {};
+    return {this};
+}
+
+void SoldierProxy::Damage() {
+    if (navAgent) navAgent->SetEnabled(false);
+    state = EnemyState::Dead;
+    if (animator) animator->SetEnabled(false);
+    SetRagdoll(true);
+    if (spineBody) {
+        const float r = eng::Random::Range(-0.5f, 0.5f);
+        // Flies up and away from the castle.
+        spineBody->SetVelocity(eng::Vec3(r * deadForceSpeed, deadForceSpeed * 0.5f, deadForceSpeed));
+    }
+    if (shadowGO) shadowGO->SetActive(false);
+    SetBodyMaterial("Death");
+
+    EnemyView* view = formationProxy ? formationProxy->enemyView : nullptr;
+    if (siegeProxy) {
+        siegeProxy->RemoveEnemy(floorIndex, this);
+    } else {
+        transform().SetParent(nullptr, true);
+        if (formationProxy) formationProxy->RemoveEnemy(this);
+    }
+    if (eng::GameObject* fx = ObjectPool::Instance().Get("Particle", "BloodExplosion", true)) {
+        if (fxPoint) fx->transform().SetPosition(fxPoint->position());
+    }
+    if (arrowGO) arrowGO->SetActive(true);
+    canCountDead = true;
+    if (view) view->MinusProduct(1);
+}
+
+void SoldierProxy::ShowDead() {
+    SetRagdoll(false);
+    eng::Transform& hips = centerPoint ? *centerPoint : transform();
+    eng::tween::Kill(hips);
+    eng::tween::Scale(hips, 0.f, VANISH_SECONDS).SetTarget(&hips).OnComplete([this] { Recycle(); });
+}
+
+void SoldierProxy::Recycle() {
+    SetRagdoll(false);
+    if (shadowGO) shadowGO->SetActive(true);
+    if (animator) animator->SetEnabled(true);
+    state = EnemyState::None;
+    if (navAgent) navAgent->SetEnabled(false);
+    if (arrowGO) arrowGO->SetActive(false);
+    ResetCounters();
+    isLocked = false;
+    siegeProxy = nullptr;
+    ObjectPool::Instance().Recycle(gameObject(), true);
+    eng::tween::Kill(transform());
+    if (centerPoint) {
+        eng::tween::Kill(*centerPoint);
+        centerPoint->SetLocalScale(eng::Vec3(1.f));
+    }
+}

@@ -1,0 +1,54 @@
+// A foot soldier: one hit point of one colour; on a vehicle it rides, crouching until its floor is on top.
+#pragma once
+
+#include <vector>
+
+#include "battle/units/EnemyProxy.h"
+
+namespace eng {
+class Collider;
+class MeshRenderer;
+class Rigidbody;
+}
+class SiegeProxy;
+
+class SoldierProxy : public EnemyProxy {
+public:
+    EnemyType enemyType() const override { return EnemyType::Soldier; }
+
+    void Awake() override;
+    void SetData(ProductType color, FormationProxy* formation, SiegeProxy* vehicle, int floorIndex);
+    void SetCanHit(bool canHit, bool isInit);
+
+    void ShowDead() override;
+    void Recycle() override;
+    eng::GameObject* GetHitPoint() override { return arrowGO; }
+    std::vector<ProductType> GetRemainProduct() override;
+    std::vector<EnemyProxy*> GetCanShootTarget(int colorNum, bool canShootOut) override;
+    void SetLock() override { isLocked = true; }
+    void Damage() override;
+    void SkillUnlocked() override { isLocked = false; }
+    std::vector<ProductType> GetCanShootColorList() override { return {colorNum}; }
+    void SetSlow() override;
+
+    bool isLocked = false;
+    ProductType colorNum = ProductType::None;
+    SiegeProxy* siegeProxy = nullptr;
+    int floorIndex = -1;
+    float deadForceSpeed = 20.f;
+
+private:
+    void SetRagdoll(bool on);
+    void SetBodyMaterial(const std::string& name);
+
+    eng::MeshRenderer* bodyRenderer = nullptr;
+    std::vector<eng::MeshRenderer*> handRenderers;
+    eng::GameObject* arrowGO = nullptr;
+    eng::Transform* fxPoint = nullptr;
+    std::vector<eng::Rigidbody*> ragdollBodies;
+    std::vector<eng::Collider*> ragdollColliders;
+    eng::Rigidbody* spineBody = nullptr;
+    eng::Transform* centerPoint = nullptr;
+    eng::GameObject* shadowGO = nullptr;
+    eng::Vec3 defaultScale{1.f};
+};
