@@ -1,5 +1,6 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/archers/ArrowProxy.h"
 #include "battle/formations/BossFormationProxy.h"
 #include "battle/formations/SiegeFormationProxy.h"
 #include "battle/units/BossProxy.h"
@@ -18,4 +19,5 @@ void RegisterBattleComponents() {
     eng::ComponentRegistry::Register<SiegeProxy>("SiegeProxy");
     eng::ComponentRegistry::Register<SiegeBrokenFloorProxy>("SiegeBrokenFloorProxy");
     eng::ComponentRegistry::Register<Hand>("Hand");
+    eng::ComponentRegistry::Register<ArrowProxy>("ArrowProxy");
 }
