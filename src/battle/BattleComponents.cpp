@@ -1,5 +1,6 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/archers/ArcheryProxy.h"
 #include "battle/archers/ArrowProxy.h"
 #include "battle/formations/BossFormationProxy.h"
 #include "battle/formations/SiegeFormationProxy.h"
@@ -20,4 +21,5 @@ void RegisterBattleComponents() {
     eng::ComponentRegistry::Register<SiegeBrokenFloorProxy>("SiegeBrokenFloorProxy");
     eng::ComponentRegistry::Register<Hand>("Hand");
     eng::ComponentRegistry::Register<ArrowProxy>("ArrowProxy");
+    eng::ComponentRegistry::Register<ArcheryProxy>("ArcheryProxy");
 }
