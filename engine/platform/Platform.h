@@ -18,8 +18,12 @@ public:
     // Appends what happened since the last call.
     virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
     virtual void SwapBuffers() = 0;
-    // Pixels the renderer draws into.
+    // Pixels the game draws into: the portrait area of the window (see PortraitFit).
     virtual glm::ivec2 DrawableSize() const = 0;
+    // The whole window in pixels and where the game area sits in it (top-left origin); the bars
+    // beside a window wider than portrait are the difference.
+    virtual glm::ivec2 OutputSize() const { return DrawableSize(); }
+    virtual glm::ivec2 DrawableOffset() const { return {0, 0}; }
     // Size in the window system's units (smaller than the drawable on high-DPI screens).
     virtual glm::ivec2 WindowSize() const = 0;
     // True when a GL context is current on this thread.

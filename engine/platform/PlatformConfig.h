@@ -15,6 +15,9 @@ struct PlatformConfig {
     // a 3.3 core context is refused.
     bool preferGles = false;
     bool vsync = true;
+    // Widest width/height the game area may take; a wider window gets bars at the sides, so the
+    // layout stays portrait whatever the window does (0.75 is a tablet held upright).
+    float maxAspect = 0.75f;
 };
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-struct Particle {
+struct BillboardParticle {
     glm::vec3 position{0.0f};
     float size = 0.2f;  // world units, edge length
     glm::vec4 color{1.0f};

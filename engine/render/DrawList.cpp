@@ -41,7 +41,7 @@ const Material* DrawList::FindInline(MaterialId id) const {
     return index < inlineMaterials.size() ? &inlineMaterials[index] : nullptr;
 }
 
-void DrawList::AddParticles(const ParticleStyle& style, std::span<const Particle> batch) {
+void DrawList::AddParticles(const ParticleStyle& style, std::span<const BillboardParticle> batch) {
     if (batch.empty()) return;
     if (!particleRuns.empty() && particleRuns.back().style == style) {
         particleRuns.back().count += batch.size();

@@ -7,7 +7,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshInstance.h"
-#include "engine/render/Particle.h"
+#include "engine/render/BillboardParticle.h"
 #include "engine/render/ParticleStyle.h"
 #include "engine/render/Text3D.h"
 #include "engine/render/TrailStrip.h"
@@ -34,7 +34,7 @@ public:
     void Add(MeshId mesh, const Material& material, const glm::mat4& world, glm::vec4 tint = glm::vec4(1.0f),
              bool castsShadow = false);
 
-    void AddParticles(const ParticleStyle& style, std::span<const Particle> batch);
+    void AddParticles(const ParticleStyle& style, std::span<const BillboardParticle> batch);
     void AddTrail(const TrailStrip& trail) { trails.push_back(trail); }
     void AddBar(const WorldBar& bar) { bars.push_back(bar); }
     void AddLabel(const WorldLabel& label) { labels.push_back(label); }
@@ -44,7 +44,7 @@ public:
     const Material* FindInline(MaterialId id) const;
 
     const std::vector<MeshInstance>& Meshes() const { return meshes; }
-    const std::vector<Particle>& Particles() const { return particles; }
+    const std::vector<BillboardParticle>& Particles() const { return particles; }
     const std::vector<ParticleRun>& ParticleRuns() const { return particleRuns; }
     const std::vector<TrailStrip>& Trails() const { return trails; }
     const std::vector<WorldBar>& Bars() const { return bars; }
@@ -56,7 +56,7 @@ private:
 
     std::vector<MeshInstance> meshes;
     std::vector<Material> inlineMaterials;
-    std::vector<Particle> particles;
+    std::vector<BillboardParticle> particles;
     std::vector<ParticleRun> particleRuns;
     std::vector<TrailStrip> trails;
     std::vector<WorldBar> bars;

@@ -31,8 +31,9 @@ std::uint64_t GlyphKey(int face, int glyph) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(face)) << 32) | static_cast<std::uint32_t>(glyph);
 }
 
-// A distance field for the missing-glyph box outline, in the same encoding stb produces.
-SdfBitmap MissingBoxSdf() {
+// The missing-glyph bitmap's placement in whole atlas pixels; headless layout uses it too, so both
+// place the box identically.
+SdfBitmap MissingBoxBounds() {
     const float em = FontLibrary::SDF_EM;
     const int pad = FontLibrary::SDF_PADDING;
     SdfBitmap out;
@@ -40,6 +41,13 @@ SdfBitmap MissingBoxSdf() {
     out.top = static_cast<int>(std::floor(MISSING_BOX.y0 * em)) - pad;
     out.width = static_cast<int>(std::ceil(MISSING_BOX.x1 * em)) + pad - out.left;
     out.height = static_cast<int>(std::ceil(MISSING_BOX.y1 * em)) + pad - out.top;
+    return out;
+}
+
+// A distance field for the missing-glyph box outline, in the same encoding stb produces.
+SdfBitmap MissingBoxSdf() {
+    const float em = FontLibrary::SDF_EM;
+    SdfBitmap out = MissingBoxBounds();
     out.pixels.resize(static_cast<std::size_t>(out.width * out.height));
     const glm::vec2 center((MISSING_BOX.x0 + MISSING_BOX.x1) * 0.5f * em, (MISSING_BOX.y0 + MISSING_BOX.y1) * 0.5f * em);
     const glm::vec2 half((MISSING_BOX.x1 - MISSING_BOX.x0) * 0.5f * em, (MISSING_BOX.y1 - MISSING_BOX.y0) * 0.5f * em);
@@ -256,9 +264,13 @@ const FontLibrary::CachedGlyph& FontLibrary::Glyph(GlyphRef ref) {
     CachedGlyph& entry = glyphs[GlyphKey(ref.face, ref.glyph)];
     if (!rasterize) {
         if (entry.generation == 0) {
-            entry.box = ref.face >= 0 ? faces[static_cast<std::size_t>(ref.face)]->SdfBox(ref.glyph, SDF_EM, SDF_PADDING)
-                                      : GlyphBox{MISSING_BOX.x0 - SDF_PADDING / SDF_EM, MISSING_BOX.y0 - SDF_PADDING / SDF_EM,
-                                                 MISSING_BOX.x1 + SDF_PADDING / SDF_EM, MISSING_BOX.y1 + SDF_PADDING / SDF_EM};
+            if (ref.face >= 0) {
+                entry.box = faces[static_cast<std::size_t>(ref.face)]->SdfBox(ref.glyph, SDF_EM, SDF_PADDING);
+            } else {
+                const SdfBitmap b = MissingBoxBounds();
+                entry.box = {static_cast<float>(b.left) / SDF_EM, static_cast<float>(b.top) / SDF_EM,
+                             static_cast<float>(b.left + b.width) / SDF_EM, static_cast<float>(b.top + b.height) / SDF_EM};
+            }
             entry.generation = 1;
         }
         return entry;

@@ -16,6 +16,11 @@ namespace eng {
 
 struct FramePacket {
     glm::ivec2 viewport{0};
+    // The window the frame is shown in and the frame's top-left corner there; a zero output size
+    // means the window is the frame.
+    glm::ivec2 outputSize{0};
+    glm::ivec2 outputOffset{0};
+    glm::vec4 barColor{0.0f, 0.0f, 0.0f, 1.0f};
     glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     CameraParams camera;
     glm::mat4 viewProjection{1.0f};

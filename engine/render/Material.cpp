@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/platform/LowLevelLog.h"
+#include "engine/core/Log.h"
 #include "engine/render/HexColor.h"
 
 namespace eng {
@@ -25,55 +25,56 @@ std::optional<glm::vec4> ColorFromJson(const nlohmann::json& v) {
     return std::nullopt;
 }
 
-void ReadBool(const nlohmann::json& json, const char* key, bool& out) {
+void ReadBool(const nlohmann::json& json, const char* key, bool& out, std::string_view source) {
     auto it = json.find(key);
     if (it == json.end()) return;
     if (it->is_boolean()) {
         out = it->get<bool>();
     } else {
-        LowLevelLog::Warning("material: '{}' should be true or false, got {}", key, it->dump());
+        Log::WarningF("material {}: '{}' should be true or false, got {}", source, key, it->dump());
     }
 }
 
 }  // namespace
 
-Material Material::FromJson(const nlohmann::json& json) {
+Material Material::FromJson(const nlohmann::json& json, std::string_view source) {
+    if (source.empty()) source = "(inline)";
     Material m;
     if (!json.is_object()) {
-        LowLevelLog::Warning("material: expected an object, got {}", json.type_name());
+        Log::WarningF("material {}: expected an object, got {}", source, json.type_name());
         return m;
     }
     if (auto it = json.find("color"); it != json.end()) {
         if (auto c = ColorFromJson(*it)) {
             m.color = *c;
         } else {
-            LowLevelLog::Warning("material: bad color {}", it->dump());
+            Log::WarningF("material {}: bad color {}", source, it->dump());
         }
     }
     if (auto it = json.find("emission"); it != json.end()) {
         if (auto c = ColorFromJson(*it)) {
             m.emission = glm::vec3(*c);
         } else {
-            LowLevelLog::Warning("material: bad emission {}", it->dump());
+            Log::WarningF("material {}: bad emission {}", source, it->dump());
         }
     }
     if (auto it = json.find("texture"); it != json.end()) {
         if (it->is_string()) {
             m.texture = it->get<std::string>();
         } else if (!it->is_null()) {
-            LowLevelLog::Warning("material: texture should be a name, got {}", it->dump());
+            Log::WarningF("material {}: texture should be a name, got {}", source, it->dump());
         }
     }
     if (auto it = json.find("specular"); it != json.end()) {
         if (it->is_number()) {
             m.specular = std::clamp(it->get<float>(), 0.0f, 1.0f);
         } else {
-            LowLevelLog::Warning("material: specular should be a number, got {}", it->dump());
+            Log::WarningF("material {}: specular should be a number, got {}", source, it->dump());
         }
     }
-    ReadBool(json, "lit", m.lit);
-    ReadBool(json, "transparent", m.transparent);
-    ReadBool(json, "doubleSided", m.doubleSided);
+    ReadBool(json, "lit", m.lit, source);
+    ReadBool(json, "transparent", m.transparent, source);
+    ReadBool(json, "doubleSided", m.doubleSided, source);
     return m;
 }
 

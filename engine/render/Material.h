@@ -17,6 +17,7 @@
 #include <glm/vec4.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -29,7 +30,8 @@ struct Material {
     bool doubleSided = false;
     float specular = 1.0f;
 
-    static Material FromJson(const nlohmann::json& json);
+    // `source` names the file in warnings.
+    static Material FromJson(const nlohmann::json& json, std::string_view source = {});
 
     bool operator==(const Material&) const = default;
 };

@@ -29,6 +29,8 @@ public:
     // The last drawn frame, top row first; false when there is nothing to read.
     virtual bool ReadPixels(Image& out) = 0;
     virtual bool DrawsPixels() const = 0;
+    // Waits until the GPU has finished everything submitted (benchmarks, screenshots).
+    virtual void Finish() {}
 };
 
 }  // namespace eng

@@ -248,6 +248,8 @@ void Renderer::EndFrame() {
 
     FramePacket packet;
     packet.viewport = viewport;
+    packet.outputSize = outputSize;
+    packet.outputOffset = outputOffset;
     packet.clearColor = clearColor;
     packet.camera = camera;
     packet.viewProjection = ViewProjectionMatrix(camera);

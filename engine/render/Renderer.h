@@ -57,6 +57,11 @@ public:
     FontLibrary& Fonts() { return fonts; }
 
     void BeginFrame(int width, int height, glm::vec4 clearColor);
+    // Where the frame goes in the window (defaults: the window is the frame); stays until changed.
+    void SetOutput(glm::ivec2 windowPixels, glm::ivec2 offsetTopLeft) {
+        outputSize = windowPixels;
+        outputOffset = offsetTopLeft;
+    }
     void SetCamera(const CameraParams& camera) { this->camera = camera; }
     const CameraParams& Camera() const { return camera; }
     void SetLighting(const LightingParams& lighting) { this->lighting = lighting; }
@@ -64,7 +69,7 @@ public:
 
     DrawList& Scene() { return scene; }
     void Submit(const MeshInstance& instance) { scene.Add(instance); }
-    void SubmitParticles(const ParticleStyle& style, std::span<const Particle> particles) {
+    void SubmitParticles(const ParticleStyle& style, std::span<const BillboardParticle> particles) {
         scene.AddParticles(style, particles);
     }
     void SubmitTrail(const TrailStrip& trail) { scene.AddTrail(trail); }
@@ -78,6 +83,8 @@ public:
 
     void EndFrame();
     const RenderStats& Stats() const { return stats; }
+    // Blocks until the GPU is done with the frame; for measurements.
+    void Finish() { backend->Finish(); }
 
     // The last frame, top row first. False headless or before the first frame.
     bool ReadPixels(Image& out);
@@ -99,6 +106,8 @@ private:
     FontLibrary fonts;
 
     glm::ivec2 viewport{540, 960};
+    glm::ivec2 outputSize{0};
+    glm::ivec2 outputOffset{0};
     glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     CameraParams camera;
     LightingParams lighting;

@@ -89,7 +89,7 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
     shadowCount = static_cast<std::uint32_t>(shadows.size());
     instances.insert(instances.end(), shadows.begin(), shadows.end());
 
-    const std::vector<Particle>& source = list.Particles();
+    const std::vector<BillboardParticle>& source = list.Particles();
     for (const DrawList::ParticleRun& run : list.ParticleRuns()) {
         order.resize(run.count);
         std::iota(order.begin(), order.end(), static_cast<std::uint32_t>(run.first));
@@ -103,7 +103,7 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
         ParticleBatch batch{run.style, static_cast<std::uint32_t>(particles.size()), 0};
         if (!batch.style.texture.Valid()) batch.style.texture = resources.particleTexture;
         for (std::uint32_t i : order) {
-            const Particle& p = source[i];
+            const BillboardParticle& p = source[i];
             if (p.size <= 0.0f || p.color.a <= 0.0f) continue;
             particles.push_back({glm::vec4(p.position, p.size), p.color, glm::vec4(p.rotation, 0.0f, 0.0f, 0.0f)});
             ++batch.count;

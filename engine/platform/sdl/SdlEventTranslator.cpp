@@ -11,11 +11,12 @@ namespace {
 glm::vec2 MouseToDrawable(int x, int y, const SdlViewMetrics& m) {
     const float sx = m.window.x > 0 ? static_cast<float>(m.drawable.x) / static_cast<float>(m.window.x) : 1.0f;
     const float sy = m.window.y > 0 ? static_cast<float>(m.drawable.y) / static_cast<float>(m.window.y) : 1.0f;
-    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+    return glm::vec2(static_cast<float>(x) * sx, static_cast<float>(y) * sy) - glm::vec2(m.game.offset);
 }
 
 glm::vec2 FingerToDrawable(float x, float y, const SdlViewMetrics& m) {
-    return {x * static_cast<float>(m.drawable.x), y * static_cast<float>(m.drawable.y)};
+    return glm::vec2(x * static_cast<float>(m.drawable.x), y * static_cast<float>(m.drawable.y)) -
+           glm::vec2(m.game.offset);
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void SdlEventTranslator::Translate(const SDL_Event& event, const SdlViewMetrics&
                     out.push_back(FocusEvent{false});
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    out.push_back(ResizeEvent{metrics.drawable.x, metrics.drawable.y});
+                    out.push_back(ResizeEvent{metrics.game.size.x, metrics.game.size.y});
                     break;
                 default:
                     break;

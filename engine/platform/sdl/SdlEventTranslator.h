@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "engine/platform/PlatformEvent.h"
+#include "engine/platform/PortraitFit.h"
 
 namespace eng {
 
-// Sizes at the moment of the event; SDL gives mouse positions in window units and fingers in 0..1.
+// Sizes at the moment of the event; SDL gives mouse positions in window units and fingers in 0..1
+// of the window. Pointer events come out relative to the game area (see PortraitFit).
 struct SdlViewMetrics {
     glm::ivec2 window{540, 960};
-    glm::ivec2 drawable{540, 960};
+    glm::ivec2 drawable{540, 960};  // the whole window in pixels
+    PixelRect game{{0, 0}, {540, 960}};
 };
 
 class SdlEventTranslator {

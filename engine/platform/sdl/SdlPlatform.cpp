@@ -39,6 +39,7 @@ SdlPlatform::~SdlPlatform() { Shutdown(); }
 bool SdlPlatform::Init(const PlatformConfig& config) {
     Shutdown();
     offscreen = config.offscreen;
+    maxAspect = config.maxAspect;
     if (offscreen) {
         // Override so a stray SDL_VIDEODRIVER in the environment cannot pull us onto a display.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -56,7 +57,7 @@ bool SdlPlatform::Init(const PlatformConfig& config) {
         Shutdown();
         return false;
     }
-    const glm::ivec2 d = DrawableSize();
+    const glm::ivec2 d = OutputSize();
     LowLevelLog::Info("platform: {} on '{}' video, drawable {}x{}", description, SDL_GetCurrentVideoDriver(),
                       d.x, d.y);
     return true;
@@ -90,6 +91,8 @@ bool SdlPlatform::CreateContext(const PlatformConfig& config) {
             continue;
         }
         SDL_GL_MakeCurrent(window.get(), context);
+        // Small enough for a laptop screen split in two, large enough to keep buttons usable.
+        if (!offscreen) SDL_SetWindowMinimumSize(window.get(), 270, 480);
         gles = !epoxy_is_desktop_gl();
         const int version = epoxy_gl_version();
         if (gles ? version < 30 : version < 33) {
@@ -113,7 +116,9 @@ bool SdlPlatform::CreateContext(const PlatformConfig& config) {
     return false;
 }
 
-SdlViewMetrics SdlPlatform::Metrics() const { return {WindowSize(), DrawableSize()}; }
+SdlViewMetrics SdlPlatform::Metrics() const { return {WindowSize(), OutputSize(), GameRect()}; }
+
+PixelRect SdlPlatform::GameRect() const { return PortraitFit(OutputSize(), maxAspect); }
 
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     if (!videoStarted) return;
@@ -127,7 +132,7 @@ void SdlPlatform::SwapBuffers() {
     if (window && context) SDL_GL_SwapWindow(window.get());
 }
 
-glm::ivec2 SdlPlatform::DrawableSize() const {
+glm::ivec2 SdlPlatform::OutputSize() const {
     if (!window) return {0, 0};
     int w = 0;
     int h = 0;

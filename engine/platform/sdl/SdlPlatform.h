@@ -21,7 +21,9 @@ public:
     bool Init(const PlatformConfig& config) override;
     void PollEvents(std::vector<PlatformEvent>& out) override;
     void SwapBuffers() override;
-    glm::ivec2 DrawableSize() const override;
+    glm::ivec2 DrawableSize() const override { return GameRect().size; }
+    glm::ivec2 OutputSize() const override;
+    glm::ivec2 DrawableOffset() const override { return GameRect().offset; }
     glm::ivec2 WindowSize() const override;
     bool HasGL() const override { return context != nullptr; }
     bool IsGles() const override { return gles; }
@@ -36,6 +38,7 @@ private:
     };
 
     bool CreateContext(const PlatformConfig& config);
+    PixelRect GameRect() const;
     SdlViewMetrics Metrics() const;
 
     std::unique_ptr<SDL_Window, WindowDeleter> window;
@@ -43,6 +46,7 @@ private:
     bool videoStarted = false;
     bool offscreen = false;
     bool gles = false;
+    float maxAspect = 0.75f;
     std::string description;
     SdlEventTranslator translator;
 };

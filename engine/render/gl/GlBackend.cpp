@@ -453,8 +453,18 @@ void GlBackend::Draw(const FramePacket& f) {
                       GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, 0, 0, f.viewport.x, f.viewport.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    const glm::ivec2 output = f.outputSize.x > 0 && f.outputSize.y > 0 ? f.outputSize : f.viewport;
+    if (output != f.viewport) {
+        // The bars beside a portrait frame in a wider window.
+        glViewport(0, 0, output.x, output.y);
+        glClearColor(f.barColor.r, f.barColor.g, f.barColor.b, f.barColor.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // The offset counts from the top; GL from the bottom.
+    const GLint x0 = f.outputOffset.x;
+    const GLint y0 = output.y - f.outputOffset.y - f.viewport.y;
+    glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, x0, y0, x0 + f.viewport.x, y0 + f.viewport.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     hasFrame = true;
 }

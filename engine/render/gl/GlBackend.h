@@ -26,6 +26,7 @@ public:
     void Draw(const FramePacket& frame) override;
     bool ReadPixels(Image& out) override;
     bool DrawsPixels() const override { return true; }
+    void Finish() override { glFinish(); }
 
     int Samples() const { return samples; }
 

@@ -23,10 +23,20 @@ T* ComponentAt(eng::Transform& root, std::string_view path) {
     eng::Transform* t = root.Find(path);
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
+
+// Our figures are rigid parts, not a skinned mesh: the torso rides the spine, so look for it by name.
+eng::Transform* FindDescendant(eng::Transform& t, std::string_view name) {
+    for (int i = 0; i < t.childCount(); ++i) {
+        eng::Transform* c = t.GetChild(i);
+        if (c->gameObject()->name() == name) return c;
+        if (eng::Transform* deeper = FindDescendant(*c, name)) return deeper;
+    }
+    return nullptr;
+}
 }  // namespace
 
 void SoldierProxy::Awake() {
-    bodyRenderer = ComponentAt<eng::MeshRenderer>(transform(), "Body");
+    if (eng::Transform* body = FindDescendant(transform(), "Body")) bodyRenderer = body->gameObject()->GetComponent<eng::MeshRenderer>();
     if (eng::Transform* a = transform().Find("mixamorig_Hips/mixamorig_Spine/Arrow")) arrowGO = a->gameObject();
     fxPoint = transform().Find("FXPoint");
     BindCommon();

@@ -1,0 +1,44 @@
+// The platform's side of the run loop for rendered runs: before each frame it turns window events
+// into engine input (pointer and fingers as touches, wheel as zoom, back, focus, quit, resizes);
+// after each frame it presents and writes a screenshot when F12 asked for one.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+class RenderHost : public AppHost {
+public:
+    RenderHost(Platform& platform, Renderer& renderer);
+
+    // Where F12 screenshots go; the current directory unless set.
+    void SetScreenshotFolder(std::filesystem::path folder) { screenshotFolder = std::move(folder); }
+    const std::filesystem::path& LastScreenshot() const { return lastScreenshot; }
+
+    bool PollEvents(Engine& engine) override { return PollEvents(engine, {}); }
+    // `more` runs after the platform's events and before the frame's input state is built: another
+    // input source (a script) queues into eng::Input there. False from it ends the run too.
+    bool PollEvents(Engine& engine, const std::function<bool()>& more);
+    void Present(Engine& engine) override;
+
+    // Applies one platform event; false for a quit. Public so tests can feed events directly.
+    bool Apply(const PlatformEvent& event, Engine& engine);
+
+private:
+    Platform& platform;
+    Renderer& renderer;
+    std::vector<PlatformEvent> events;
+    std::filesystem::path screenshotFolder;
+    std::filesystem::path lastScreenshot;
+    bool screenshotPending = false;
+    bool focused = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,130 @@
+// The shipped battle prefabs carry every child the battle code looks up, and agree with the formation table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/archers/ArrowProxy.h"
+#include "battle/formations/BossFormationProxy.h"
+#include "battle/formations/SiegeFormationProxy.h"
+#include "battle/units/BossProxy.h"
+#include "battle/units/SiegeBrokenFloorProxy.h"
+#include "battle/units/SiegeProxy.h"
+#include "battle/units/SoldierProxy.h"
+#include "battle/BattleComponents.h"
+#include "data/tables/RefDataMgr.h"
+#include "data/tables/RefFormation.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Trail.h"
+#include "engine/core/CoreComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/core/ComponentRegistry.h"
+#include "frame/AnimEventMgr.h"
+#include "frame/AutoRecycleFX.h"
+#include "frame/LookAtCamera.h"
+#include "frame/ObjectPool.h"
+
+namespace {
+
+class ShippedAssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Resources::SetRoot(QK_RESOURCES_DIR);
+        eng::Resources::ClearCache();
+        eng::RegisterCoreComponents();
+        eng::RegisterAnimComponents();
+        eng::RegisterPhysicsComponents();
+        eng::RegisterRenderComponents();
+        eng::ComponentRegistry::Register<AnimEventMgr>("AnimEventMgr");
+        eng::ComponentRegistry::Register<AutoRecycleFX>("AutoRecycleFX");
+        eng::ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
+        RegisterBattleComponents();
+        engine = std::make_unique<eng::Engine>();
+        ObjectPool::Instance().Clear();
+        ObjectPool::Instance().Init();
+        RefDataMgr::Instance().LoadAllNow();
+    }
+    void TearDown() override {
+        ObjectPool::Instance().Clear();
+        engine.reset();
+    }
+    eng::GameObject* Take(const std::string& folder, const std::string& name) {
+        eng::GameObject* go = ObjectPool::Instance().Get(folder, name, false);
+        EXPECT_NE(go, nullptr) << folder << "/" << name;
+        return go;
+    }
+    static bool Has(eng::GameObject* go, const char* path) { return go->transform().Find(path) != nullptr; }
+
+    std::unique_ptr<eng::Engine> engine;
+    eng::LogCapture log;
+};
+
+TEST_F(ShippedAssetsTest, FormationsMatchTheirTableRows) {
+    for (int i = 1; i <= 14; ++i) {
+        SCOPED_TRACE("Formation_" + std::to_string(i));
+        const RefFormation* row = RefFormation::GetRefFormation(i);
+        ASSERT_NE(row, nullptr);
+        eng::GameObject* go = Take("Enemy/Formation", "Formation_" + std::to_string(i));
+        ASSERT_NE(go, nullptr);
+        if (row->SiegeCount > 0) {
+            EXPECT_NE(go->GetComponent<SiegeFormationProxy>(), nullptr);
+            EXPECT_TRUE(Has(go, "Siege"));
+        } else {
+            EXPECT_NE(go->GetComponent<BossFormationProxy>(), nullptr);
+            EXPECT_TRUE(Has(go, "Boss"));
+        }
+        EXPECT_GE(go->transform().Find("Normal")->childCount(), row->NormalCount);
+        EXPECT_GE(go->transform().Find("Extra")->childCount(), 3);
+        EXPECT_TRUE(Has(go, "EnemyRoot"));
+    }
+}
+
+TEST_F(ShippedAssetsTest, UnitsCarryTheirParts) {
+    eng::GameObject* soldier = Take("Enemy/Unit", "Soldier");
+    ASSERT_NE(soldier->GetComponent<SoldierProxy>(), nullptr);
+    for (const char* path : {"mixamorig_Hips/mixamorig_Spine/Arrow", "mixamorig_Hips/mixamorig_Spine/Body", "FXPoint",
+                             "Circle", "mixamorig_Hips"})
+        EXPECT_TRUE(Has(soldier, path)) << path;
+    EXPECT_NE(soldier->GetComponent<eng::Animator>(), nullptr);
+
+    for (int m = 1; m <= 8; ++m) {
+        SCOPED_TRACE("M" + std::to_string(m));
+        eng::GameObject* boss = Take("Enemy/Unit", "M" + std::to_string(m));
+        ASSERT_NE(boss->GetComponent<BossProxy>(), nullptr);
+        eng::Transform* b = boss->transform().Find("MBlood/B");
+        ASSERT_NE(b, nullptr);
+        ASSERT_EQ(b->childCount(), 9);
+        for (int c = 0; c < 9; ++c) {
+            EXPECT_NE(b->GetChild(c)->Find("imgBG"), nullptr);
+            EXPECT_NE(b->GetChild(c)->Find("imgFill"), nullptr);
+        }
+        EXPECT_TRUE(Has(boss, "MBlood/Text"));
+        EXPECT_GE(boss->transform().Find("Arrows")->childCount(), 10);
+    }
+
+    eng::GameObject* vehicle = Take("Enemy/Unit", "Siege Vehicle");
+    ASSERT_NE(vehicle->GetComponent<SiegeProxy>(), nullptr);
+    eng::Transform* floors = vehicle->transform().Find("LevelRoot");
+    ASSERT_EQ(floors->childCount(), 4);
+    for (int f = 0; f < 4; ++f) EXPECT_GE(floors->GetChild(f)->childCount() - 2, 3) << "three rider points a floor";
+    EXPECT_TRUE(Has(vehicle, "EnemyRoot"));
+}
+
+TEST_F(ShippedAssetsTest, ItemsAndEffectsLoadCleanly) {
+    eng::GameObject* arrow = Take("Item", "Arrow");
+    ASSERT_NE(arrow->GetComponent<ArrowProxy>(), nullptr);
+    EXPECT_NE(arrow->GetComponentInChildren<eng::Trail>(true), nullptr);
+    for (int f = 0; f < 4; ++f)
+        EXPECT_NE(Take("Item/SiegeBroken", "Floor" + std::to_string(f))->GetComponent<SiegeBrokenFloorProxy>(), nullptr);
+    for (const char* fx : {"BloodExplosion", "Explosion", "Unlock"}) Take("Particle", fx);
+    engine->Frame(1.f / 60.f);
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 0);
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// Renders a real frame with no display (SDL's offscreen driver over EGL) and checks pixels where
+// the scene puts known things. Runs once per shader dialect, so the ES shaders are proven too.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/CameraMath.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+namespace {
+
+constexpr int WIDTH = 540;
+constexpr int HEIGHT = 960;
+
+const glm::vec4 SKY{0.62f, 0.82f, 0.98f, 1.0f};
+const glm::vec4 PANEL{0.99f, 0.96f, 0.89f, 1.0f};
+const glm::vec4 BAR_BACK{0.22f, 0.24f, 0.32f, 1.0f};
+const glm::vec4 BAR_FILL{0.36f, 0.82f, 0.30f, 1.0f};
+const glm::vec4 TITLE{0.16f, 0.22f, 0.38f, 1.0f};
+
+const Rect PANEL_RECT{40, 60, 460, 250};
+const Rect TITLE_RECT{40, 84, 460, 80};
+const Rect BAR_RECT{80, 200, 380, 44};
+
+struct Dialect {
+    const char* name;
+    bool gles;
+};
+
+std::string OutputPath(const std::string& file) {
+    const char* dir = std::getenv("QK_TEST_OUTPUT_DIR");
+    return (std::filesystem::path(dir ? dir : ".") / file).string();
+}
+
+int ColorDistance(glm::u8vec4 a, glm::vec4 b) {
+    const glm::ivec3 expected(glm::round(glm::vec3(b) * 255.0f));
+    return std::abs(a.r - expected.r) + std::abs(a.g - expected.g) + std::abs(a.b - expected.b);
+}
+
+CameraParams SceneCamera() {
+    CameraParams camera;
+    camera.position = {0.0f, 6.0f, -7.5f};
+    camera.rotation = glm::angleAxis(glm::radians(36.0f), glm::vec3(1, 0, 0));
+    camera.fieldOfView = 50.0f;
+    camera.aspect = static_cast<float>(WIDTH) / static_cast<float>(HEIGHT);
+    return camera;
+}
+
+const glm::vec3 CRATE_CENTER{0.0f, 0.8f, 0.0f};
+const glm::vec3 BARE_GROUND{1.6f, 0.0f, 2.6f};
+
+void DrawScene(Renderer& r) {
+    r.BeginFrame(WIDTH, HEIGHT, SKY);
+    r.SetCamera(SceneCamera());
+
+    Material ground;
+    ground.color = {0.56f, 0.80f, 0.42f, 1.0f};
+    ground.specular = 0.0f;
+    Material crate;
+    crate.color = {1.0f, 0.62f, 0.22f, 1.0f};
+    r.Submit({r.FindMesh("plane"), r.AddMaterial("test/ground", ground), glm::mat4(1.0f)});
+    const glm::mat4 crateWorld = glm::translate(glm::mat4(1.0f), CRATE_CENTER) *
+                                 glm::mat4_cast(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0))) *
+                                 glm::scale(glm::mat4(1.0f), glm::vec3(1.6f));
+    r.Submit({r.FindMesh("rounded_cube"), r.AddMaterial("test/crate", crate), crateWorld, glm::vec4(1.0f), true});
+
+    UiDrawList& ui = r.Ui();
+    RoundedRectStyle panel;
+    panel.color = PANEL;
+    panel.radius = 28.0f;
+    panel.outlineWidth = 4.0f;
+    panel.outlineColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    panel.shadowBlur = 14.0f;
+    panel.shadowOffset = {0.0f, 8.0f};
+    ui.RoundedRect(PANEL_RECT, panel);
+
+    TextStyle title;
+    title.size = 46.0f;
+    title.color = TITLE;
+    title.hAlign = HAlign::Center;
+    title.vAlign = VAlign::Middle;
+    title.shadowOffset = {0.0f, 3.0f};
+    title.shadowColor = {0.0f, 0.0f, 0.0f, 0.18f};
+    ui.Text(TITLE_RECT, "Quiver <color=#E8572A>Keep</color>", title);
+
+    RoundedRectStyle back;
+    back.color = BAR_BACK;
+    back.radius = BAR_RECT.height * 0.5f;
+    ui.RoundedRect(BAR_RECT, back);
+    RoundedRectStyle fill;
+    fill.color = BAR_FILL;
+    fill.radius = BAR_RECT.height * 0.5f;
+    ui.RoundedRect(BAR_RECT, fill, {FillMethod::Horizontal, 0.5f, FillOrigin::Left, true});
+
+    r.EndFrame();
+}
+
+class OffscreenRenderTest : public ::testing::TestWithParam<Dialect> {};
+
+TEST_P(OffscreenRenderTest, LitCrateAndRoundedPanelLandWhereExpected) {
+    PlatformConfig config;
+    config.width = WIDTH;
+    config.height = HEIGHT;
+    config.offscreen = true;
+    config.preferGles = GetParam().gles;
+    SdlPlatform platform;
+    ASSERT_TRUE(platform.Init(config)) << "offscreen GL is required for this test; see the log above";
+    ASSERT_EQ(platform.IsGles(), GetParam().gles) << platform.ContextDescription();
+    ASSERT_EQ(platform.DrawableSize(), glm::ivec2(WIDTH, HEIGHT));
+
+    Renderer renderer;
+    ASSERT_TRUE(renderer.Init(platform)) << "shaders must build in the " << GetParam().name << " dialect";
+    ASSERT_TRUE(renderer.DrawsPixels());
+    ASSERT_GE(renderer.Fonts().FaceCount(), 1) << "the UI font is missing";
+
+    DrawScene(renderer);
+    Image frame;
+    ASSERT_TRUE(renderer.ReadPixels(frame));
+    ASSERT_EQ(frame.width, WIDTH);
+    ASSERT_EQ(frame.height, HEIGHT);
+    EXPECT_TRUE(frame.SavePng(OutputPath(std::string("offscreen_scene_") + GetParam().name + ".png")));
+
+    // Panel body, clear of text and bar.
+    EXPECT_LT(ColorDistance(frame.At(70, 285), PANEL), 12);
+    // Half-filled bar: fill on the left half, the track on the right half.
+    const int barY = static_cast<int>(BAR_RECT.Center().y);
+    EXPECT_LT(ColorDistance(frame.At(static_cast<int>(BAR_RECT.x + BAR_RECT.width * 0.25f), barY), BAR_FILL), 12);
+    EXPECT_LT(ColorDistance(frame.At(static_cast<int>(BAR_RECT.x + BAR_RECT.width * 0.45f), barY), BAR_FILL), 12);
+    EXPECT_LT(ColorDistance(frame.At(static_cast<int>(BAR_RECT.x + BAR_RECT.width * 0.55f), barY), BAR_BACK), 12);
+    EXPECT_LT(ColorDistance(frame.At(static_cast<int>(BAR_RECT.x + BAR_RECT.width * 0.75f), barY), BAR_BACK), 12);
+
+    // Title: dark title-coloured and orange tag-coloured pixels inside its rect, panel elsewhere.
+    int titlePixels = 0, tagPixels = 0, panelPixels = 0;
+    for (int y = static_cast<int>(TITLE_RECT.y); y < static_cast<int>(TITLE_RECT.y + TITLE_RECT.height); ++y) {
+        for (int x = static_cast<int>(TITLE_RECT.x); x < static_cast<int>(TITLE_RECT.x + TITLE_RECT.width); ++x) {
+            const glm::u8vec4 p = frame.At(x, y);
+            if (ColorDistance(p, TITLE) < 40) ++titlePixels;
+            if (ColorDistance(p, glm::vec4(0.91f, 0.34f, 0.16f, 1.0f)) < 40) ++tagPixels;
+            if (ColorDistance(p, PANEL) < 12) ++panelPixels;
+        }
+    }
+    EXPECT_GT(titlePixels, 400);
+    EXPECT_GT(tagPixels, 300) << "the <color> tag should paint its word";
+    EXPECT_GT(panelPixels, titlePixels);
+
+    // The crate stands out from the grass around it: orange versus green.
+    const CameraParams camera = SceneCamera();
+    const glm::vec2 size(WIDTH, HEIGHT);
+    const glm::vec3 cratePixel = WorldToScreenTopLeft(camera, size, CRATE_CENTER + glm::vec3(0, 0.5f, 0));
+    const glm::vec3 groundPixel = WorldToScreenTopLeft(camera, size, BARE_GROUND);
+    const glm::u8vec4 crate = frame.At(static_cast<int>(cratePixel.x), static_cast<int>(cratePixel.y));
+    const glm::u8vec4 ground = frame.At(static_cast<int>(groundPixel.x), static_cast<int>(groundPixel.y));
+    EXPECT_GT(crate.r, crate.g);
+    EXPECT_GT(crate.g, crate.b);
+    EXPECT_GT(ground.g, ground.r);
+    EXPECT_GT(ground.g, ground.b);
+    EXPECT_GT(ColorDistance(crate, glm::vec4(glm::vec3(ground) / 255.0f, 1.0f)), 150);
+
+    // Sky above the panel is the clear colour.
+    EXPECT_LT(ColorDistance(frame.At(WIDTH / 2, 20), SKY), 6);
+
+    // The blob shadow darkens the grass right beside the crate compared with bare grass.
+    const glm::vec3 besidePixel = WorldToScreenTopLeft(camera, size, {0.0f, 0.0f, -1.0f});
+    const glm::u8vec4 beside = frame.At(static_cast<int>(besidePixel.x), static_cast<int>(besidePixel.y));
+    EXPECT_LT(beside.g + 20, ground.g);
+
+    EXPECT_GT(renderer.Stats().drawCalls, 0u);
+    EXPECT_LE(renderer.Stats().drawCalls, 5u) << "two meshes, one shadow, the UI in one batch";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialects, OffscreenRenderTest,
+                         ::testing::Values(Dialect{"glsl330", false}, Dialect{"gles300", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,169 @@
+// The binary's offscreen screenshot run, end to end through the engine: scene objects with render
+// components, the main camera, a UI pass, fixed steps up to --at, and the PNG on disk.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/RenderedRun.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/render/CameraMath.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
+
+namespace eng {
+namespace {
+
+constexpr glm::ivec2 SIZE{540, 960};
+const glm::vec4 PANEL{0.95f, 0.30f, 0.55f, 1.0f};
+const Rect PANEL_RECT{20, 780, 200, 120};
+
+class FrameCounter : public Component {
+public:
+    void Update() override {
+        ++frames;
+        lastTime = Time::time();
+    }
+    int frames = 0;
+    double lastTime = 0.0;
+};
+
+struct Scene3D {
+    Camera* camera = nullptr;
+    FrameCounter* counter = nullptr;
+};
+
+Scene3D BuildScene(Engine& engine) {
+    Scene3D s;
+    GameObject* cam = engine.scene().CreateGameObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 6, -7.5f});
+    cam->transform().SetRotation(glm::angleAxis(glm::radians(36.0f), glm::vec3(1, 0, 0)));
+    s.camera = cam->AddComponent<Camera>();
+    s.camera->fieldOfView = 50.0f;
+    s.camera->backgroundColor = {0.6f, 0.8f, 1.0f, 1.0f};
+
+    GameObject* sun = engine.scene().CreateGameObject("Sun");
+    sun->transform().SetRotation(LookRotation(glm::normalize(glm::vec3(0.4f, -1.0f, 0.3f))));
+    sun->AddComponent<DirectionalLight>();
+
+    Material grass;
+    grass.color = {0.45f, 0.78f, 0.35f, 1.0f};
+    grass.specular = 0.0f;
+    MeshRenderer* ground = engine.scene().CreateGameObject("Ground")->AddComponent<MeshRenderer>();
+    ground->SetMesh("plane");
+    ground->SetMaterial(grass);
+
+    Material wood;
+    wood.color = {1.0f, 0.6f, 0.2f, 1.0f};
+    GameObject* crate = engine.scene().CreateGameObject("Crate");
+    crate->transform().SetPosition({0, 0.8f, 0});
+    crate->transform().SetLocalScale(glm::vec3(1.6f));
+    MeshRenderer* mr = crate->AddComponent<MeshRenderer>();
+    mr->SetMesh("rounded_cube");
+    mr->SetMaterial(wood);
+    mr->castShadows = true;
+    s.counter = crate->AddComponent<FrameCounter>();
+    return s;
+}
+
+std::filesystem::path TempPng(const char* name) {
+    return std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(::getpid()) + ".png");
+}
+
+TEST(OffscreenRun, DrawsTheSceneAtTheRequestedTimeAndWritesThePng) {
+    const std::filesystem::path file = TempPng("qk_offscreen_run_");
+    std::filesystem::remove(file);
+    Engine engine;
+    const Scene3D scene = BuildScene(engine);
+
+    app::Options options;
+    options.screenshotFile = file.string();
+    options.screenshotAt = 0.5;
+    app::RenderedRunHooks hooks;
+    hooks.configure = [](Application&) {
+        ASSERT_NE(RenderSystem::Current(), nullptr);
+        RenderSystem::Current()->AddUiPass([](Renderer& r) {
+            RoundedRectStyle panel;
+            panel.color = PANEL;
+            r.Ui().RoundedRect(PANEL_RECT, panel);
+        });
+    };
+    ASSERT_EQ(app::RenderModeFor(options), app::RenderMode::Offscreen);
+    ASSERT_EQ(app::RunRendered(options, engine, AppConfig{}, hooks), 0)
+        << "no GL context over EGL: offscreen rendering must work on every machine that runs the tests";
+
+    EXPECT_EQ(scene.counter->frames, 30) << "fixed 1/60 s steps up to --at";
+    const auto image = Image::LoadFile(file.string());
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, SIZE.x);
+    ASSERT_EQ(image->height, SIZE.y);
+
+    const CameraParams camera = ToCameraParams(*scene.camera, SIZE);
+    const glm::vec3 top = WorldToScreenTopLeft(camera, glm::vec2(SIZE), {0, 1.6f, 0});
+    const glm::u8vec4 crate = image->At(static_cast<int>(top.x), static_cast<int>(top.y) + 4);
+    EXPECT_GT(crate.r, crate.g + 40) << "the crate's lid is orange";
+    EXPECT_GT(crate.g, crate.b + 40);
+    const glm::vec3 grass = WorldToScreenTopLeft(camera, glm::vec2(SIZE), {2.5f, 0, 3.0f});
+    const glm::u8vec4 g = image->At(static_cast<int>(grass.x), static_cast<int>(grass.y));
+    EXPECT_GT(g.g, g.r + 30) << "grass around it";
+    const glm::u8vec4 panel = image->At(static_cast<int>(PANEL_RECT.Center().x), static_cast<int>(PANEL_RECT.Center().y));
+    EXPECT_NEAR(panel.r, 242, 3);
+    EXPECT_NEAR(panel.g, 77, 3);
+    EXPECT_NEAR(panel.b, 140, 3);
+    const glm::u8vec4 sky = image->At(SIZE.x / 2, 5);
+    EXPECT_NEAR(sky.b, 255, 2) << "the camera's background colour";
+    if (const char* keep = std::getenv("QK_TEST_OUTPUT_DIR")) {
+        std::filesystem::copy_file(file, std::filesystem::path(keep) / "offscreen_run.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    std::filesystem::remove(file);
+}
+
+TEST(OffscreenRun, AtZeroTakesTheFirstFrameAndAnUnwritableFileIsAFailure) {
+    const struct {
+        const char* name;
+        std::string file;
+        int exitCode;
+    } cases[] = {
+        {"first frame", TempPng("qk_offscreen_first_").string(), 0},
+        {"unwritable", "/nonexistent-folder/shot.png", 1},
+    };
+    for (const auto& c : cases) {
+        Engine engine;
+        const Scene3D scene = BuildScene(engine);
+        app::Options options;
+        options.screenshotFile = c.file;
+        options.screenshotAt = 0.0;
+        EXPECT_EQ(app::RunRendered(options, engine, AppConfig{}), c.exitCode) << c.name;
+        EXPECT_EQ(scene.counter->frames, 1) << c.name;
+        EXPECT_EQ(std::filesystem::exists(c.file), c.exitCode == 0) << c.name;
+        std::filesystem::remove(c.file);
+    }
+}
+
+TEST(HeadlessRun, UsesTheNullRendererAndStillCountsDrawCalls) {
+    Engine engine;
+    BuildScene(engine);
+    app::Options options;
+    options.headless = true;
+    AppConfig config;
+    config.maxFrames = 3;
+    RenderStats stats;
+    app::RenderedRunHooks hooks;
+    hooks.configure = [&](Application& a) { a.SetStopWhen([&] {
+        stats = RenderSystem::Current()->LastStats();
+        return false;
+    }); };
+    ASSERT_EQ(app::RunRendered(options, engine, config, hooks), 0);
+    EXPECT_EQ(stats.instances, 2u);
+    EXPECT_EQ(stats.drawCalls, 3u) << "ground, crate, the crate's shadow";
+}
+
+}  // namespace
+}  // namespace eng
