@@ -1,0 +1,130 @@
+// Platform, renderer and render system set-up for the three run modes.
+#include "app/RenderedRun.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/platform/LowLevelLog.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderHost.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+
+namespace app {
+namespace {
+
+// The platform host, with the game's own input host chained inside it.
+class ChainedHost final : public eng::AppHost {
+public:
+    ChainedHost(eng::RenderHost& outer, eng::AppHost* inner) : outer(outer), inner(inner) {}
+
+    bool PollEvents(eng::Engine& engine) override {
+        // The inner host's input must be queued before the outer one builds the frame's input state,
+        // so the platform's events are taken first and the state is built last.
+        return outer.PollEvents(engine, [&] { return !inner || inner->PollEvents(engine); });
+    }
+    void Present(eng::Engine& engine) override {
+        outer.Present(engine);
+        if (inner) inner->Present(engine);
+    }
+
+private:
+    eng::RenderHost& outer;
+    eng::AppHost* inner;
+};
+
+void RouteLowLevelLog() {
+    eng::LowLevelLog::SetSink([](eng::LowLevelLogLevel level, std::string_view text) {
+        switch (level) {
+            case eng::LowLevelLogLevel::Info: eng::Log::Info(text); break;
+            case eng::LowLevelLogLevel::Warning: eng::Log::Warning(text); break;
+            case eng::LowLevelLogLevel::Error: eng::Log::Error(text); break;
+        }
+    });
+}
+
+}  // namespace
+
+RenderMode RenderModeFor(const Options& options) {
+    if (!options.screenshotFile.empty()) return RenderMode::Offscreen;
+    return options.headless ? RenderMode::Headless : RenderMode::Window;
+}
+
+int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig config, const RenderedRunHooks& hooks) {
+    RouteLowLevelLog();
+    eng::RegisterRenderComponents();
+    const RenderMode mode = RenderModeFor(options);
+
+    eng::PlatformConfig platformConfig;
+    std::unique_ptr<eng::Platform> platform;
+    if (mode == RenderMode::Headless) {
+        platform = std::make_unique<eng::HeadlessPlatform>();
+    } else {
+        platformConfig.offscreen = mode == RenderMode::Offscreen;
+        platform = std::make_unique<eng::SdlPlatform>();
+    }
+    if (!platform->Init(platformConfig)) {
+        if (mode == RenderMode::Offscreen) {
+            std::fprintf(stderr, "quiverkeep: offscreen rendering is unavailable (no GL context over EGL)\n");
+        } else {
+            std::fprintf(stderr, "quiverkeep: cannot open a window (is there a display?); "
+                                 "use --headless, or --screenshot FILE to render offscreen\n");
+        }
+        return 1;
+    }
+
+    eng::Renderer renderer;
+    if (!renderer.Init(*platform)) {
+        std::fprintf(stderr, "quiverkeep: the renderer cannot start on this GL context\n");
+        return 1;
+    }
+    eng::RenderSystem renderSystem(renderer, *platform);
+    renderSystem.Attach(engine);
+    eng::RenderHost platformHost(*platform, renderer);
+    ChainedHost host(platformHost, hooks.input);
+
+    if (mode == RenderMode::Window) {
+        config.fixedStep = false;
+    } else {
+        config.fixedStep = true;
+    }
+    if (mode == RenderMode::Offscreen) {
+        // The picture is taken at --at game seconds, unless another limit comes first.
+        // There is always at least one frame to take, so --at 0 is the first one.
+        const double at = options.screenshotAt;
+        if (at > 0.0) {
+            if (config.maxSeconds <= 0.0 || config.maxSeconds > at) config.maxSeconds = at;
+        } else {
+            config.maxSeconds = -1.0;
+            config.maxFrames = 1;
+        }
+        if (config.maxFrames == 0) config.maxFrames = 1;
+    }
+
+    eng::Application application(engine, config);
+    application.SetHost(&host);
+    if (hooks.configure) hooks.configure(application);
+    const int code = application.Run();
+
+    int result = code;
+    if (mode == RenderMode::Offscreen) {
+        if (!renderer.SavePng(options.screenshotFile)) {
+            std::fprintf(stderr, "quiverkeep: could not write the screenshot %s\n", options.screenshotFile.c_str());
+            result = 1;
+        } else {
+            const eng::RenderStats& stats = renderSystem.LastStats();
+            eng::Log::InfoF("screenshot {} at {:.2f} s: {} draw calls, {} triangles", options.screenshotFile,
+                            application.Seconds(), stats.drawCalls, stats.triangles);
+        }
+    }
+    renderSystem.Detach();
+    renderer.Shutdown();
+    platform->Shutdown();
+    eng::LowLevelLog::SetSink({});
+    return result;
+}
+
+}  // namespace app
