@@ -13,7 +13,12 @@
 #include "engine/core/Resources.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/SqlitePrefStore.h"
+#include "app/BootWiring.h"
+#include "app/RenderedRun.h"
+#include "data/lang/DataComponents.h"
 #include "data/save/LocalSave.h"
+#include "frame/FrameComponents.h"
+#include "frame/Launch.h"
 
 namespace app {
 namespace {
@@ -39,7 +44,23 @@ void DumpPrefs() {
     }
 }
 
+// The one place the run mode is chosen: window, offscreen or headless, each with its platform and
+// renderer. The boot object is made once the platform is up and before the first frame.
+int RunMode(const Options& options, eng::Engine& engine) {
+    eng::AppConfig config;
+    config.fixedStep = options.headless;
+    config.maxFrames = options.frames;
+    config.maxSeconds = options.seconds;
+    RenderedRunHooks hooks;
+    hooks.configure = [&engine](eng::Application&) { CreateBootObject(engine); };
+    return RunRendered(options, engine, config, hooks);
+}
+
 }  // namespace
+
+void CreateBootObject(eng::Engine& engine) {
+    engine.scene().CreateGameObject(std::string(Launch::CLASS_NAME))->AddComponent<Launch>();
+}
 
 int RunGame(const Options& options, const std::string& argv0) {
     eng::Log::SetSilenced(options.quiet);
@@ -66,13 +87,11 @@ int RunGame(const Options& options, const std::string& argv0) {
     eng::Log::InfoF("seed {}", seed);
 
     eng::RegisterCoreComponents();
+    RegisterFrameComponents();
+    RegisterDataComponents();
+    WireBoot(Launch::Boot());
     eng::Engine engine;
-    eng::AppConfig config;
-    config.fixedStep = options.headless;
-    config.maxFrames = options.frames;
-    config.maxSeconds = options.seconds;
-    eng::Application application(engine, config);
-    return application.Run();
+    return RunMode(options, engine);
 }
 
 }  // namespace app

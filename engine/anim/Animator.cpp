@@ -77,7 +77,10 @@ void Animator::LateUpdate() {
     Advance(dt * speed);
 }
 
-void Animator::Rebind() { bindings_.clear(); }
+void Animator::Rebind() {
+    bindings_.clear();
+    eulerMemo_.clear();
+}
 
 void Animator::ResetState() {
     values_.clear();
@@ -357,17 +360,6 @@ void Animator::SampleState(const Playback& pb, std::vector<Sample>& out) {
 }
 
 namespace {
-struct Pose {
-    GameObject* go = nullptr;
-    Vec3 pos{0.f}, euler{0.f}, scale{1.f};
-    unsigned posMask = 0, eulerMask = 0, scaleMask = 0;
-    Vec4 color{1.f};
-    unsigned colorMask = 0;
-    float alpha = 1.f;
-    bool hasAlpha = false;
-    int active = -1;
-};
-
 Vec3 Merge(Vec3 base, const Vec3& v, unsigned mask) {
     for (int i = 0; i < 3; ++i)
         if (mask & (1u << i)) base[i] = v[i];
@@ -375,8 +367,30 @@ Vec3 Merge(Vec3 base, const Vec3& v, unsigned mask) {
 }
 }  // namespace
 
+Vec3 Animator::BaseEuler(GameObject* go) const {
+    // Reading angles back off a rotation is ambiguous past 90 degrees on x; while nothing else turned
+    // the object since, the angles last written are the ones to build on.
+    const Transform& t = go->transform();
+    for (const EulerMemo& m : eulerMemo_)
+        if (m.go == go && m.written == t.localRotation()) return m.euler;
+    return t.localEulerAngles();
+}
+
+void Animator::SetEuler(GameObject* go, const Vec3& euler) {
+    Transform& t = go->transform();
+    t.SetLocalEulerAngles(euler);
+    for (EulerMemo& m : eulerMemo_)
+        if (m.go == go) {
+            m.euler = euler;
+            m.written = t.localRotation();
+            return;
+        }
+    eulerMemo_.push_back(EulerMemo{go, euler, t.localRotation()});
+}
+
 void Animator::Apply(const std::vector<Sample>& samples) {
-    std::vector<Pose> poses;
+    std::vector<Pose>& poses = poses_;
+    poses.clear();
     for (const Sample& s : samples) {
         Pose* p = nullptr;
         for (Pose& q : poses)
@@ -408,7 +422,7 @@ void Animator::Apply(const std::vector<Sample>& samples) {
     for (const Pose& p : poses) {
         Transform& t = p.go->transform();
         if (p.posMask) t.SetLocalPosition(Merge(t.localPosition(), p.pos, p.posMask));
-        if (p.eulerMask) t.SetLocalEulerAngles(p.eulerMask == 7u ? p.euler : Merge(t.localEulerAngles(), p.euler, p.eulerMask));
+        if (p.eulerMask) SetEuler(p.go, p.eulerMask == 7u ? p.euler : Merge(BaseEuler(p.go), p.euler, p.eulerMask));
         if (p.scaleMask) t.SetLocalScale(Merge(t.localScale(), p.scale, p.scaleMask));
         if (p.colorMask || p.hasAlpha) {
             for (Component* c : p.go->GetComponents<Component>()) {

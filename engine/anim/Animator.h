@@ -89,7 +89,27 @@ private:
     double StateLength(int state) const;
     void CollectEvents(int state, double lo, double hi, bool includeLo, std::vector<std::string>& out) const;
     void SampleState(const Playback& pb, std::vector<Sample>& out);
+    // What the clips write to one object in a step.
+    struct Pose {
+        GameObject* go = nullptr;
+        Vec3 pos{0.f}, euler{0.f}, scale{1.f};
+        unsigned posMask = 0, eulerMask = 0, scaleMask = 0;
+        Vec4 color{1.f};
+        unsigned colorMask = 0;
+        float alpha = 1.f;
+        bool hasAlpha = false;
+        int active = -1;
+    };
+    // The Euler angles last written to an object, and the rotation they made.
+    struct EulerMemo {
+        GameObject* go;
+        Vec3 euler;
+        Quat written;
+    };
+
     void Apply(const std::vector<Sample>& samples);
+    Vec3 BaseEuler(GameObject* go) const;
+    void SetEuler(GameObject* go, const Vec3& euler);
     void Deliver(const std::vector<std::string>& events);
     const std::vector<Ref<GameObject>>& Bindings(const AnimationClip& clip);
     GameObject* ResolvePath(const std::string& path);
@@ -105,6 +125,8 @@ private:
     unsigned epoch_ = 0;  // bumped on every state change; stops a stale batch of events
     std::vector<std::pair<const AnimationClip*, std::vector<Ref<GameObject>>>> bindings_;
     std::vector<Sample> samples_, fadeSamples_;
+    std::vector<Pose> poses_;
+    std::vector<EulerMemo> eulerMemo_;  // cleared with the bindings; raw pointers are only compared
     mutable std::set<std::string, std::less<>> warned_;
 };
 

@@ -7,17 +7,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 namespace {
-// Every enabled agent, in the order they were enabled (the frame's deterministic order).
-std::vector<Ref<NavAgent>>& Agents() {
-    static std::vector<Ref<NavAgent>> agents;
+// Every enabled agent on an active object, in the order they were enabled (the frame's deterministic
+// order). Agents leave it when disabled and when destroyed without hooks (scene teardown).
+std::vector<NavAgent*>& Agents() {
+    static std::vector<NavAgent*> agents;
     return agents;
 }
 
+void Unlist(const NavAgent* agent) { std::erase(Agents(), agent); }
+
 Vec3 Flat(const Vec3& v) { return Vec3(v.x, 0.f, v.z); }
+constexpr float ARRIVAL_SLACK = 1e-4f;
 }  // namespace
 
 void NavAgent::Deserialize(const Json& f, PrefabContext&) {
@@ -31,14 +36,15 @@ void NavAgent::Deserialize(const Json& f, PrefabContext&) {
     if (!json::Get<bool>(f, "enabled", true)) SetEnabled(false);
 }
 
+NavAgent::~NavAgent() { Unlist(this); }
+
 void NavAgent::OnEnable() {
-    auto& agents = Agents();
-    std::erase_if(agents, [this](const Ref<NavAgent>& r) { return !r || r.Get() == this; });
-    agents.emplace_back(this);
+    Unlist(this);
+    Agents().push_back(this);
 }
 
 void NavAgent::OnDisable() {
-    std::erase_if(Agents(), [this](const Ref<NavAgent>& r) { return !r || r.Get() == this; });
+    Unlist(this);
     hasPath_ = false;
     velocity_ = Vec3(0.f);
 }
@@ -50,6 +56,7 @@ bool NavAgent::SetDestination(const Vec3& target) {
     }
     destination_ = target;
     hasPath_ = true;
+    arrived_ = false;
     return true;
 }
 
@@ -91,26 +98,36 @@ void NavAgent::Update() {
             }
         }
     }
+    // Separation may push it back out a little; arrival is judged on the walk itself.
+    if (hasPath_ && !arrived_ && remainingDistance() <= stoppingDistance + ARRIVAL_SLACK) {
+        arrived_ = true;
+        if (onArrived) {
+            Ref<NavAgent> self(this);
+            Scene::Guarded(this, "onArrived", [this] { onArrived(*this); });
+            if (!self || !self->isActiveAndEnabled()) return;
+        }
+    }
     Separate();
 }
 
 void NavAgent::Separate() {
     Transform& t = transform();
-    Vec3 pos = t.position();
+    const Vec3 pos = t.position();
+    const Scene* scene = gameObject()->scene();
     Vec3 push(0.f);
-    for (const Ref<NavAgent>& r : Agents()) {
-        NavAgent* other = r.Get();
-        if (!other || other == this || !other->isActiveAndEnabled() || other->gameObject()->scene() != gameObject()->scene())
-            continue;
+    for (NavAgent* other : Agents()) {
+        if (other == this) continue;
         // The more important agent stands its ground; equals share the overlap.
-        float share = avoidancePriority < other->avoidancePriority ? 0.f
-                      : avoidancePriority > other->avoidancePriority ? 1.f
-                                                                     : 0.5f;
+        const float share = avoidancePriority < other->avoidancePriority ? 0.f
+                            : avoidancePriority > other->avoidancePriority ? 1.f
+                                                                           : 0.5f;
         if (share == 0.f) continue;
-        Vec3 away = Flat(pos - other->transform().position());
         const float minDist = radius + other->radius;
-        float d = glm::length(away);
-        if (d >= minDist) continue;
+        const Vec3 otherPos = other->transform().position();
+        Vec3 away(pos.x - otherPos.x, 0.f, pos.z - otherPos.z);
+        const float d2 = away.x * away.x + away.z * away.z;
+        if (d2 >= minDist * minDist || other->gameObject()->scene() != scene) continue;
+        float d = std::sqrt(d2);
         if (d < 1e-5f) {
             // Standing on the same spot: split along x, by object id so both agree on who goes where.
             away = Vec3(InstanceId() > other->InstanceId() ? 1.f : -1.f, 0.f, 0.f);

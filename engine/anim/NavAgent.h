@@ -1,6 +1,7 @@
 // A walking agent on the ground plane: straight to its destination, turning as it goes, kept apart from others.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -33,7 +34,12 @@ public:
     // Horizontal distance still to walk; 0 without a path.
     float remainingDistance() const;
     const Vec3& velocity() const { return velocity_; }
+    // Came within the stopping distance of the current destination (reset by SetDestination).
+    bool arrived() const { return hasPath_ && arrived_; }
+    // Told once per destination, in the Update in which the agent got there.
+    std::function<void(NavAgent&)> onArrived;
 
+    ~NavAgent() override;
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -45,6 +51,7 @@ private:
     Vec3 destination_{0.f};
     Vec3 velocity_{0.f};
     bool hasPath_ = false;
+    bool arrived_ = false;
 };
 
 }  // namespace eng

@@ -158,6 +158,11 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Stopped() {
     playing_ = false;
+    if (onStopped) {
+        Ref<ParticleSystem> self(this);
+        Scene::Guarded(this, "onStopped", [this] { onStopped(*this); });
+        if (!self) return;
+    }
     switch (data_.stopAction) {
         case StopAction::None: break;
         case StopAction::Disable: gameObject()->SetActive(false); break;

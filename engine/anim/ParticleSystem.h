@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -10,24 +11,25 @@
 
 namespace eng {
 
-struct Particle {
-    Vec3 position{0.f};  // in simulation space: the system's local space or the world
-    Vec3 velocity{0.f};
-    float rotation = 0.f;  // degrees about the view axis
-    float rotationSpeed = 0.f;
-    float size = 1.f;      // start size times size over life
-    Vec4 color{1.f};       // start colour times colour over life
-    float startSize = 1.f;
-    Vec4 startColor{1.f};
-    float age = 0.f;
-    float lifetime = 1.f;
-};
-
 // Simulates in LateUpdate, after everything that moves the object this frame; drawing is the
 // renderer's job through particles() and WorldPosition(). Each play seeds its own generator from
 // eng::Random, so a seeded run repeats exactly and effects do not shift the game's own draws frame by frame.
 class ParticleSystem : public Component {
 public:
+    // One live particle, as the renderer reads it (it draws each as a camera-facing quad).
+    struct Particle {
+        Vec3 position{0.f};  // in simulation space: the system's local space or the world
+        Vec3 velocity{0.f};
+        float rotation = 0.f;  // degrees about the view axis
+        float rotationSpeed = 0.f;
+        float size = 1.f;      // start size times size over life
+        Vec4 color{1.f};       // start colour times colour over life
+        float startSize = 1.f;
+        Vec4 startColor{1.f};
+        float age = 0.f;
+        float lifetime = 1.f;
+    };
+
     std::string_view TypeName() const override { return "ParticleSystem"; }
 
     ParticleSystemData& data() { return data_; }
@@ -50,6 +52,9 @@ public:
     float time() const { return static_cast<float>(time_); }
 
     const std::vector<Particle>& particles() const { return particles_; }
+    // Told once each time the system stops (emission over and its last particle gone), whatever the
+    // stop action; the object's components hear OnParticleSystemStopped only with the "callback" action.
+    std::function<void(ParticleSystem&)> onStopped;
     Vec3 WorldPosition(const Particle& p) const;
 
     void OnEnable() override;

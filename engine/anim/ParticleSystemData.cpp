@@ -114,6 +114,9 @@ ParticleSystemData ParticleSystemData::FromJson(const Json& f) {
     d.sizeOverLifetime = ReadKeys<float>(f, "sizeOverLifetime", [](const Json& v) { return v.is_number() ? v.get<float>() : 1.f; });
     d.colorOverLifetime = ReadKeys<Vec4>(f, "colorOverLifetime", [](const Json& v) { return json::ReadColor(v); });
 
+    d.texture = json::Get<std::string>(f, "texture", d.texture);
+    d.additive = json::Get<bool>(f, "additive", d.additive);
+
     std::string space = json::Get<std::string>(f, "simulationSpace", "local");
     if (space == "world") d.simulationSpace = SimulationSpace::World;
     else if (space != "local") Log::WarningF("Particle system: unknown simulation space \"{}\"", space);

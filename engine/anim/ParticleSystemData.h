@@ -1,6 +1,7 @@
 // A particle system's settings as data: timing, start values, emission, shape and over-life keys.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,10 @@ struct ParticleSystemData {
     // (normalised age, multiplier) keys, linear in between; empty means 1 / white.
     std::vector<std::pair<float, float>> sizeOverLifetime;
     std::vector<std::pair<float, Vec4>> colorOverLifetime;
+
+    // How the renderer draws the quads: a texture resource path (empty: its built-in soft dot), blending.
+    std::string texture;
+    bool additive = false;
 
     SimulationSpace simulationSpace = SimulationSpace::Local;
     bool playOnAwake = true;

@@ -21,8 +21,11 @@ void Trail::LateUpdate() {
     while (!points_.empty() && now - points_.front().time > time) points_.pop_front();
     if (!emitting) return;
     const Vec3 pos = transform().position();
-    if (points_.empty() || glm::distance(points_.back().position, pos) >= minVertexDistance)
+    if (!hasLast_ || glm::distance(lastLaid_, pos) >= minVertexDistance) {
         points_.push_back(TrailPoint{pos, now});
+        lastLaid_ = pos;
+        hasLast_ = true;
+    }
 }
 
 }  // namespace eng

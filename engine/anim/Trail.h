@@ -26,7 +26,10 @@ public:
     Vec4 endColor{1.f, 1.f, 1.f, 0.f};
     bool emitting = true;
 
-    void Clear() { points_.clear(); }
+    void Clear() {
+        points_.clear();
+        hasLast_ = false;
+    }
     // Oldest first.
     const std::deque<TrailPoint>& points() const { return points_; }
     // u runs from the head (0) to the tail (1).
@@ -39,6 +42,9 @@ public:
 
 private:
     std::deque<TrailPoint> points_;
+    // Where the last point was laid; an object standing still lays no new ones once the old age out.
+    Vec3 lastLaid_{0.f};
+    bool hasLast_ = false;
 };
 
 }  // namespace eng

@@ -6,10 +6,20 @@ namespace eng {
 
 Application::Application(Engine& engine, AppConfig config) : engine_(engine), config_(config) {}
 
+bool Application::LimitReached() const {
+    return (config_.maxFrames >= 0 && frames_ >= config_.maxFrames) ||
+           (config_.maxSeconds >= 0 && seconds_ + 1e-9 >= config_.maxSeconds) || (stopWhen_ && stopWhen_());
+}
+
 bool Application::Tick() {
     if (engine_.QuitRequested()) return false;
+    if (frames_ == 0 && LimitReached()) {  // a zero limit runs no frame at all
+        engine_.InjectQuit();
+        return false;
+    }
     if (host_ && !host_->PollEvents(engine_)) quitPending_ = true;
-    if (quitPending_) {
+    // A quit that arrived with the events ends the run before another frame.
+    if (quitPending_ || engine_.QuitRequested()) {
         engine_.InjectQuit();
         return false;
     }
@@ -36,9 +46,7 @@ bool Application::Tick() {
     if (host_) host_->Present(engine_);
     ++frames_;
     seconds_ += dt;
-    bool limit = (config_.maxFrames >= 0 && frames_ >= config_.maxFrames) ||
-                 (config_.maxSeconds >= 0 && seconds_ + 1e-9 >= config_.maxSeconds) || (stopWhen_ && stopWhen_());
-    if (limit || quitPending_) {
+    if (LimitReached() || quitPending_) {
         engine_.InjectQuit();
         return false;
     }

@@ -42,6 +42,7 @@ public:
     void SetStopWhen(std::function<bool()> f) { stopWhen_ = std::move(f); }
 
 private:
+    bool LimitReached() const;
     Engine& engine_;
     AppConfig config_;
     AppHost* host_ = nullptr;

@@ -67,9 +67,11 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& vp) const {
     Ray r = ViewportPointToRay(Vec2(vp));
-    // z is the distance along the camera's forward axis, not along the ray.
-    float along = glm::dot(r.direction, transform().forward());
-    return r.origin + r.direction * (along != 0.f ? vp.z / along : vp.z);
+    // z is the distance from the camera along its forward axis, not along the ray; the ray starts on the near plane.
+    const Vec3 forward = transform().forward();
+    float along = glm::dot(r.direction, forward);
+    float left = vp.z - glm::dot(r.origin - transform().position(), forward);
+    return r.origin + r.direction * (along != 0.f ? left / along : left);
 }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& sp) const {

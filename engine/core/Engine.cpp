@@ -9,7 +9,8 @@
 namespace eng {
 namespace {
 Engine* g_engine = nullptr;
-}
+}  // namespace
+
 
 Engine::Engine() : scene_(std::make_unique<Scene>()) {
     Time::Reset();
@@ -36,8 +37,22 @@ RoutineScheduler& Engine::Routines() {
     return scheduler;
 }
 
-int Engine::AddSystem(FramePhase phase, std::function<void()> fn) {
-    systems_.push_back(System{nextSystemId_, phase, std::move(fn)});
+namespace {
+const char* PhaseName(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::Input: return "Input";
+        case FramePhase::Physics: return "Physics";
+        case FramePhase::Render: return "Render";
+        case FramePhase::PostRender: return "PostRender";
+        case FramePhase::EndOfFrame: return "EndOfFrame";
+    }
+    return "?";
+}
+}  // namespace
+
+int Engine::AddSystem(FramePhase phase, std::function<void()> fn, std::string name) {
+    if (name.empty()) name = PhaseName(phase);
+    systems_.push_back(System{nextSystemId_, phase, std::move(fn), std::move(name)});
     return nextSystemId_++;
 }
 
@@ -46,13 +61,17 @@ void Engine::RemoveSystem(int id) {
 }
 
 void Engine::RunPhase(FramePhase phase) {
+    // A copy, so systems may add or remove systems; one removed meanwhile does not run.
     auto systems = systems_;
     for (auto& s : systems) {
         if (s.phase != phase) continue;
+        if (std::none_of(systems_.begin(), systems_.end(), [&](const System& x) { return x.id == s.id; })) continue;
         try {
             s.fn();
         } catch (const std::exception& e) {
-            Log::ErrorF("Exception in engine system: {}", e.what());
+            Log::ErrorF("Exception in engine system {}: {}", s.name, e.what());
+        } catch (...) {
+            Log::ErrorF("Exception in engine system {}", s.name);
         }
     }
 }

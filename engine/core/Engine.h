@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -33,7 +34,8 @@ public:
     // One frame: time, input, Start, Update, routines, tweens, physics, LateUpdate, render, GUI, destroy.
     void Frame(float unscaledDt);
 
-    int AddSystem(FramePhase phase, std::function<void()> fn);
+    // `name` labels the system in error logs; the phase name when empty.
+    int AddSystem(FramePhase phase, std::function<void()> fn, std::string name = {});
     void RemoveSystem(int id);
 
     void InjectFocus(bool focused);
@@ -47,6 +49,7 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        std::string name;
     };
     std::unique_ptr<Scene> scene_;
     std::vector<System> systems_;

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
 namespace eng {
@@ -60,7 +61,11 @@ void GameObject::RefreshActive() {
     } else {
         auto kids = transform_.children();
         for (Transform* c : kids) c->gameObject()->RefreshActive();
-        for (size_t i = 0; i < components_.size(); ++i) scene_->DeactivateComponent(components_[i].get());
+        for (size_t i = 0; i < components_.size(); ++i) {
+            scene_->DeactivateComponent(components_[i].get());
+            // Routines die with their host's object going inactive, so a pooled object comes back clean.
+            Engine::Routines().StopAll(components_[i].get());
+        }
     }
 }
 

@@ -106,6 +106,7 @@ private:
     bool destroyQueued_ = false;
     bool persistent_ = false;
     bool constructing_ = false;  // prefab being built: lifecycle waits until it is complete
+    std::size_t sceneIndex_ = 0;  // position in the scene's object list, so destruction needs no search
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -16,12 +16,16 @@ void Input::BeginFrame() {
         t.deltaPosition = Vec2(0.f);
     }
     s_.down = s_.up = false;
-    std::vector<int> changed;
+    std::vector<int> changed, deferred;
     std::vector<InputEvent> later;
+    auto has = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
     for (const InputEvent& e : s_.queue) {
         bool edge = e.phase == TouchPhase::Began || e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
-        if (std::find(changed.begin(), changed.end(), e.id) != changed.end()) {
-            later.push_back(e);  // a second press/release in one frame waits for the next
+        // A second press/release of a finger in one frame waits for the next, and so does all that follows it;
+        // moves after a press apply at once.
+        if (has(deferred, e.id) || (edge && has(changed, e.id))) {
+            if (!has(deferred, e.id)) deferred.push_back(e.id);
+            later.push_back(e);
             continue;
         }
         auto it = std::find_if(s_.touches.begin(), s_.touches.end(), [&](const Touch& t) { return t.fingerId == e.id; });

@@ -19,6 +19,7 @@ std::array<std::string, 32>& Names() {
 }  // namespace
 
 int Layers::NameToLayer(std::string_view name) {
+    if (name.empty()) return DEFAULT;  // unnamed built-in slots are not a name
     auto& names = Names();
     for (int i = 0; i < 32; ++i)
         if (names[static_cast<size_t>(i)] == name) return i;

@@ -20,8 +20,8 @@ void Resources::SetRoot(std::filesystem::path root) {
 
 const std::filesystem::path& Resources::Root() { return RootSlot(); }
 
-std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>& Resources::Cache() {
-    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
+std::map<Resources::CacheKey, std::shared_ptr<const void>>& Resources::Cache() {
+    static std::map<CacheKey, std::shared_ptr<const void>> cache;
     return cache;
 }
 

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/Json.h"
 
@@ -54,7 +56,8 @@ public:
 
     template <class T>
     static std::shared_ptr<const T> Load(std::string_view path, ResourceKind kind) {
-        auto key = std::make_pair(std::type_index(typeid(T)), std::string(path));
+        // The kind is part of the key: one path may name a prefab and a settings record alike.
+        CacheKey key{std::type_index(typeid(T)), kind, std::string(path)};
         auto& cache = Cache();
         if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<const T>(it->second);
         auto file = Resolve(path, kind);
@@ -67,7 +70,8 @@ public:
     static void ClearCache() { Cache().clear(); }
 
 private:
-    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>& Cache();
+    using CacheKey = std::tuple<std::type_index, ResourceKind, std::string>;
+    static std::map<CacheKey, std::shared_ptr<const void>>& Cache();
 };
 
 template <>

@@ -6,6 +6,8 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,7 @@ public:
         RoutineWait wait;
         std::coroutine_handle<promise_type> child;  // a routine this one awaits
         std::exception_ptr error;
+        std::exception_ptr childError;  // what escaped the awaited routine; rethrown where it was awaited
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -40,11 +43,12 @@ public:
 
     Routine() = default;
     explicit Routine(Handle h) : h_(h) {}
-    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})), outer_(std::exchange(o.outer_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
             Destroy();
             h_ = std::exchange(o.h_, {});
+            outer_ = std::exchange(o.outer_, {});
         }
         return *this;
     }
@@ -55,9 +59,10 @@ public:
     Handle Release() { return std::exchange(h_, {}); }
 
     // Awaiting a routine from another starts it at once; the outer one resumes when it ends.
+    // Whatever escapes the awaited routine is rethrown at the co_await.
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<promise_type> outer);
-    void await_resume() const noexcept {}
+    void await_resume() const;
 
 private:
     void Destroy() {
@@ -65,6 +70,7 @@ private:
         h_ = {};
     }
     Handle h_;
+    Handle outer_;  // set while awaited
 };
 
 // Awaitables.
@@ -106,7 +112,8 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
 
-    // Runs the first step at once; the routine lives while `host` is alive and active (no host: until done).
+    // Runs the first step at once; the routine lives while `host` is alive and its object active (no host:
+    // until done). An inactive host starts nothing, and deactivating the host's object stops its routines.
     RoutineHandle Start(Component* host, Routine routine, std::string name = {});
     void Stop(RoutineHandle handle);
     void Stop(Component* host, std::string_view name);
@@ -121,6 +128,7 @@ private:
     struct Entry {
         std::uint64_t id = 0;
         Ref<Component> host;
+        const Component* hostKey = nullptr;
         std::string name;
         Routine::Handle handle;
         std::int64_t lastStepFrame = -1;
@@ -128,12 +136,11 @@ private:
         bool dead = false;
     };
     static void DestroyChain(Entry& e);
-    // Resumes `h` (or its innermost awaited child) if its wait is over; true once `h` is done.
-    bool Advance(Routine::Handle h, const std::string& name);
-    static bool Ready(const RoutineWait& w);
     void Kill(Entry& e);
+    void LogFailure(const Entry& e, Routine::Handle h) const;
 
     std::vector<Entry> entries_;
+    std::unordered_map<const Component*, int> perHost_;  // live routines per host, so StopAll is cheap when none
     std::uint64_t nextId_ = 1;
     std::uint64_t runningId_ = 0;  // a routine may stop itself; its frame is destroyed after the step
 };

@@ -41,6 +41,7 @@ void Scene::Guarded(Component* c, const char* hook, const std::function<void()>&
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(this, std::move(name)));
     GameObject* go = objects_.back().get();
+    go->sceneIndex_ = objects_.size() - 1;
     if (parent) {
         go->transform_.parent_ = parent;
         parent->children_.push_back(&go->transform_);
@@ -51,7 +52,10 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     return go;
 }
 
-void Scene::RemoveRoot(GameObject* go) { roots_.erase(std::remove(roots_.begin(), roots_.end(), go), roots_.end()); }
+void Scene::RemoveRoot(GameObject* go) {
+    auto it = std::find(roots_.begin(), roots_.end(), go);
+    if (it != roots_.end()) roots_.erase(it);
+}
 
 void Scene::SetRootIndex(GameObject* go, int index) {
     RemoveRoot(go);
@@ -68,6 +72,12 @@ GameObject* Scene::Find(std::string_view path) const {
         if (Transform* t = r->transform().Find(path.substr(slash + 1))) return t->gameObject();
     }
     return nullptr;
+}
+
+bool Scene::Doomed(const GameObject* go) {
+    for (const Transform* t = &go->transform(); t; t = t->parent())
+        if (t->gameObject()->destroyQueued_) return true;
+    return false;
 }
 
 int Scene::ObjectCount() const {
@@ -187,11 +197,14 @@ void Scene::DontDestroyOnLoad(GameObject* go) {
 }
 
 void Scene::DestroyNow(GameObject* go) {
+    go->destroyQueued_ = true;
     // Children first, so a parent's OnDestroy still sees a consistent subtree... of none.
     auto kids = go->transform_.children();
     for (Transform* k : kids) DestroyNow(k->gameObject());
-    for (auto& c : go->components_) {
-        Component* raw = c.get();
+    // By index: a hook may add components to the dying object.
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        Component* raw = go->components_[i].get();
+        raw->destroyQueued_ = true;
         DeactivateComponent(raw);
         if (raw->awoken_) Guarded(raw, "OnDestroy", [raw] { raw->OnDestroy(); });
         Engine::Routines().StopAll(raw);
@@ -199,11 +212,11 @@ void Scene::DestroyNow(GameObject* go) {
     go->transform_.DetachFromParent();
     for (Transform* k : go->transform_.children_) k->parent_ = nullptr;
     go->transform_.children_.clear();
-    for (auto& o : objects_) {
-        if (o.get() == go) {
-            o.reset();
-            break;
-        }
+    if (go->sceneIndex_ < objects_.size() && objects_[go->sceneIndex_].get() == go) {
+        objects_[go->sceneIndex_].reset();
+    } else {
+        for (auto& o : objects_)
+            if (o.get() == go) o.reset();
     }
     listsDirty_ = true;
 }
@@ -234,6 +247,7 @@ void Scene::EndFrame() {
             for (size_t i = 0; i < list.size(); ++i) list[i]->slot_[l] = static_cast<int>(i);
         }
         objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
         listsDirty_ = false;
     }
 }

@@ -36,7 +36,7 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (auto& o : objects_) {
-            if (!o || o->destroyQueued_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+            if (!o || Doomed(o.get()) || (!includeInactive && !o->activeInHierarchy_)) continue;
             if (T* t = o->GetComponent<T>()) return t;
         }
         return nullptr;
@@ -45,12 +45,14 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto& o : objects_) {
-            if (!o || o->destroyQueued_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+            if (!o || Doomed(o.get()) || (!includeInactive && !o->activeInHierarchy_)) continue;
             for (T* t : o->GetComponents<T>()) out.push_back(t);
         }
         return out;
     }
     int ObjectCount() const;
+    // Queued for destruction, itself or through an ancestor: lookups no longer see it.
+    static bool Doomed(const GameObject* go);
 
     // Replaces every object not kept across loads with the objects of a scene file (".scene.json").
     bool LoadScene(std::string_view path);

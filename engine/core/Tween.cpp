@@ -82,6 +82,20 @@ struct SequenceItem {
     bool fired = false;
 };
 
+namespace {
+// Runs one user callback; whatever escapes is logged with the callback's name.
+void Call(const std::function<void()>& fn, const char* name) {
+    if (!fn) return;
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::ErrorF("Exception in tween {}: {}", name, e.what());
+    } catch (...) {
+        Log::ErrorF("Exception in tween {}", name);
+    }
+}
+}  // namespace
+
 struct TweenCore {
     float duration = 0.f;
     float delay = 0.f;
@@ -100,6 +114,7 @@ struct TweenCore {
     const void* targetKey = nullptr;
     Ref<GameObject> targetObject;
     bool hasTargetObject = false;
+    int lastLoop = 0;
 
     std::function<void()> capture;        // reads start values when the tween starts
     std::function<void(float)> apply;     // eased progress 0..1 (may overshoot)
@@ -117,10 +132,10 @@ struct TweenCore {
     void Start() {
         started = true;
         if (capture) capture();
-        if (onStart) onStart();
+        Call(onStart, "OnStart");
     }
 
-    // Puts the tween at time `t` within one loop (0..duration).
+    // Puts the tween at `t` seconds into one loop (0..duration).
     void Render(float t, bool forward) {
         if (isSequence) {
             for (auto& it : items) {
@@ -128,20 +143,24 @@ struct TweenCore {
                 if (!it.tween) {
                     if (!it.fired && local >= 0.f && forward) {
                         it.fired = true;
-                        if (it.callback) it.callback();
+                        Call(it.callback, "callback");
                     }
                     continue;
                 }
                 if (local < 0.f) continue;
                 TweenCore& c = *it.tween;
                 if (c.killed) continue;
+                if (c.TargetGone()) {  // its object died while the sequence ran: never touch it again
+                    c.killed = true;
+                    continue;
+                }
                 if (!c.started) c.Start();
-                float cd = c.duration;
-                float lt = std::min(local, cd);
-                c.Render(lt, forward);
-                if (local >= cd && !c.completed) {
+                float total = c.TotalDuration();
+                c.Seek(std::min(local, total));
+                Call(c.onUpdate, "OnUpdate");
+                if (local >= total && !c.completed) {
                     c.completed = true;
-                    if (c.onComplete) c.onComplete();
+                    Call(c.onComplete, "OnComplete");
                 }
             }
             return;
@@ -150,11 +169,38 @@ struct TweenCore {
         if (apply) apply(EaseValue(ease, p, overshoot));
     }
 
+    void RenderLoop(int index, float t) {
+        bool backwards = loopType == LoopType::Yoyo && (index % 2 == 1);
+        Render(backwards ? duration - t : t, !backwards);
+    }
+
+    // Puts the tween at `e` seconds past its delay, over all loops; crossing into a new loop finishes the old one.
+    void Seek(float e) {
+        const float total = TotalDuration();
+        int index;
+        float t;
+        if (e >= total || duration <= 0.f) {
+            index = loops < 0 ? 0 : loops - 1;
+            t = duration;
+        } else {
+            index = static_cast<int>(e / duration);
+            t = e - static_cast<float>(index) * duration;
+        }
+        if (index != lastLoop) {
+            RenderLoop(lastLoop, duration);
+            ResetSequenceItems();
+            lastLoop = index;
+        }
+        RenderLoop(index, t);
+    }
+
+    // A new loop of a sequence replays its items from the start.
     void ResetSequenceItems() {
         for (auto& it : items) {
             it.fired = false;
             if (it.tween) {
                 it.tween->completed = false;
+                it.tween->lastLoop = 0;
                 it.tween->ResetSequenceItems();
             }
         }
@@ -175,70 +221,57 @@ struct TweenCore {
             delayLeft = 0.f;
         }
         if (!started) Start();
+        if (killed) return true;  // its start callback killed it
         elapsed += dt;
-        float total = TotalDuration();
-        if (elapsed >= total) {
-            RenderAtLoopEnd();
+        Seek(elapsed);
+        Call(onUpdate, "OnUpdate");
+        if (elapsed >= TotalDuration()) {
             Finish();
             return true;
         }
-        float loopT = duration > 0.f ? std::fmod(elapsed, duration) : 0.f;
-        int loopIndex = duration > 0.f ? static_cast<int>(elapsed / duration) : 0;
-        if (loopIndex != lastLoop) {
-            // Crossing into a new loop: finish the previous one and restart sub-items.
-            Render(loopType == LoopType::Yoyo && (lastLoop % 2 == 1) ? 0.f : duration, true);
-            ResetSequenceItems();
-            lastLoop = loopIndex;
-        }
-        bool backwards = loopType == LoopType::Yoyo && (loopIndex % 2 == 1);
-        Render(backwards ? duration - loopT : loopT, !backwards);
-        if (onUpdate) onUpdate();
         return false;
     }
 
-    void RenderAtLoopEnd() {
-        int lastIndex = loops < 0 ? 0 : loops - 1;
-        bool backwards = loopType == LoopType::Yoyo && (lastIndex % 2 == 1);
-        Render(backwards ? 0.f : duration, true);
-        if (onUpdate) onUpdate();
-    }
-
     void Finish() {
+        if (killed) return;
         completed = true;
         killed = true;
-        if (onComplete) onComplete();
-        if (onKill) onKill();
+        Call(onComplete, "OnComplete");
+        Call(onKill, "OnKill");
     }
 
     void Kill(bool complete) {
         if (killed) return;
-        if (complete && loops >= 0) {
+        if (complete && loops >= 0 && !TargetGone()) {
             if (!started) Start();
             delayLeft = 0.f;
             elapsed = TotalDuration();
-            RenderAtLoopEnd();
+            Seek(elapsed);
+            Call(onUpdate, "OnUpdate");
             Finish();
             return;
         }
         killed = true;
-        if (onKill) onKill();
+        Call(onKill, "OnKill");
     }
-
-    int lastLoop = 0;
 };
 
 namespace {
+// A setter or getter that throws ends its tween, so the failure is logged once rather than every frame.
 template <class F>
-void Guard(const char* what, F&& f) {
+void Guard(TweenCore& c, const char* what, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
+        c.killed = true;
         Log::ErrorF("Exception in tween {}: {}", what, e.what());
     } catch (...) {
+        c.killed = true;
         Log::ErrorF("Exception in tween {}", what);
     }
 }
 }  // namespace
+
 
 // ---- Tween handle ----
 
@@ -289,7 +322,7 @@ Tween& Tween::OnKill(std::function<void()> fn) {
     return *this;
 }
 void Tween::Kill(bool complete) {
-    if (core_) Guard("kill", [&] { core_->Kill(complete); });
+    if (core_) Guard(*core_, "kill", [&] { core_->Kill(complete); });
 }
 void Tween::Pause() {
     if (core_) core_->paused = true;
@@ -318,10 +351,9 @@ void Adopt(TweenCore& seq, float at, const Tween& t) {
     child->inSequence = true;
     at += child->delay;
     child->delay = child->delayLeft = 0.f;
-    if (child->loops > 1) child->duration *= static_cast<float>(child->loops);  // loops flatten into the slot
-    child->loops = 1;
+    if (child->loops < 0) child->loops = 1;  // an endless item would never let the sequence end
     seq.items.push_back(SequenceItem{at, child, {}, false});
-    seq.duration = std::max(seq.duration, at + child->duration);
+    seq.duration = std::max(seq.duration, at + child->TotalDuration());
 }
 }  // namespace
 
@@ -378,7 +410,7 @@ void TweenManager::Step(float scaledDt, float unscaledDt) {
     for (size_t i = 0; i < tweens_.size(); ++i) {
         TweenCore& c = *tweens_[i];
         if (c.killed || c.inSequence) continue;
-        Guard("step", [&] { c.Advance(c.unscaled ? unscaledDt : scaledDt); });
+        Guard(c, "step", [&] { c.Advance(c.unscaled ? unscaledDt : scaledDt); });
     }
     stepping_ = false;
     std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& c) { return c->killed || c->inSequence; });
@@ -394,7 +426,7 @@ int TweenManager::KillTarget(const void* key, bool complete) {
         for (size_t i = 0; i < list.size(); ++i) {
             auto c = list[i];
             if (!c->killed && !c->inSequence && c->targetKey == key) {
-                Guard("kill", [&] { c->Kill(complete); });
+                Guard(*c, "kill", [&] { c->Kill(complete); });
                 ++n;
             }
         }
@@ -410,7 +442,7 @@ int TweenManager::KillAll(bool complete) {
     all.insert(all.end(), added_.begin(), added_.end());
     for (auto& c : all) {
         if (!c->killed && !c->inSequence) {
-            Guard("kill", [&] { c->Kill(complete); });
+            Guard(*c, "kill", [&] { c->Kill(complete); });
             ++n;
         }
     }
@@ -428,9 +460,21 @@ int TweenManager::ActiveCount() const {
 namespace tween {
 namespace {
 
-template <class V>
-Tween MakeValue(std::function<V()> get, std::function<void(V)> set, V end, float duration, const void* key,
-                GameObject* owner) {
+// Linear blend between captured start and end; rotations bring their own.
+struct Blend {
+    template <class V>
+    V operator()(const V& a, const V& b, float k) const { return a + (b - a) * k; }
+    Quat operator()(const Quat& a, const Quat& b, float k) const { return glm::slerp(a, b, k); }
+};
+// The end value as the tween will reach it from `from`; rotations by Euler angles take the short way.
+struct AsIs {
+    template <class V>
+    V operator()(const V&, const V& to) const { return to; }
+};
+
+template <class V, class Near = AsIs>
+Tween MakeTween(std::function<V()> get, std::function<void(V)> set, V end, float duration, const void* key,
+                GameObject* owner, Near nearest = {}) {
     auto core = std::make_shared<TweenCore>();
     core->duration = std::max(0.f, duration);
     core->targetKey = key;
@@ -439,24 +483,31 @@ Tween MakeValue(std::function<V()> get, std::function<void(V)> set, V end, float
         core->hasTargetObject = true;
     }
     struct Data {
-        V start{}, end{};
+        V start{}, end{}, target{};
         bool from = false;
     };
     auto d = std::make_shared<Data>();
-    d->end = end;
-    core->capture = [d, get] {
+    d->target = end;
+    core->capture = [d, get, nearest] {
         if (d->from) return;  // start and end were fixed when From() was called
         d->start = get();
+        d->end = nearest(d->start, d->target);
     };
-    core->apply = [d, set](float p) { set(d->start + (d->end - d->start) * p); };
-    core->makeFrom = [d, get, set] {
+    core->apply = [d, set](float p) { set(Blend{}(d->start, d->end, p)); };
+    core->makeFrom = [d, get, set, nearest] {
         d->from = true;
-        d->start = d->end;
-        d->end = get();
+        d->start = d->target;
+        d->end = nearest(d->target, get());
         set(d->start);
     };
     TweenManager::Current().Add(core);
     return Tween(core);
+}
+
+template <class V>
+Tween MakeValue(std::function<V()> get, std::function<void(V)> set, V end, float duration, const void* key,
+                GameObject* owner) {
+    return MakeTween<V>(std::move(get), std::move(set), end, duration, key, owner);
 }
 
 }  // namespace
@@ -507,53 +558,27 @@ Tween LocalMoveY(Transform& t, float endY, float duration) {
 
 namespace {
 // Euler targets take the short way round per axis, as rotation tweens usually do.
-Vec3 NearestEuler(const Vec3& from, const Vec3& to) {
-    return from + Vec3(DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y), DeltaAngle(from.z, to.z));
-}
+struct NearestEuler {
+    Vec3 operator()(const Vec3& from, const Vec3& to) const {
+        return from + Vec3(DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y), DeltaAngle(from.z, to.z));
+    }
+};
 }  // namespace
 
 Tween Rotate(Transform& t, Vec3 endEuler, float duration) {
     Transform* p = &t;
-    auto start = std::make_shared<Vec3>();
-    auto core = MakeValue<float>(
-        [] { return 0.f; },
-        [p, start, endEuler](float k) { p->SetEulerAngles(*start + (NearestEuler(*start, endEuler) - *start) * k); },
-        1.f, duration, p, t.gameObject());
-    auto prevCapture = core.Core()->capture;
-    core.Core()->capture = [prevCapture, start, p] {
-        prevCapture();
-        *start = p->eulerAngles();
-    };
-    return core;
+    return MakeTween<Vec3>([p] { return p->eulerAngles(); }, [p](Vec3 e) { p->SetEulerAngles(e); }, endEuler,
+                           duration, p, t.gameObject(), NearestEuler{});
 }
 Tween LocalRotate(Transform& t, Vec3 endEuler, float duration) {
     Transform* p = &t;
-    auto start = std::make_shared<Vec3>();
-    auto core = MakeValue<float>(
-        [] { return 0.f; },
-        [p, start, endEuler](float k) {
-            p->SetLocalEulerAngles(*start + (NearestEuler(*start, endEuler) - *start) * k);
-        },
-        1.f, duration, p, t.gameObject());
-    auto prevCapture = core.Core()->capture;
-    core.Core()->capture = [prevCapture, start, p] {
-        prevCapture();
-        *start = p->localEulerAngles();
-    };
-    return core;
+    return MakeTween<Vec3>([p] { return p->localEulerAngles(); }, [p](Vec3 e) { p->SetLocalEulerAngles(e); },
+                           endEuler, duration, p, t.gameObject(), NearestEuler{});
 }
 Tween RotateQuaternion(Transform& t, Quat end, float duration) {
     Transform* p = &t;
-    auto start = std::make_shared<Quat>();
-    auto core = MakeValue<float>([] { return 0.f; },
-                                 [p, start, end](float k) { p->SetRotation(glm::slerp(*start, end, k)); }, 1.f,
-                                 duration, p, t.gameObject());
-    auto prevCapture = core.Core()->capture;
-    core.Core()->capture = [prevCapture, start, p] {
-        prevCapture();
-        *start = p->rotation();
-    };
-    return core;
+    return MakeTween<Quat>([p] { return p->rotation(); }, [p](Quat q) { p->SetRotation(q); }, end, duration, p,
+                           t.gameObject());
 }
 Tween Scale(Transform& t, Vec3 end, float duration) {
     Transform* p = &t;

@@ -27,6 +27,11 @@ public:
                         std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS) {
         return Raycast(ray, maxDistance, layerMask, hit, false);
     }
+    // The camera's ray through a screen point (pixels, origin bottom-left, as Input::mousePosition).
+    static bool RaycastFromScreen(const Camera& camera, Vec2 screenPoint, float maxDistance, std::uint32_t layerMask,
+                                  RaycastHit& hit, bool includeTriggers = false) {
+        return Raycast(camera.ScreenPointToRay(screenPoint), maxDistance, layerMask, hit, includeTriggers);
+    }
     // Every hit, nearest first (ties in creation order).
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = INFINITE_DISTANCE,
                                               std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS,

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -21,12 +20,12 @@ namespace {
 
 PhysicsWorld* g_current = nullptr;
 
-// Broadphase groups: triggers meet non-trigger colliders; static colliders also meet bodies.
-// Triggers never pair with triggers, nor static colliders with each other.
+// Broadphase groups: a trigger meets every collider, triggers included; static colliders also meet
+// bodies (for the solver). Two non-trigger colliders without a simulated body never pair.
 constexpr int GROUP_TRIGGER = 1, GROUP_STATIC = 2, GROUP_ATTACHED = 4, GROUP_BODY = 8;
 int MaskOf(int group) {
     switch (group) {
-        case GROUP_TRIGGER: return GROUP_STATIC | GROUP_ATTACHED;
+        case GROUP_TRIGGER: return GROUP_TRIGGER | GROUP_STATIC | GROUP_ATTACHED;
         case GROUP_STATIC: return GROUP_TRIGGER | GROUP_BODY;
         case GROUP_ATTACHED: return GROUP_TRIGGER;
         default: return GROUP_STATIC | GROUP_BODY;
@@ -128,6 +127,12 @@ struct BodyProxy {
 namespace {
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // creation orders, lower first
 
+struct PairHash {
+    size_t operator()(const PairKey& k) const noexcept {
+        return std::hash<std::uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ (k.second + 0x632BE59BD9B4E019ull));
+    }
+};
+
 struct Contact {
     Ref<Collider> trigger;
     Ref<Collider> other;
@@ -137,15 +142,14 @@ struct PendingExit {
     PairKey key;
     Contact contact;
 };
-struct OverlapEntry {
-    PairKey key;
-    std::uint64_t versionA, versionB;
-    bool overlapping;
-};
-struct LivePair {
-    PairKey key;
-    Collider* trigger;
-    Collider* other;
+// A pair the broadphase lists: its last shape test (valid while neither collider moved or changed)
+// and, while the shapes overlap, the contact.
+struct PairState {
+    std::uint64_t versionA = 0, versionB = 0;
+    std::uint32_t seen = 0;  // the last step the broadphase listed the pair; 0: never tested
+    bool overlapping = false;
+    bool inContact = false;
+    Contact contact;
 };
 
 bool SameMembers(const std::vector<BodyMember>& a, const std::vector<BodyMember>& b) {
@@ -172,10 +176,14 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyProxy>> bodies;  // in registration order
     std::unordered_map<const GameObject*, BodyProxy*> bodyHosts;
 
-    std::map<PairKey, Contact> contacts;
+    // Hashed, so a step costs no sorting of the whole set; every list of events is sorted by key
+    // before it is delivered, which keeps the order deterministic.
+    std::unordered_map<PairKey, PairState, PairHash> pairs;
     std::vector<PendingExit> pendingExits;
-    std::vector<OverlapEntry> overlapCache, overlapScratch;  // sorted by key
-    std::vector<LivePair> live;
+    std::vector<PairKey> enters;
+    std::vector<PendingExit> exits;
+    std::uint32_t stepStamp = 0;
+    bool triggerPairs = true;
     std::vector<std::unique_ptr<btCollisionShape>> retired;  // may still sit in a compound until bodies sync
     std::uint64_t versionCounter = 0;
 
@@ -259,10 +267,10 @@ struct PhysicsWorld::Impl {
 
     template <class F>
     void ExtractContacts(std::uint64_t order, F&& f) {
-        for (auto it = contacts.begin(); it != contacts.end();) {
+        for (auto it = pairs.begin(); it != pairs.end();) {
             if (it->first.first == order || it->first.second == order) {
-                f(it->first, it->second);
-                it = contacts.erase(it);
+                if (it->second.inContact) f(it->first, it->second.contact);
+                it = pairs.erase(it);
             } else {
                 ++it;
             }
@@ -401,9 +409,18 @@ struct PhysicsWorld::Impl {
     }
 
     void WriteBack() {
+        // Parents first: a body nested under another (a ragdoll's limbs) is placed after its parent
+        // moved it, and every pose is recorded once all are written, so none reads as moved by code.
+        std::vector<std::pair<int, BodyProxy*>> order;
         for (auto& bp : bodies) {
+            if (bp->kinematic || !bp->inWorld) continue;
+            int depth = 0;
+            for (const Transform* t = bp->rb->transform().parent(); t; t = t->parent()) ++depth;
+            order.emplace_back(depth, bp.get());
+        }
+        std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (auto& [depth, bp] : order) {
             BodyProxy& b = *bp;
-            if (b.kinematic || !b.inWorld) continue;
             const btTransform& tr = b.body->getWorldTransform();
             Vec3 pos = FromBt(tr.getOrigin());
             Quat rot = glm::normalize(FromBt(tr.getRotation()));
@@ -413,67 +430,63 @@ struct PhysicsWorld::Impl {
                 t.SetRotation(rot);
                 b.simPos = pos;
                 b.simRot = rot;
-                b.seenPos = t.position();
-                b.seenRot = t.rotation();
             }
             b.rb->velocity_ = FromBt(b.body->getLinearVelocity());
             b.rb->angularVelocity_ = FromBt(b.body->getAngularVelocity());
+        }
+        for (auto& [depth, bp] : order) {
+            bp->seenPos = bp->rb->transform().position();
+            bp->seenRot = bp->rb->transform().rotation();
         }
     }
 
     // --- contacts ----------------------------------------------------------------------------
 
-    bool Overlapping(ColliderProxy& a, ColliderProxy& b) {
-        PairKey key = a.order < b.order ? PairKey{a.order, b.order} : PairKey{b.order, a.order};
-        std::uint64_t va = a.order < b.order ? a.version : b.version;
-        std::uint64_t vb = a.order < b.order ? b.version : a.version;
-        auto it = std::lower_bound(overlapCache.begin(), overlapCache.end(), key,
-                                   [](const OverlapEntry& e, const PairKey& k) { return e.key < k; });
-        bool result;
-        if (it != overlapCache.end() && it->key == key && it->versionA == va && it->versionB == vb) {
-            result = it->overlapping;  // neither moved: same answer as last time
-        } else {
-            OverlapTest test;
-            world->contactPairTest(a.object.get(), b.object.get(), test);
-            result = test.overlapping;
-        }
-        overlapScratch.push_back(OverlapEntry{key, va, vb, result});
-        return result;
-    }
-
+    // Tests every broadphase pair that can be a trigger pair (again only where a side moved or changed);
+    // new contacts are added unannounced and listed in `enters`.
     void FindLivePairs() {
-        live.clear();
-        overlapScratch.clear();
-        btBroadphasePairArray& pairs = world->getPairCache()->getOverlappingPairArray();
-        for (int i = 0; i < pairs.size(); ++i) {
-            btBroadphasePair& pair = pairs[i];
+        enters.clear();
+        btBroadphasePairArray& bpPairs = world->getPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < bpPairs.size(); ++i) {
+            btBroadphasePair& pair = bpPairs[i];
             auto* oa = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
             auto* ob = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
             if (oa->getUserIndex() != KIND_COLLIDER || ob->getUserIndex() != KIND_COLLIDER) continue;
             auto* a = static_cast<ColliderProxy*>(oa->getUserPointer());
             auto* b = static_cast<ColliderProxy*>(ob->getUserPointer());
-            if (a->collider->isTrigger == b->collider->isTrigger) continue;
+            if (!a->collider->isTrigger && !b->collider->isTrigger) continue;
+            if (!triggerPairs && a->collider->isTrigger && b->collider->isTrigger) continue;
             if (a->collider->gameObject() == b->collider->gameObject()) continue;
             if (a->body && a->body == b->body) continue;  // parts of one body
             if (!TestAabbAgainstAabb2(pair.m_pProxy0->m_aabbMin, pair.m_pProxy0->m_aabbMax, pair.m_pProxy1->m_aabbMin,
                                       pair.m_pProxy1->m_aabbMax))
                 continue;
-            if (!Overlapping(*a, *b)) continue;
+            if (b->order < a->order) std::swap(a, b);
+            PairState& st = pairs[PairKey{a->order, b->order}];
+            if (st.seen == 0 || st.versionA != a->version || st.versionB != b->version) {
+                OverlapTest test;
+                world->contactPairTest(a->object.get(), b->object.get(), test);
+                st.overlapping = test.overlapping;
+                st.versionA = a->version;
+                st.versionB = b->version;
+            }
+            st.seen = stepStamp;
+            if (!st.overlapping || st.inContact) continue;
+            // Two triggers: the older one is listed as "the trigger"; both sides are told alike.
             ColliderProxy* trig = a->collider->isTrigger ? a : b;
             ColliderProxy* other = trig == a ? b : a;
-            PairKey key = a->order < b->order ? PairKey{a->order, b->order} : PairKey{b->order, a->order};
-            live.push_back(LivePair{key, trig->collider, other->collider});
+            st.inContact = true;
+            st.contact = Contact{trig->collider, other->collider, false};
+            enters.push_back(PairKey{a->order, b->order});
         }
-        std::sort(live.begin(), live.end(), [](const LivePair& x, const LivePair& y) { return x.key < y.key; });
-        std::sort(overlapScratch.begin(), overlapScratch.end(),
-                  [](const OverlapEntry& x, const OverlapEntry& y) { return x.key < y.key; });
-        std::swap(overlapCache, overlapScratch);
     }
 
-    // Tells every component of `own`'s object; stops as soon as either collider is gone.
+    // Tells every component of `own`'s object (disabled ones too, so a switched-off script still keeps
+    // its bookkeeping); an object that went inactive has left the world and is not told. Stops as soon
+    // as either collider is gone.
     static void DeliverTo(const Ref<Collider>& own, const Ref<Collider>& other, bool enter) {
         Collider* self = own.Get();
-        if (!self || !other.Get()) return;
+        if (!self || !other.Get() || !self->gameObject()->activeInHierarchy()) return;
         std::vector<Ref<Component>> targets;
         for (Component* c : self->gameObject()->GetComponents<Component>()) targets.emplace_back(c);
         for (auto& r : targets) {
@@ -504,33 +517,41 @@ struct PhysicsWorld::Impl {
     }
 
     void UpdateContacts() {
+        if (++stepStamp == 0) stepStamp = 1;  // 0 marks a fresh cache entry
         FindLivePairs();
-        std::vector<Contact> exits;
-        std::vector<PairKey> enters;
-        auto it = contacts.begin();
-        size_t j = 0;
-        while (it != contacts.end() || j < live.size()) {
-            if (j >= live.size() || (it != contacts.end() && it->first < live[j].key)) {
-                exits.push_back(it->second);
-                it = contacts.erase(it);
-            } else if (it == contacts.end() || live[j].key < it->first) {
-                contacts.emplace_hint(it, live[j].key, Contact{live[j].trigger, live[j].other, false});
-                enters.push_back(live[j].key);
-                ++j;
-            } else {
+        exits.clear();
+        // Contacts whose shapes parted or whose pair left the broadphase end; unlisted pairs are forgotten.
+        for (auto it = pairs.begin(); it != pairs.end();) {
+            PairState& st = it->second;
+            const bool listed = st.seen == stepStamp;
+            if (st.inContact && (!listed || !st.overlapping)) {
+                exits.push_back(PendingExit{it->first, st.contact});
+                st.inContact = false;
+            }
+            if (listed) {
                 ++it;
-                ++j;
+            } else {
+                it = pairs.erase(it);
             }
         }
-        for (const Contact& c : exits)
-            if (c.announced) Deliver(c, false);
-        for (const PairKey& key : enters) {
-            auto found = contacts.find(key);
-            if (found == contacts.end()) continue;  // ended by an earlier handler before it was announced
-            found->second.announced = true;
-            Contact copy = found->second;
+        auto byKey = [](const PendingExit& x, const PendingExit& y) { return x.key < y.key; };
+        std::sort(exits.begin(), exits.end(), byKey);
+        std::sort(enters.begin(), enters.end());
+        // Handlers may add or remove colliders: work from copies, and look each enter up again.
+        auto exitList = std::move(exits);
+        auto enterList = std::move(enters);
+        for (const PendingExit& e : exitList)
+            if (e.contact.announced) Deliver(e.contact, false);
+        for (const PairKey& key : enterList) {
+            auto found = pairs.find(key);
+            // Ended by an earlier handler before it was announced.
+            if (found == pairs.end() || !found->second.inContact) continue;
+            found->second.contact.announced = true;
+            Contact copy = found->second.contact;
             Deliver(copy, true);
         }
+        exits = std::move(exitList);
+        enters = std::move(enterList);
     }
 };
 
@@ -594,6 +615,7 @@ void PhysicsWorld::Step(float dt) {
         }
     }
     m.retired.clear();
+    // After a solver step the pairs are current already: moving a proxy's box finds its new pairs.
     if (!simulate) m.world->computeOverlappingPairs();
     m.UpdateContacts();
 }
@@ -665,6 +687,9 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, std::uint32_t laye
     return true;
 }
 
+bool PhysicsWorld::triggersMeetTriggers() const { return impl_->triggerPairs; }
+void PhysicsWorld::SetTriggersMeetTriggers(bool on) { impl_->triggerPairs = on; }
+
 Vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
 
 void PhysicsWorld::SetGravity(const Vec3& g) {
@@ -676,7 +701,10 @@ void PhysicsWorld::SetGravity(const Vec3& g) {
 
 int PhysicsWorld::ColliderCount() const { return static_cast<int>(impl_->colliders.size()); }
 int PhysicsWorld::BodyCount() const { return static_cast<int>(impl_->bodies.size()); }
-int PhysicsWorld::ContactCount() const { return static_cast<int>(impl_->contacts.size()); }
+int PhysicsWorld::ContactCount() const {
+    return static_cast<int>(std::count_if(impl_->pairs.begin(), impl_->pairs.end(),
+                                          [](const auto& kv) { return kv.second.inContact; }));
+}
 
 void PhysicsWorld::AddCollider(Collider* c) {
     Impl& m = *impl_;

@@ -18,7 +18,8 @@ class Rigidbody;
 // exits of colliders switched off since the last step, then colliders follow their transforms,
 // bodies are simulated and written back, and trigger pairs that started or stopped overlapping
 // are told to both objects' components — exits first, then enters, each list in creation order
-// of the two colliders.
+// of the two colliders. A trigger pair is a trigger and any collider of another object (another
+// trigger too) that do not belong to one rigid body; no body is needed on either side.
 class PhysicsWorld {
     struct Token {
         explicit Token() = default;
@@ -45,6 +46,11 @@ public:
 
     Vec3 gravity() const;
     void SetGravity(const Vec3& g);
+
+    // Whether two triggers make a pair (on by default). Switched off, a trigger only meets colliders
+    // that are not triggers; contacts that no longer count end with an exit at the next step.
+    bool triggersMeetTriggers() const;
+    void SetTriggersMeetTriggers(bool on);
 
     // Bookkeeping views for tests and measurements.
     int ColliderCount() const;

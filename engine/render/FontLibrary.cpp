@@ -75,6 +75,7 @@ bool FontLibrary::AddFace(std::unique_ptr<Typeface> face) {
     if (!face) return false;
     faces.push_back(std::move(face));
     resolved.clear();  // a new fallback may now cover characters that drew as boxes
+    kerning.clear();
     return true;
 }
 
@@ -134,7 +135,14 @@ float FontLibrary::OutlineToSdf(float outlineWidth, float size) const {
 
 float FontLibrary::Kerning(const Shaped& a, const Shaped& b) const {
     if (a.ref.face < 0 || a.ref.face != b.ref.face) return 0.0f;
-    return faces[static_cast<std::size_t>(a.ref.face)]->Kerning(a.ref.glyph, b.ref.glyph);
+    // stb walks the font's kerning tables on every call; UI text is laid out every frame.
+    const std::uint64_t key = (static_cast<std::uint64_t>(a.ref.face & 0xFF) << 48) |
+                              (static_cast<std::uint64_t>(a.ref.glyph & 0xFFFFFF) << 24) |
+                              static_cast<std::uint64_t>(b.ref.glyph & 0xFFFFFF);
+    if (auto it = kerning.find(key); it != kerning.end()) return it->second;
+    const float k = faces[static_cast<std::size_t>(a.ref.face)]->Kerning(a.ref.glyph, b.ref.glyph);
+    kerning.emplace(key, k);
+    return k;
 }
 
 std::vector<FontLibrary::Shaped> FontLibrary::Shape(std::string_view text, const TextStyle& style) const {

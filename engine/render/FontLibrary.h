@@ -88,6 +88,7 @@ private:
 
     std::vector<std::unique_ptr<Typeface>> faces;
     mutable std::unordered_map<char32_t, GlyphRef> resolved;
+    mutable std::unordered_map<std::uint64_t, float> kerning;
     std::unordered_map<std::uint64_t, CachedGlyph> glyphs;
     GlyphAtlas atlas;
     bool rasterize = true;

@@ -30,6 +30,9 @@
 
 namespace eng {
 
+class ParticleSystem;
+class Trail;
+
 // What the renderer needs from a camera component for a viewport of this size.
 CameraParams ToCameraParams(const Camera& camera, glm::ivec2 viewport);
 
@@ -83,6 +86,8 @@ private:
     std::unordered_map<std::string, MaterialId> materialsByPath;
     std::unordered_map<std::string, bool> missingMeshes;
     std::vector<BillboardParticle> scratch;
+    std::vector<ParticleSystem*> particleSystems;
+    std::vector<Trail*> trails;
     RenderStats lastStats;
     std::uint64_t framesDrawn = 0;
     bool collected = false;

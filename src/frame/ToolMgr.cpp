@@ -76,7 +76,10 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
 }
 
 std::string ToolMgr::GetUnit(int Units) const {
-    if (!unitRows_ || !unitPart_) return {};
+    if (!unitRows_ || !unitPart_) {
+        if (Units <= 0 || Units >= static_cast<int>(DEFAULT_UNITS.size())) return {};
+        return std::string(DEFAULT_UNITS[static_cast<std::size_t>(Units - 1)]);
+    }
     if (Units <= 0 || Units >= unitRows_()) return {};
     return unitPart_(Units - 1).value_or(std::string{});
 }

@@ -1,9 +1,11 @@
 // Shared helpers: abbreviated number texts, random draws, list copies and the pointer-over-UI test.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,8 +13,12 @@
 
 class ToolMgr : public Singleton<ToolMgr> {
 public:
+    // The shipped units table, row k the suffix of 1000^(k+1); used until the loaded table is plugged in.
+    static constexpr std::array<std::string_view, 11> DEFAULT_UNITS = {"K",  "M",  "B",  "T",  "Qa", "Qi",
+                                                                       "Sx", "Sp", "Oc", "No", "Dc"};
+
     // The units table as ACNum reads it: its row count and the suffix ("Part") of the row with a key.
-    // The table loader sets this at boot; without it no number gets a suffix.
+    // The wiring points this at the loaded table; empty functions bring the built-in rows back.
     void SetUnitSource(std::function<int()> rowCount, std::function<std::optional<std::string>(int key)> partOf);
     // Whether any interface element lies under a screen point (bottom-left pixels); set by the UI toolkit.
     void SetUIHitTest(std::function<bool(eng::Vec2)> hitTest) { uiHitTest_ = std::move(hitTest); }

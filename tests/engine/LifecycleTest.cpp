@@ -16,8 +16,6 @@ namespace {
 
 class LifecycleTest : public ::testing::Test, public EngineFixture {};
 
-using J = Journal;
-
 TEST_F(LifecycleTest, ActiveObjectWakesAtOnceAndStartsBeforeItsFirstUpdate) {
     GameObject* go = Make("A");
     go->AddComponent<Probe>(journal, "p");
@@ -140,7 +138,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnItsFirstActivation) {
     parent->SetActive(true);
     EXPECT_EQ(Take(), (J{"c.OnDisable", "p.OnDisable", "p.OnEnable", "c.OnEnable"}));  // no second Awake
     Step();
-    EXPECT_EQ(Take(), (J{"c.Start", "p.Start", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnGUI",
+    // The parent became active first, so it starts first, whatever order the components were added in.
+    EXPECT_EQ(Take(), (J{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnGUI",
                          "c.OnGUI"}));
 }
 
@@ -305,11 +304,16 @@ TEST_F(LifecycleTest, FailingSystemIsLoggedAndTheFrameGoesOn) {
     eng::LogCapture log;
     engine.AddSystem(eng::FramePhase::Physics, [] { throw std::runtime_error("bad step"); });
     engine.AddSystem(eng::FramePhase::Render, [] { throw 7; });
+    engine.AddSystem(eng::FramePhase::PostRender, [] { throw std::runtime_error("no window"); }, "Present");
+    engine.AddSystem(eng::FramePhase::EndOfFrame, [this] { journal.push_back("end"); });
     Make("A")->AddComponent<Probe>(journal, "a");
+    Take();
     Step();
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Exception in engine system: bad step"));
-    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 2);
-    EXPECT_EQ(journal.back(), "a.OnGUI");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Exception in engine system Physics: bad step"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Exception in engine system Render"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Exception in engine system Present: no window"));
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 3);
+    EXPECT_EQ(Take(), (J{"a.Start", "a.Update", "a.LateUpdate", "a.OnGUI", "end"}));
 }
 
 TEST_F(LifecycleTest, SystemsMayAddAndRemoveSystemsWhileRunning) {

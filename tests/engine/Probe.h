@@ -12,6 +12,7 @@
 namespace enginetest {
 
 using Journal = std::vector<std::string>;
+using J = Journal;
 
 class Probe : public eng::Component {
 public:

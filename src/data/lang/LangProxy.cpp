@@ -38,6 +38,9 @@ void LangProxy::OnDestroy() {
     registered_ = false;
 }
 
+// A scene torn down as a whole frees its objects without OnDestroy; leave the bus then too.
+LangProxy::~LangProxy() { OnDestroy(); }
+
 void LangProxy::SetLangKey(std::string newKey, std::optional<LangArgs> values) {
     langKey = std::move(newKey);
     langValue = std::move(values);
@@ -51,7 +54,7 @@ void LangProxy::OnLangChange(const Payload&) {
 }
 
 void LangProxy::Display() {
-    if (!hasTxt) return;
+    if (!hasTxt || !TextAccess().Complete()) return;
     const std::string text = langValue ? RefLanguage::GetValueParam(langKey, &*langValue) : RefLanguage::GetValue(langKey);
     TextAccess().set(*gameObject(), text);
 }

@@ -15,6 +15,8 @@ public:
     static void SetTextAccess(LangTextAccess access);
     static const LangTextAccess& TextAccess();
 
+    ~LangProxy() override;
+
     void Awake() override;
     void OnDestroy() override;
     void Deserialize(const eng::Json& fields, eng::PrefabContext& ctx) override;

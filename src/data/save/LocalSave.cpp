@@ -1,5 +1,6 @@
 #include "data/save/LocalSave.h"
 
+#include "data/assets/LocalAssetMgr.h"
 #include "data/save/NumberText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -80,9 +81,12 @@ void LocalSave::SetDataFolder(fs::path folder) { DataFolderSlot() = std::move(fo
 fs::path LocalSave::DataFolder() { return DataFolderSlot(); }
 
 std::optional<std::string> LocalSave::LoadTextResource(const std::string& path) {
-    auto text = eng::Resources::LoadText(path);
-    if (!text) eng::Log::ErrorF("LocalSave: text resource \"{}\" not found", path);
-    return text;
+    // JSON texts come through the asset layer, which reports a missing one in its own words.
+    std::string_view name(path);
+    if (name.starts_with(REFJSON_FOLDER)) name.remove_prefix(REFJSON_FOLDER.size());
+    auto resource = LocalAssetMgr::Instance().Load_RefJson(name);
+    if (!resource) return std::nullopt;
+    return resource->text();
 }
 
 bool LocalSave::WriteJsonFile(std::string_view keyName, const std::string& text) {

@@ -42,8 +42,12 @@ private:
     template <class K, class T>
     static void RequestTable(RefCache<K, T>& _table) {
         LocalAssetMgr::Instance().Load_RefData(TableNameOf<T>(), [&_table](const TextResource* text) {
-            const ParsedTable parsed = D2TableMgr::LoadTable(text, 2, 3);
-            if (D2TableMgr::LoadByTable(_table, parsed)) --pendings;
+            // Released however the load ends (the table loader always reports success): a load
+            // that escaped with an exception must not leave the boot routine waiting for ever.
+            struct Release {
+                ~Release() { --pendings; }
+            } release;
+            D2TableMgr::LoadByTable(_table, D2TableMgr::LoadTable(text, 2, 3));
         });
     }
 };

@@ -1,5 +1,6 @@
 #include "data/tables/D2TableMgr.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ ParsedTable D2TableMgr::LoadTable(const TextResource* tableText, int fieldLine, 
 ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_view tableText, int fieldLine,
                                         int contentLine) {
     ParsedTable table;
+    table.Reserve(static_cast<std::size_t>(std::count(tableText.begin(), tableText.end(), '\n')));
     std::shared_ptr<const TableFields> fields;
     int i = 0;
     std::size_t start = 0;
@@ -47,16 +49,24 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
             return table;
         }
 
-        const std::vector<std::string_view> cells = tablecell::Split(piece, '\t');
-        if (cells.size() < 2 && cells.size() < fields->Count()) {
+        const std::size_t firstTab = piece.find('\t');
+        if (firstTab == std::string_view::npos && fields->Count() > 1) {
             LogF(tabletext::SINGLE_CELL_ROW, tableName, i);
             continue;
         }
+        // Cell j goes to field j; cells past the last field are never looked at.
         std::vector<std::string> values(fields->Count());
-        for (std::size_t j = 0; j < values.size() && j < cells.size(); ++j) values[j] = tablecell::Trim(cells[j]);
+        std::size_t cellStart = 0;
+        for (std::size_t j = 0; j < values.size() && cellStart <= piece.size(); ++j) {
+            std::size_t cellEnd = piece.find('\t', cellStart);
+            if (cellEnd == std::string_view::npos) cellEnd = piece.size();
+            values[j] = tablecell::Trim(piece.substr(cellStart, cellEnd - cellStart));
+            cellStart = cellEnd + 1;
+        }
         // The key is the first cell exactly as written; the first row with a key wins.
-        if (!table.Add(std::string(cells[0]), TableRow(fields, std::move(values))))
-            LogF(tabletext::DUPLICATE_KEY, tableName, cells[0], i);
+        const std::string_view key = piece.substr(0, firstTab);
+        if (!table.Add(std::string(key), TableRow(fields, std::move(values))))
+            LogF(tabletext::DUPLICATE_KEY, tableName, key, i);
     }
     return table;
 }

@@ -15,6 +15,10 @@ public:
 
     // False (nothing added) when the key is already present.
     bool Add(std::string key, TableRow row);
+    void Reserve(std::size_t rows) {
+        rows_.reserve(rows);
+        index_.reserve(rows);
+    }
     const TableRow* Find(std::string_view key) const;
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 

@@ -10,6 +10,18 @@
 #include "data/tables/RefTask.h"
 #include "data/tables/RefUnits.h"
 #include "data/tables/RefWorld.h"
+#include "frame/ToolMgr.h"
+
+void RefDataMgr::ProvideUnits() {
+    // The frame cannot see the tables; it reads the suffixes through these two calls, live, so
+    // a later reload of the units table is seen too.
+    ToolMgr::Instance().SetUnitSource([] { return static_cast<int>(RefUnits::cacheMap.size()); },
+                                      [](int key) -> std::optional<std::string> {
+                                          const RefUnits* ref = RefUnits::GetRef(key);
+                                          if (!ref) return std::nullopt;
+                                          return ref->Part;
+                                      });
+}
 
 eng::Routine RefDataMgr::Init() {
     eng::Log::Info(tabletext::INIT_START);
@@ -19,6 +31,7 @@ eng::Routine RefDataMgr::Init() {
     co_await Co_LoadGeneric(RefFloor::cacheMap);
     co_await Co_LoadGeneric(RefFormation::cacheMap);
     co_await Co_LoadGeneric(RefUnits::cacheMap);
+    ProvideUnits();
     eng::Log::Info(tabletext::INIT_END);
 }
 
@@ -28,6 +41,7 @@ void RefDataMgr::InitBasic() {
     LoadGeneric(RefFloor::cacheMap);
     LoadGeneric(RefFormation::cacheMap);
     LoadGeneric(RefUnits::cacheMap);
+    ProvideUnits();
 }
 
 void RefDataMgr::ClearAll() {

@@ -16,4 +16,8 @@ public:
 
     // Empties every record map; only tests and tools start over.
     static void ClearAll();
+
+private:
+    // Hands the units table's suffixes to the number formatter (ToolMgr::ACNum).
+    static void ProvideUnits();
 };

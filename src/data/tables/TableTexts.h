@@ -10,7 +10,7 @@ inline constexpr std::string_view FIELD_COUNT_ZERO = "ParseTable fieldCnt <= 0, 
 inline constexpr std::string_view FIELD_LINE_MISSING = "ParseTable fieldCnt null(fieldLine: {0}), name: {1}";
 inline constexpr std::string_view SINGLE_CELL_ROW = "这是一个空行,表:{0} , 行:{1}";
 inline constexpr std::string_view DUPLICATE_KEY =
-    "An item with the same key has already been added. table:{0}, key:{1}, line:{2}";
+    "ParseTable duplicate row key, name:{0}, key:{1}, line:{2}";
 
 // Records.
 inline constexpr std::string_view ROW_FAILED = "{0}表第{1}行解析错误 字段填写错误或是枚举不存在或是存在空行";

@@ -1,0 +1,212 @@
+// Whole-frame cost through the engine (collection, batching, GL, waiting for the GPU) of a scene the
+// size of a busy battle, 300 crates, 200 soldiers and 40 UI widgets, offscreen at 540x960, against
+// an empty frame of the same window. Prints draw calls, triangles and the busy/empty time ratio.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
+
+namespace {
+
+constexpr int CRATES = 300;
+constexpr int SOLDIERS = 200;
+constexpr int WIDGETS = 40;
+constexpr int COLORS = 9;
+
+const char* const HUES[COLORS] = {"#E84A3C", "#F39C1F", "#F7D43A", "#5CC94E", "#2FB5A8",
+                                  "#3D7FE0", "#8E5BD8", "#E25DB0", "#8A8F99"};
+
+// One GL context for the whole run: creating contexts per benchmark would dominate.
+struct Gpu {
+    eng::SdlPlatform platform;
+    eng::Renderer renderer;
+    bool ok = false;
+    std::filesystem::path resources;
+
+    Gpu() {
+        eng::Log::SetSilenced(true);
+        eng::PlatformConfig config;
+        config.offscreen = true;
+        ok = platform.Init(config) && renderer.Init(platform);
+        resources = std::filesystem::temp_directory_path() / fmt::format("qk_bench_render_{}", ::getpid());
+        std::filesystem::create_directories(resources / "Material");
+        for (int i = 0; i < COLORS; ++i) {
+            std::ofstream(resources / "Material" / fmt::format("Crate_{}.mat.json", i))
+                << fmt::format(R"({{"color": "{}"}})", HUES[i]);
+        }
+        std::ofstream(resources / "Material" / "Band.mat.json") << R"({"color": "#F4EBDC", "specular": 0.3})";
+        std::ofstream(resources / "Material" / "Ground.mat.json") << R"({"color": "#7CC661", "specular": 0})";
+        eng::Resources::SetRoot(resources);
+        eng::RegisterRenderComponents();
+    }
+    ~Gpu() {
+        std::error_code ec;
+        std::filesystem::remove_all(resources, ec);
+    }
+};
+
+Gpu& TheGpu() {
+    static Gpu gpu;
+    return gpu;
+}
+
+eng::MeshRenderer* AddMesh(eng::Engine& engine, const char* name, glm::vec3 position, glm::vec3 scale,
+                           const char* mesh, const std::string& material, bool shadow) {
+    eng::GameObject* go = engine.scene().CreateGameObject(name);
+    go->transform().SetPosition(position);
+    go->transform().SetLocalScale(scale);
+    auto* mr = go->AddComponent<eng::MeshRenderer>();
+    mr->SetMesh(mesh);
+    mr->SetMaterial(material);
+    mr->castShadows = shadow;
+    return mr;
+}
+
+void BuildCamera(eng::Engine& engine) {
+    eng::GameObject* cam = engine.scene().CreateGameObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 16, -16});
+    cam->transform().SetEulerAngles({42, 0, 0});
+    cam->AddComponent<eng::Camera>()->fieldOfView = 55.0f;
+}
+
+// A pile of crates (each a rounded body and a lid band) on the near half, a field of soldiers
+// (capsule body, sphere head) beyond it, and the island's ground.
+void BuildBattle(eng::Engine& engine) {
+    AddMesh(engine, "Ground", {0, 0, 4}, {4, 1, 4}, "plane", "Material/Ground", false);
+    for (int i = 0; i < CRATES; ++i) {
+        const int layer = i / 100, k = i % 100;
+        const glm::vec3 p(static_cast<float>(k % 10) * 0.9f - 4.0f + 0.45f * static_cast<float>(layer),
+                          0.4f + 0.8f * static_cast<float>(layer),
+                          static_cast<float>(k / 10) * 0.9f - 9.0f + 0.45f * static_cast<float>(layer));
+        const std::string color = fmt::format("Material/Crate_{}", i % COLORS);
+        AddMesh(engine, "Crate", p, glm::vec3(0.8f), "rounded_cube", color, true);
+        AddMesh(engine, "Band", p + glm::vec3(0, 0.28f, 0), {0.84f, 0.1f, 0.84f}, "cube", "Material/Band", false);
+    }
+    for (int i = 0; i < SOLDIERS; ++i) {
+        const glm::vec3 p(static_cast<float>(i % 20) * 0.6f - 6.0f, 0.5f, static_cast<float>(i / 20) * 0.8f + 4.0f);
+        const std::string color = fmt::format("Material/Crate_{}", (i / 20) % COLORS);
+        AddMesh(engine, "Soldier", p, {0.35f, 0.25f, 0.35f}, "capsule", color, true);
+        AddMesh(engine, "Head", p + glm::vec3(0, 0.42f, 0), glm::vec3(0.26f), "sphere", color, false);
+    }
+}
+
+// Panels with a title, a counter and a progress bar, as the battle window and buttons have.
+void DrawWidgets(eng::Renderer& r) {
+    eng::UiDrawList& ui = r.Ui();
+    for (int i = 0; i < WIDGETS; ++i) {
+        const eng::Rect rect{8.0f + static_cast<float>(i % 4) * 132.0f, 8.0f + static_cast<float>(i / 4) * 94.0f, 124.0f,
+                             86.0f};
+        eng::RoundedRectStyle panel;
+        panel.color = {0.98f, 0.95f, 0.88f, 0.92f};
+        panel.radius = 14.0f;
+        panel.outlineWidth = 2.0f;
+        panel.shadowBlur = 6.0f;
+        ui.RoundedRect(rect, panel);
+        eng::TextStyle text;
+        text.size = 22.0f;
+        text.color = {0.15f, 0.2f, 0.35f, 1.0f};
+        text.hAlign = eng::HAlign::Center;
+        ui.Text({rect.x, rect.y + 6.0f, rect.width, 28.0f}, fmt::format("Wave <color=#E8572A>{}</color>", i + 1), text);
+        eng::RoundedRectStyle bar;
+        bar.color = {0.36f, 0.82f, 0.3f, 1.0f};
+        bar.radius = 8.0f;
+        ui.RoundedRect({rect.x + 10.0f, rect.y + 52.0f, rect.width - 20.0f, 16.0f}, bar,
+                       {eng::FillMethod::Horizontal, static_cast<float>(i % 10) / 10.0f, eng::FillOrigin::Left, true});
+    }
+}
+
+void RunFrames(benchmark::State& state, bool busy) {
+    Gpu& gpu = TheGpu();
+    if (!gpu.ok) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    eng::Engine engine;
+    eng::RenderSystem system(gpu.renderer, gpu.platform);
+    system.Attach(engine);
+    BuildCamera(engine);
+    if (busy) {
+        BuildBattle(engine);
+        system.AddUiPass(DrawWidgets);
+    }
+    for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60.0f);  // uploads, glyphs, first-use compiles
+    gpu.renderer.Finish();
+    for (auto _ : state) {
+        engine.Frame(1.0f / 60.0f);
+        gpu.renderer.Finish();
+        gpu.platform.SwapBuffers();
+    }
+    const eng::RenderStats& stats = system.LastStats();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    state.counters["instances"] = stats.instances;
+}
+
+// The same scene against the null backend: what collection and batching cost the CPU, as headless
+// runs pay it.
+void BM_BattleFrameHeadless(benchmark::State& state) {
+    TheGpu();  // materials and components
+    eng::HeadlessPlatform platform;
+    platform.Init({});
+    eng::Renderer renderer;
+    renderer.Init(platform);
+    eng::Engine engine;
+    eng::RenderSystem system(renderer, platform);
+    system.Attach(engine);
+    BuildCamera(engine);
+    BuildBattle(engine);
+    system.AddUiPass(DrawWidgets);
+    for (auto _ : state) engine.Frame(1.0f / 60.0f);
+    state.counters["drawCalls"] = system.LastStats().drawCalls;
+}
+
+void BM_EmptyFrame(benchmark::State& state) { RunFrames(state, false); }
+void BM_BattleFrame(benchmark::State& state) { RunFrames(state, true); }
+
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BattleFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's time per frame so the ratio can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto empty = reporter.times.find("BM_EmptyFrame/min_time:2.000");
+    const auto battle = reporter.times.find("BM_BattleFrame/min_time:2.000");
+    if (empty != reporter.times.end() && battle != reporter.times.end() && empty->second > 0.0) {
+        std::printf("battle frame / empty frame: %.2f\n", battle->second / empty->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

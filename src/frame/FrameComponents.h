@@ -1,0 +1,4 @@
+// Registers the frame's scene components by name, so prefab and scene data can carry them.
+#pragma once
+
+void RegisterFrameComponents();

@@ -1,0 +1,57 @@
+// The full-screen advertisement of the local ad network: a countdown and a close action, drawn by the UI through a hook.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace Quorrel::Bundles::Internal::kitsvc {
+
+class AdScreen final : public eng::Component {
+public:
+    enum class Kind { Interstitial, Rewarded };
+    struct Hooks {
+        std::function<void()> onCountdownDone;  // the advertisement ran to its end
+        std::function<void()> onClosed;         // the screen went away, early or not
+    };
+    // Called with every screen as it opens; the UI builds its view from it and calls Close().
+    using Presenter = std::function<void(AdScreen&)>;
+    // Or drawn in immediate mode: called in every GUI pass while the screen is open.
+    using GuiDrawer = std::function<void(AdScreen&)>;
+
+    static constexpr const char* OBJECT_NAME = "AdScreen";
+
+    // A new screen on its own root object; nullptr when there is no scene to put it in.
+    static AdScreen* Open(Kind kind, float countdownSeconds, float closeAfterSeconds, Hooks hooks);
+    static void SetPresenter(Presenter presenter);
+    static void SetGuiDrawer(GuiDrawer drawer);
+    // The screen on display, if any.
+    static AdScreen* Current();
+
+    Kind kind() const { return kind_; }
+    float RemainingSeconds() const { return remaining_; }
+    bool CountdownDone() const { return countdownDone_; }
+    bool IsOpen() const { return !closed_; }
+    // The player's close button; before the countdown ends a rewarded advertisement pays nothing.
+    void Close();
+
+    std::string_view TypeName() const override { return "AdScreen"; }
+    void Update() override;
+    void OnGUI() override;
+
+private:
+    Kind kind_ = Kind::Interstitial;
+    float remaining_ = 0.f;
+    float closeAfter_ = -1.f;
+    float sinceDone_ = 0.f;
+    bool countdownDone_ = false;
+    bool closed_ = false;
+    Hooks hooks_;
+    static inline eng::Ref<AdScreen> current_;
+    static inline Presenter presenter_;
+    static inline GuiDrawer guiDrawer_;
+};
+
+}  // namespace Quorrel::Bundles::Internal::kitsvc

@@ -1,0 +1,4 @@
+// Registers the puzzle's components with the prefab registry.
+#pragma once
+
+void RegisterPuzzleComponents();

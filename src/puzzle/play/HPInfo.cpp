@@ -1,0 +1,40 @@
+#include "puzzle/play/HPInfo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/Send.h"
+#include "puzzle/level/LevelMgr.h"
+#include "puzzle/play/GameMgr.h"
+
+HPInfo::HPInfo() { ResetHP(); }
+
+int HPInfo::MaxForLevel(int level) {
+    if (level <= 5) return maxHP;
+    int hp = static_cast<int>(std::ceil(45.0 - 0.5 * (level - 5)));
+    return std::clamp(hp, minHP, maxHP);
+}
+
+void HPInfo::ResetHP() {
+    curMax = MaxForLevel(LevelMgr::Instance().GetLevel());
+    curHP_ = curMax;
+}
+
+void HPInfo::Damage(int dmg) {
+    curHP_ -= dmg;
+    if (curHP_ <= 0) {
+        curHP_ = 0;
+        isDead = true;
+        GameMgr::onCastleFallen.Invoke();
+        Send::SendMsg(SendType::StopAllEnemy, {MsgValue(true)});
+        LevelMgr::Instance().LogFail();
+    }
+    refreshHP.Invoke();
+    Send::SendMsg(SendType::ShowDamage, {});
+}
+
+void HPInfo::Revive() {
+    isDead = false;
+    curHP_ = curMax / 2;
+    refreshHP.Invoke();
+}

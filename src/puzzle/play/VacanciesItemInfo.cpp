@@ -1,0 +1,75 @@
+#include "puzzle/play/VacanciesItemInfo.h"
+
+#include "battle/units/EnemyProxy.h"
+#include "frame/Send.h"
+#include "puzzle/play/GameMgr.h"
+#include "puzzle/view/GameViewMgr.h"
+
+VacanciesItemInfo::VacanciesItemInfo(int index) : curIndex(index), State(InitialState(index)) {}
+
+UnlockState VacanciesItemInfo::InitialState(int index) {
+    if (index < 4) return UnlockState::Unlock;
+    if (index == 4) return UnlockState::WaitUnlock;
+    return UnlockState::Lock;
+}
+
+void VacanciesItemInfo::CheckShoot() {
+    if (isShooting || GameMgr::Instance().CheckDead() || !inUse || ammoCount <= 0) return;
+    EnemyProxy* target = GameViewMgr::Instance().GetCanShootTarget(colorNum);
+    if (!target) return;  // wait for the next check
+    targetEnemy = target;
+    isShooting = true;
+    target->SetLock();
+    shootOnce.Invoke(target);
+    offsetCount += 1;
+}
+
+void VacanciesItemInfo::NextShoot() {
+    targetEnemy.Reset();
+    ammoCount -= 1;
+    refreshBoxAmmo.Invoke();
+    RefindEnemy();
+}
+
+void VacanciesItemInfo::RefindEnemy() {
+    isShooting = false;
+    offsetCount -= 1;
+    if (ammoCount - offsetCount > 0) {
+        CheckShoot();
+        return;
+    }
+    colorNum = -1;
+    inUse = false;
+    showRecycleBox.Invoke();
+}
+
+void VacanciesItemInfo::ClearOnce() {
+    if (EnemyProxy* target = targetEnemy.Get()) target->SkillUnlocked();
+    targetEnemy.Reset();
+    int colour = colorNum;
+    int arrows = ammoCount;
+    isShooting = false;
+    colorNum = -1;
+    ammoCount = 0;
+    offsetCount = 0;
+    inUse = false;
+    showRecycleBox.Invoke();
+    resetAnim.Invoke();
+    Send::SendMsg(SendType::SkillTakeColor, {MsgValue(colour), MsgValue(arrows), MsgValue(curIndex)});
+}
+
+void VacanciesItemInfo::Unlock() {
+    State = UnlockState::Unlock;
+    unlockAction.Invoke();
+    Send::SendMsg(SendType::UnlockVacancies, {MsgValue(curIndex)});
+}
+
+void VacanciesItemInfo::Clear() {
+    targetEnemy.Reset();
+    isFlying = false;
+    inUse = false;
+    offsetCount = 0;
+    colorNum = -1;
+    isShooting = false;
+    State = InitialState(curIndex);
+}

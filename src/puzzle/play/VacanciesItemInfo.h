@@ -1,0 +1,40 @@
+// One archer slot: the crate it holds, its arrows, and the shot in progress.
+#pragma once
+
+#include "data/types/SharedTypes.h"
+#include "engine/core/Object.h"
+#include "frame/CallbackList.h"
+
+class EnemyProxy;
+
+class VacanciesItemInfo {
+public:
+    explicit VacanciesItemInfo(int index);
+
+    static UnlockState InitialState(int index);
+
+    void CheckShoot();
+    void NextShoot();
+    void RefindEnemy();
+    void ClearOnce();
+    void Unlock();
+    void Clear();
+    bool IsEmpty() const { return colorNum == -1 && !inUse; }
+    // Arrows neither released nor aimed.
+    int FreeAmmo() const { return ammoCount - offsetCount; }
+
+    int curIndex;
+    UnlockState State;
+    int colorNum = -1;
+    bool inUse = false;
+    int maxAmmo = 0;
+    int ammoCount = 0;
+    bool isFlying = false;
+    int offsetCount = 0;
+    bool isShooting = false;
+    eng::Ref<EnemyProxy> targetEnemy;
+
+    // Notifications to the slot's view; any may be unbound.
+    CallbackList<EnemyProxy*> shootOnce;
+    ActionList showRecycleBox, unlockAction, standUp, refreshBoxAmmo, toWait, resetAnim;
+};

@@ -1,0 +1,121 @@
+// Cameras' world/screen conversions and main-camera choice; touches, pointer and wheel per frame; layers.
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Input.h"
+#include "engine/core/Layers.h"
+
+using namespace enginetest;
+using eng::Camera;
+using eng::Input;
+using eng::TouchPhase;
+using eng::Vec2;
+using eng::Vec3;
+
+namespace {
+
+class CameraTest : public ::testing::Test, public EngineFixture {
+protected:
+    CameraTest() {
+        Input::Reset();
+        Input::SetScreenSize(540, 960);
+    }
+    ~CameraTest() override { Input::Reset(); }
+    Camera* MakeCamera(const char* name, const char* tag, float depth) {
+        eng::GameObject* go = Make(name);
+        go->SetTag(tag);
+        Camera* c = go->AddComponent<Camera>();
+        c->depth = depth;
+        return c;
+    }
+};
+
+TEST_F(CameraTest, MainIsTheTaggedCameraWithTheLowestDepth) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* ui = MakeCamera("UI", "Untagged", -5.f);
+    EXPECT_EQ(Camera::main(), ui);  // nothing tagged: any enabled camera
+    Camera* far = MakeCamera("Far", "MainCamera", 3.f);
+    Camera* near = MakeCamera("Near", "MainCamera", 1.f);
+    EXPECT_EQ(Camera::main(), near);
+    near->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), far);
+    far->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), ui);
+}
+
+TEST_F(CameraTest, WorldAndScreenPointsConvertBothWays) {
+    for (bool ortho : {false, true}) {
+        SCOPED_TRACE(ortho);
+        Camera* cam = MakeCamera(ortho ? "O" : "P", "MainCamera", 0.f);
+        cam->orthographic = ortho;
+        cam->transform().SetPosition(Vec3(0, 10, -10));
+        cam->transform().LookAt(Vec3(0, 0, 0));
+        // The point looked at is the screen centre, at its distance along the view axis.
+        Vec3 centre = cam->WorldToScreenPoint(Vec3(0, 0, 0));
+        EXPECT_NEAR(centre.x, 270.f, 1e-2f);
+        EXPECT_NEAR(centre.y, 480.f, 1e-2f);
+        EXPECT_NEAR(centre.z, std::sqrt(200.f), 1e-3f);
+        // +x in the world is to the right on screen (left-handed, +z forward).
+        EXPECT_GT(cam->WorldToScreenPoint(Vec3(1, 0, 0)).x, 270.f);
+        for (Vec3 p : {Vec3(1, 2, 3), Vec3(-2, 0.5f, 1)}) {
+            Vec3 s = cam->WorldToScreenPoint(p);
+            Vec3 back = cam->ScreenToWorldPoint(s);
+            EXPECT_NEAR(glm::distance(back, p), 0.f, 1e-3f);
+            eng::Ray ray = cam->ScreenPointToRay(Vec2(s));
+            Vec3 toP = glm::normalize(p - ray.origin);
+            EXPECT_NEAR(glm::dot(toP, ray.direction), 1.f, 1e-4f);
+        }
+        cam->gameObject()->SetActive(false);
+    }
+}
+
+TEST(InputTest, EventsBecomeOneEdgePerFingerPerFrame) {
+    Input::Reset();
+    Input::SetScreenSize(540, 960);
+    Input::QueuePointer(0, 100, 200, TouchPhase::Began);
+    Input::QueuePointer(0, 100, 200, TouchPhase::Ended);  // a tap inside one frame still takes two
+    Input::QueueWheel(-1.f);
+    Input::QueueWheel(-0.5f);
+    struct Frame {
+        bool down, held, up;
+        int touches;
+        float zoom;
+    };
+    const Frame frames[] = {{true, true, false, 1, -1.5f}, {false, false, true, 1, 0.f}, {false, false, false, 0, 0.f}};
+    for (const Frame& f : frames) {
+        Input::BeginFrame();
+        EXPECT_EQ(Input::GetMouseButtonDown(0), f.down);
+        EXPECT_EQ(Input::GetMouseButton(0), f.held);
+        EXPECT_EQ(Input::GetMouseButtonUp(0), f.up);
+        EXPECT_FALSE(Input::GetMouseButtonDown(1));
+        EXPECT_EQ(Input::touchCount(), f.touches);
+        EXPECT_EQ(Input::zoomDelta(), f.zoom);
+    }
+    // Window pixels are top-left; the game reads bottom-left.
+    EXPECT_EQ(Input::mousePosition(), Vec2(100, 760));
+    Input::QueuePointer(1, 10, 10, TouchPhase::Began);
+    Input::QueuePointer(1, 30, 0, TouchPhase::Moved);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);  // moved in its first frame: still began
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(30, 960));
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_FALSE(Input::GetMouseButton(0));  // finger 1 is not the mouse
+    Input::Reset();
+}
+
+TEST(LayersTest, NamesGetNumbersOnFirstUse) {
+    EXPECT_EQ(eng::Layers::NameToLayer("Default"), 0);
+    EXPECT_EQ(eng::Layers::NameToLayer("UI"), eng::Layers::UI);
+    int click = eng::Layers::NameToLayer("ClickTrigger");
+    EXPECT_GE(click, 8);
+    EXPECT_EQ(eng::Layers::NameToLayer("ClickTrigger"), click);
+    EXPECT_EQ(eng::Layers::LayerToName(click), "ClickTrigger");
+    EXPECT_EQ(eng::Layers::Mask("ClickTrigger"), 1u << click);
+    EXPECT_EQ(eng::Layers::NameToLayer(""), eng::Layers::DEFAULT);
+    EXPECT_EQ(eng::Layers::LayerToName(40), "");
+}
+
+}  // namespace

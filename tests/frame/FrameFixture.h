@@ -1,0 +1,70 @@
+// A fresh engine per test with the frame's process-wide state put back to its start.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "frame/BroadcastCallBack.h"
+#include "frame/GameStateMgr.h"
+#include "frame/Launch.h"
+#include "frame/ObjectPool.h"
+#include "frame/Send.h"
+#include "frame/WindowOpener.h"
+
+namespace frametest {
+
+using Journal = std::vector<std::string>;
+
+// Writes every window call into a journal: "open X", "close X", "group N".
+class JournalWindows : public IWindowOpener {
+public:
+    explicit JournalWindows(Journal& journal) : journal_(journal) {}
+    void OpenWindow(std::string_view name) override { journal_.push_back("open " + std::string(name)); }
+    void CloseWindow(std::string_view name) override { journal_.push_back("close " + std::string(name)); }
+    void CloseGroupWindow(int group) override { journal_.push_back("group " + std::to_string(group)); }
+
+private:
+    Journal& journal_;
+};
+
+class FrameTest : public ::testing::Test {
+protected:
+    FrameTest() {
+        Send::Instance().broadcastTable.clear();
+        GameStateMgr::Instance().curState = GameState::None;
+        GameStateMgr::Instance().preState = GameState::None;
+        Launch::Boot() = BootTable{};
+        ObjectPool::Instance().Clear();
+        FrameWindows::SetOpener(&windows);
+    }
+    ~FrameTest() override {
+        FrameWindows::SetOpener(nullptr);
+        Send::Instance().broadcastTable.clear();
+        Launch::Boot() = BootTable{};
+    }
+
+    void Step(int frames = 1, float dt = 1.f / 60.f) {
+        for (int i = 0; i < frames; ++i) engine.Frame(dt);
+    }
+    Journal Take() {
+        Journal out = std::move(journal);
+        journal.clear();
+        return out;
+    }
+    // Notes every delivery of `type` in the journal as "msg <name>".
+    void Listen(SendType type, const std::string& name) {
+        Send::RegisterMsg(type, BroadcastCallBack(this, static_cast<std::uintptr_t>(type),
+                                                  [this, name](const Payload&) { journal.push_back("msg " + name); }));
+    }
+
+    Journal journal;
+    JournalWindows windows{journal};
+    eng::Engine engine;
+    eng::LogCapture log;
+};
+
+}  // namespace frametest

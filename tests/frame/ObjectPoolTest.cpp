@@ -1,0 +1,138 @@
+// The object pool: clone names, oldest-first reuse, placement on the way out, missing templates and
+// effects that park themselves.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "FrameFixture.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Resources.h"
+#include "frame/AutoRecycleFX.h"
+#include "frame/ObjectPool.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ObjectPoolTest : public frametest::FrameTest {
+protected:
+    ObjectPoolTest() {
+        root = fs::temp_directory_path() / ("qk_pool_" + std::to_string(::getpid()) +
+                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        Write("Prefab/Item/Arrow.prefab.json",
+              R"({"name": "Arrow", "transform": {"position": [0, 2, 0], "euler": [0, 30, 0]}})");
+        Write("Prefab/Particle/Explosion.prefab.json",
+              R"({"name": "Explosion", "components": [{"type": "AutoRecycleFX", "fixedAngle": true}]})");
+        previousRoot = eng::Resources::Root();
+        eng::Resources::SetRoot(root);
+        eng::Resources::ClearCache();
+        eng::ComponentRegistry::Register<AutoRecycleFX>("AutoRecycleFX");
+        ObjectPool::Instance().Init();
+    }
+    ~ObjectPoolTest() override {
+        eng::Resources::SetRoot(previousRoot);
+        eng::Resources::ClearCache();
+        ObjectPool::Instance().Clear();
+        fs::remove_all(root);
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel) << text;
+    }
+    ObjectPool& pool = ObjectPool::Instance();
+    fs::path root, previousRoot;
+};
+
+TEST_F(ObjectPoolTest, EmptyPoolInstantiatesClonesAndReusesTheOldestFirst) {
+    eng::GameObject* a = pool.Get("Item", "Arrow", false);
+    eng::GameObject* b = pool.Get("Item", "Arrow", false);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->name(), "Arrow(Clone)");
+    EXPECT_EQ(b->name(), "Arrow(Clone)");
+    EXPECT_EQ(a->transform().parent(), pool.PoolTrans());
+
+    pool.Recycle(b, true);
+    pool.Recycle(a, true);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(pool.ParkedCount("Arrow(Clone)"), 2);
+    EXPECT_EQ(pool.Get("Item", "Arrow", false), b);  // first recycled, first out
+    EXPECT_TRUE(b->activeSelf());
+    EXPECT_EQ(pool.Get("Item", "Arrow", false), a);
+    EXPECT_EQ(engine.scene().ObjectCount(), 3);  // the pool root and the two arrows
+}
+
+TEST_F(ObjectPoolTest, TemplatesAreCachedByBareNameAcrossFolders) {
+    eng::GameObject* first = pool.Get("Item", "Arrow", false);
+    eng::GameObject* second = pool.Get("Elsewhere", "Arrow", false);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+}
+
+TEST_F(ObjectPoolTest, ReusedObjectKeepsItsWorldPlaceUnlessReset) {
+    eng::GameObject* parent = engine.scene().CreateGameObject("Parent");
+    parent->transform().SetPosition(eng::Vec3(10.f, 0.f, 0.f));
+
+    eng::GameObject* fresh = pool.Get("Item", "Arrow", &parent->transform(), false);
+    // A new one takes the template's local placement under its parent.
+    EXPECT_FLOAT_EQ(fresh->transform().position().x, 10.f);
+    EXPECT_FLOAT_EQ(fresh->transform().position().y, 2.f);
+
+    fresh->transform().SetPosition(eng::Vec3(5.f, 5.f, 5.f));
+    pool.Recycle(fresh, true);
+    eng::GameObject* kept = pool.Get("Item", "Arrow", &parent->transform(), false);
+    EXPECT_FLOAT_EQ(kept->transform().position().x, 5.f);
+    EXPECT_FLOAT_EQ(kept->transform().localPosition().x, -5.f);
+
+    pool.Recycle(kept, true);
+    eng::GameObject* reset = pool.Get("Item", "Arrow", &parent->transform(), true);
+    EXPECT_FLOAT_EQ(reset->transform().localPosition().x, 0.f);
+    EXPECT_FLOAT_EQ(reset->transform().localPosition().y, 0.f);
+    EXPECT_FLOAT_EQ(reset->transform().localEulerAngles().y, 0.f);
+}
+
+TEST_F(ObjectPoolTest, RecycleWithoutResetLeavesTheObjectUnderItsParent) {
+    eng::GameObject* parent = engine.scene().CreateGameObject("Panel");
+    eng::GameObject* icon = pool.Get("Item", "Arrow", &parent->transform(), true);
+    pool.Recycle(icon, false);
+    EXPECT_EQ(icon->transform().parent(), &parent->transform());
+    EXPECT_FALSE(icon->activeSelf());
+}
+
+TEST_F(ObjectPoolTest, MissingTemplateLogsTheFullPathAndGivesNone) {
+    EXPECT_EQ(pool.Get("Enemy/Unit", "Dragon", false), nullptr);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Failed Load_UIPrefab from Prefab/Enemy/Unit/Dragon"));
+    EXPECT_EQ(pool.Get("Dragon", false), nullptr);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Failed Load_UIPrefab from Prefab/Dragon"));
+}
+
+TEST_F(ObjectPoolTest, RecyclingTwiceParksTheObjectOnce) {
+    eng::GameObject* a = pool.Get("Item", "Arrow", false);
+    pool.Recycle(a, true);
+    pool.Recycle(a, true);
+    EXPECT_EQ(pool.ParkedCount("Arrow(Clone)"), 1);
+    EXPECT_EQ(pool.Get("Item", "Arrow", false), a);
+    EXPECT_NE(pool.Get("Item", "Arrow", false), a);
+}
+
+TEST_F(ObjectPoolTest, FixedAngleEffectStaysUprightAndParksWhenItStops) {
+    eng::GameObject* holder = engine.scene().CreateGameObject("Holder");
+    eng::GameObject* fx = pool.Get("Particle", "Explosion", &holder->transform(), true);
+    ASSERT_NE(fx, nullptr);
+    auto* recycle = fx->GetComponent<AutoRecycleFX>();
+    ASSERT_NE(recycle, nullptr);
+    ASSERT_TRUE(recycle->fixedAngle);
+    holder->transform().SetEulerAngles(eng::Vec3(0.f, 90.f, 0.f));
+    Step();
+    EXPECT_NEAR(fx->transform().eulerAngles().y, 0.f, 1e-3f);
+
+    recycle->OnParticleSystemStopped();
+    EXPECT_EQ(fx->transform().parent(), pool.PoolTrans());
+    EXPECT_FALSE(fx->activeSelf());
+    EXPECT_EQ(pool.ParkedCount("Explosion(Clone)"), 1);
+}
+
+}  // namespace
