@@ -1,8 +1,13 @@
 #include "app/BootWiring.h"
 
+#include "battle/BattleMgr.h"
+#include "battle/BossMgr.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
+#include "engine/core/Time.h"
 #include "frame/BootTable.h"
+#include "puzzle/level/LevelMgr.h"
+#include "puzzle/play/GameMgr.h"
 
 namespace app {
 
@@ -12,6 +17,13 @@ void WireBoot(BootTable& boot) {
     boot.loadTables = [] { return RefDataMgr::Instance().Init(); };
     boot[BootStep::LanguageMgr] = [] { LanguageMgr::Instance().Init(); };
     // ObjectPool is the frame's own step and is filled already.
+    boot[BootStep::BattleMgr] = [] { BattleMgr::Instance(); };
+    boot[BootStep::BossMgr] = [] { BossMgr::Instance().Init(); };
+    boot[BootStep::LevelMgr] = [] { LevelMgr::Instance().Init(); };
+    boot[BootStep::GameMgr] = [] { GameMgr::Instance().Init(); };
+    boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };
+    boot.battleToBattle = [] { BattleMgr::Instance().SwitchState(BattleState::Battle); };
+    boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
 }
 
 }  // namespace app

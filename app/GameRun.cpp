@@ -14,6 +14,14 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/SqlitePrefStore.h"
 #include "app/BootWiring.h"
+#include "battle/BattleComponents.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderComponents.h"
+#include "publisher_kit/KitInstall.h"
+#include "puzzle/PuzzleComponents.h"
+#include "puzzle/authoring/LayoutAuthoring.h"
 #include "app/RenderedRun.h"
 #include "data/lang/DataComponents.h"
 #include "data/save/LocalSave.h"
@@ -33,13 +41,29 @@ std::filesystem::path DefaultResources(const std::string& argv0) {
     return QK_DEFAULT_RESOURCES;
 }
 
+// Keeps one key a line: stored JSON texts span lines otherwise.
+std::string OneLine(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
 // Every stored key with its type and value, one a line, sorted by key.
 void DumpPrefs() {
     for (const auto& [key, v] : eng::PrefStore::Current().All()) {
         switch (v.type) {
             case eng::PrefType::Int: std::printf("%s\tint\t%d\n", key.c_str(), v.i); break;
             case eng::PrefType::Float: std::printf("%s\tfloat\t%.9g\n", key.c_str(), static_cast<double>(v.f)); break;
-            case eng::PrefType::Text: std::printf("%s\ttext\t%s\n", key.c_str(), v.s.c_str()); break;
+            case eng::PrefType::Text: std::printf("%s\ttext\t%s\n", key.c_str(), OneLine(v.s).c_str()); break;
         }
     }
 }
@@ -52,7 +76,10 @@ int RunMode(const Options& options, eng::Engine& engine) {
     config.maxFrames = options.frames;
     config.maxSeconds = options.seconds;
     RenderedRunHooks hooks;
-    hooks.configure = [&engine](eng::Application&) { CreateBootObject(engine); };
+    hooks.configure = [&engine](eng::Application&) {
+        eng::PhysicsWorld::Install(engine);
+        CreateBootObject(engine);
+    };
     return RunRendered(options, engine, config, hooks);
 }
 
@@ -79,6 +106,7 @@ int RunGame(const Options& options, const std::string& argv0) {
         DumpPrefs();
         return 0;
     }
+    if (options.authorLayouts) return RunLayoutAuthoring(resources.string());
 
     std::uint64_t seed = options.seedGiven
                              ? options.seed
@@ -89,8 +117,18 @@ int RunGame(const Options& options, const std::string& argv0) {
     eng::RegisterCoreComponents();
     RegisterFrameComponents();
     RegisterDataComponents();
+    eng::RegisterAnimComponents();
+    eng::RegisterPhysicsComponents();
+    eng::RegisterRenderComponents();
+    RegisterBattleComponents();
+    RegisterPuzzleComponents();
     WireBoot(Launch::Boot());
     eng::Engine engine;
+    // The kit boots itself beside the game; nothing of the game waits for it.
+    Quorrel::KitOptions kit;
+    kit.dataDir = dataDir;
+    kit.headless = options.headless;
+    Quorrel::InstallPublisherKit(engine.scene(), kit);
     return RunMode(options, engine);
 }
 

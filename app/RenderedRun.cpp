@@ -1,6 +1,8 @@
 // Platform, renderer and render system set-up for the three run modes.
 #include "app/RenderedRun.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -44,6 +46,22 @@ void RouteLowLevelLog() {
             case eng::LowLevelLogLevel::Error: eng::Log::Error(text); break;
         }
     });
+}
+
+// The frame after which the application stops on its own limits (at least the first).
+std::int64_t FramesUntilStop(const eng::AppConfig& config) {
+    std::int64_t frames = 0;
+    if (config.maxSeconds > 0.0) {
+        // Summed the way the application sums its fixed steps, so the count matches exactly.
+        double seconds = 0.0;
+        while (seconds + 1e-9 < config.maxSeconds && (config.maxFrames < 0 || frames < config.maxFrames)) {
+            seconds += config.step;
+            ++frames;
+        }
+    } else if (config.maxFrames >= 0) {
+        frames = config.maxFrames;
+    }
+    return std::max<std::int64_t>(frames, 1);
 }
 
 }  // namespace
@@ -104,12 +122,30 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
         if (config.maxFrames == 0) config.maxFrames = 1;
     }
 
+    // Software GL makes every drawn frame expensive and an offscreen run keeps only its last, so
+    // the frames before it are prepared and counted but not drawn.
+    int gpuSystem = 0;
+    std::int64_t frame = 0;
+    const std::int64_t lastFrame = mode == RenderMode::Offscreen ? FramesUntilStop(config) : 0;
+    if (mode == RenderMode::Offscreen) {
+        gpuSystem = engine.AddSystem(
+            eng::FramePhase::Render, [&] { renderer.SetDrawOnGpu(++frame >= lastFrame); }, "RenderedRun.Offscreen");
+    }
+
     eng::Application application(engine, config);
     application.SetHost(&host);
     if (hooks.configure) hooks.configure(application);
     const int code = application.Run();
+    if (gpuSystem) engine.RemoveSystem(gpuSystem);
 
     int result = code;
+    if (mode == RenderMode::Offscreen && frame < lastFrame) {
+        // Stopped early (a script or goal ended the run): draw the scene as it was left.
+        eng::Log::Warning("screenshot: the run ended before --at; drawing the final scene once more");
+        renderer.SetDrawOnGpu(true);
+        renderSystem.Collect();
+        renderSystem.Draw();
+    }
     if (mode == RenderMode::Offscreen) {
         if (!renderer.SavePng(options.screenshotFile)) {
             std::fprintf(stderr, "quiverkeep: could not write the screenshot %s\n", options.screenshotFile.c_str());

@@ -6,8 +6,9 @@ Every layer tiles a square (normal slots) or a shape (special piles) with no gap
 shape lies inside the one below it, so whatever quarter turns the layers get, each crate
 above the bottom rests on crates below and the pile peels from the top down.
 
-Run it from the repository root; it rewrites the prefab. `quiverkeep --author-layouts` then
-turns the prefab into resources/Refjson/BoxPileData.txt.
+Run it from the repository root; it rewrites the prefab. `quiverkeep --author-layouts` (or
+`ninja author_layouts` in a build folder) then turns the prefab into
+resources/Refjson/BoxPileData.txt; the puzzle tests fail while the two disagree.
 """
 import json
 import random

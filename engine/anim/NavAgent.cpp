@@ -19,7 +19,24 @@ std::vector<NavAgent*>& Agents() {
     return agents;
 }
 
-void Unlist(const NavAgent* agent) { std::erase(Agents(), agent); }
+// Where every listed agent stood when the frame's first separation ran, in list order; each agent
+// updates its own entry as it moves. One contiguous pass keeps separation cheap for a crowd.
+struct Spot {
+    NavAgent* agent;
+    const Scene* scene;
+    float x, z;
+};
+std::vector<Spot>& Spots() {
+    static std::vector<Spot> spots;
+    return spots;
+}
+std::int64_t g_spotsFrame = -1;  // -1: to be rebuilt
+float g_maxRadius = 0.f;          // the largest radius among the spots
+
+void Unlist(const NavAgent* agent) {
+    std::erase(Agents(), agent);
+    g_spotsFrame = -1;
+}
 
 Vec3 Flat(const Vec3& v) { return Vec3(v.x, 0.f, v.z); }
 constexpr float ARRIVAL_SLACK = 1e-4f;
@@ -41,6 +58,7 @@ NavAgent::~NavAgent() { Unlist(this); }
 void NavAgent::OnEnable() {
     Unlist(this);
     Agents().push_back(this);
+    g_spotsFrame = -1;
 }
 
 void NavAgent::OnDisable() {
@@ -111,23 +129,40 @@ void NavAgent::Update() {
 }
 
 void NavAgent::Separate() {
+    auto& spots = Spots();
+    if (g_spotsFrame != Time::frameCount()) {
+        spots.clear();
+        g_maxRadius = 0.f;
+        for (NavAgent* a : Agents()) {
+            g_maxRadius = std::max(g_maxRadius, a->radius);
+            const Vec3 p = a->transform().position();
+            a->spot_ = static_cast<int>(spots.size());
+            spots.push_back(Spot{a, a->gameObject()->scene(), p.x, p.z});
+        }
+        g_spotsFrame = Time::frameCount();
+    }
     Transform& t = transform();
     const Vec3 pos = t.position();
     const Scene* scene = gameObject()->scene();
+    const auto self = static_cast<size_t>(spot_);
+    if (self < spots.size() && spots[self].agent == this) spots[self].x = pos.x, spots[self].z = pos.z;
+    const float reach = radius + g_maxRadius;
     Vec3 push(0.f);
-    for (NavAgent* other : Agents()) {
-        if (other == this) continue;
+    for (const Spot& s : spots) {
+        // Cheap rejections first; only near neighbours are looked at closely.
+        const float dx = pos.x - s.x, dz = pos.z - s.z;
+        if (std::fabs(dx) >= reach || std::fabs(dz) >= reach || s.agent == this || s.scene != scene) continue;
+        NavAgent* other = s.agent;
         // The more important agent stands its ground; equals share the overlap.
         const float share = avoidancePriority < other->avoidancePriority ? 0.f
                             : avoidancePriority > other->avoidancePriority ? 1.f
                                                                            : 0.5f;
         if (share == 0.f) continue;
         const float minDist = radius + other->radius;
-        const Vec3 otherPos = other->transform().position();
-        Vec3 away(pos.x - otherPos.x, 0.f, pos.z - otherPos.z);
-        const float d2 = away.x * away.x + away.z * away.z;
-        if (d2 >= minDist * minDist || other->gameObject()->scene() != scene) continue;
+        const float d2 = dx * dx + dz * dz;
+        if (d2 >= minDist * minDist) continue;
         float d = std::sqrt(d2);
+        Vec3 away(dx, 0.f, dz);
         if (d < 1e-5f) {
             // Standing on the same spot: split along x, by object id so both agree on who goes where.
             away = Vec3(InstanceId() > other->InstanceId() ? 1.f : -1.f, 0.f, 0.f);
@@ -137,7 +172,9 @@ void NavAgent::Separate() {
         }
         push += away * ((minDist - d) * share);
     }
-    if (push != Vec3(0.f)) t.SetPosition(pos + push);
+    if (push == Vec3(0.f)) return;
+    t.SetPosition(pos + push);
+    if (self < spots.size() && spots[self].agent == this) spots[self].x += push.x, spots[self].z += push.z;
 }
 
 }  // namespace eng

@@ -10,7 +10,8 @@ namespace eng {
 
 // Moves in Update with scaled time, at full speed from the first frame (no acceleration) and only in
 // x/z: the height it stands at is kept. Enabled agents push apart when closer than the sum of their
-// radii; the lower avoidancePriority value is the more important agent and gives way less.
+// radii; the lower avoidancePriority value is the more important agent and gives way less. Each agent
+// sees the others where they stood when the frame's first agent separated, or where they walked since.
 class NavAgent : public Component {
 public:
     std::string_view TypeName() const override { return "NavAgent"; }
@@ -52,6 +53,7 @@ private:
     Vec3 velocity_{0.f};
     bool hasPath_ = false;
     bool arrived_ = false;
+    int spot_ = -1;  // this agent's entry in the frame's table of positions
 };
 
 }  // namespace eng

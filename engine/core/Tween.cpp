@@ -116,8 +116,8 @@ struct TweenCore {
     bool hasTargetObject = false;
     int lastLoop = 0;
 
-    std::function<void()> capture;        // reads start values when the tween starts
     std::function<void(float)> apply;     // eased progress 0..1 (may overshoot)
+    std::function<void()> capture;        // reads start values when the tween starts
     std::function<void()> makeFrom;
     std::function<void()> onStart, onUpdate, onComplete, onKill;
 
@@ -188,10 +188,31 @@ struct TweenCore {
         }
         if (index != lastLoop) {
             RenderLoop(lastLoop, duration);
+            if (loopType == LoopType::Restart) Rewind();
             ResetSequenceItems();
             lastLoop = index;
         }
         RenderLoop(index, t);
+    }
+
+    // Puts every item that has run back at its start, latest first, so where items share a value
+    // the earliest one's start wins, as at the first pass. Callbacks do not fire.
+    void Rewind() {
+        if (!isSequence) {
+            if (started && apply) apply(EaseValue(ease, 0.f, overshoot));
+            return;
+        }
+        std::vector<TweenCore*> ran;
+        for (auto& it : items)
+            if (it.tween && it.tween->started && !it.tween->killed && !it.tween->TargetGone()) ran.push_back(it.tween.get());
+        std::stable_sort(ran.begin(), ran.end(), [this](TweenCore* a, TweenCore* b) { return StartOf(a) > StartOf(b); });
+        for (TweenCore* c : ran) c->Rewind();
+    }
+
+    float StartOf(const TweenCore* c) const {
+        for (auto& it : items)
+            if (it.tween.get() == c) return it.at;
+        return 0.f;
     }
 
     // A new loop of a sequence replays its items from the start.
@@ -485,20 +506,23 @@ Tween MakeTween(std::function<V()> get, std::function<void(V)> set, V end, float
     struct Data {
         V start{}, end{}, target{};
         bool from = false;
+        std::function<void(V)> set;
     };
     auto d = std::make_shared<Data>();
     d->target = end;
+    d->set = std::move(set);
     core->capture = [d, get, nearest] {
         if (d->from) return;  // start and end were fixed when From() was called
         d->start = get();
         d->end = nearest(d->start, d->target);
     };
-    core->apply = [d, set](float p) { set(Blend{}(d->start, d->end, p)); };
-    core->makeFrom = [d, get, set, nearest] {
+    // The per-frame path holds a plain pointer (kept alive by the other two), so it fits in the function itself.
+    core->apply = [raw = d.get()](float p) { raw->set(Blend{}(raw->start, raw->end, p)); };
+    core->makeFrom = [d, get, nearest] {
         d->from = true;
         d->start = d->target;
         d->end = nearest(d->target, get());
-        set(d->start);
+        d->set(d->start);
     };
     TweenManager::Current().Add(core);
     return Tween(core);

@@ -15,6 +15,7 @@ namespace eng {
 namespace {
 
 RenderSystem* g_current = nullptr;
+std::optional<RenderStats> g_lastFrame;
 
 std::string MaterialResourcePath(std::string_view path) {
     if (path.find('/') != std::string_view::npos) return std::string(path);
@@ -45,6 +46,7 @@ RenderSystem::~RenderSystem() { Detach(); }
 void RenderSystem::Attach(Engine& e) {
     Detach();
     engine = &e;
+    renderer_.ClearSubmissions();
     collectId = e.AddSystem(FramePhase::Render, [this] { Collect(); }, "RenderSystem.Collect");
     drawId = e.AddSystem(FramePhase::PostRender, [this] { Draw(); }, "RenderSystem.Draw");
     g_current = this;
@@ -60,6 +62,8 @@ void RenderSystem::Detach() {
 }
 
 RenderSystem* RenderSystem::Current() { return g_current; }
+
+std::optional<RenderStats> RenderSystem::LastFrameStats() { return g_lastFrame; }
 
 int RenderSystem::AddUiPass(std::function<void(Renderer&)> pass) {
     uiPasses.push_back({nextPassId, std::move(pass)});
@@ -89,8 +93,9 @@ void RenderSystem::Collect() {
 
     Camera* camera = Camera::main();
     const glm::vec4 clear = camera ? camera->backgroundColor : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
-    renderer_.BeginFrame(viewport.x, viewport.y, clear);
-    collected = true;
+    // The lists were emptied after the last frame was drawn, so whatever other systems drew this
+    // frame before this one ran (the UI toolkit's canvases) stays.
+    renderer_.SetFrame(viewport.x, viewport.y, clear);
     if (!camera) return;  // nothing to see the scene with; UI still draws
     renderer_.SetCamera(ToCameraParams(*camera, viewport));
 
@@ -217,12 +222,6 @@ void RenderSystem::CollectWorldUi() {
 }
 
 void RenderSystem::Draw() {
-    // A frame whose Render phase did not run (a system added mid-frame) starts clean here.
-    if (!collected) {
-        const glm::ivec2 viewport = platform.DrawableSize();
-        renderer_.BeginFrame(viewport.x, viewport.y, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
-    }
-    collected = false;
     for (const UiPass& p : std::vector<UiPass>(uiPasses)) {
         try {
             p.pass(renderer_);
@@ -231,7 +230,9 @@ void RenderSystem::Draw() {
         }
     }
     renderer_.EndFrame();
+    renderer_.ClearSubmissions();  // the next frame's lists open now
     lastStats = renderer_.Stats();
+    g_lastFrame = lastStats;
     ++framesDrawn;
 }
 

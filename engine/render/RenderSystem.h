@@ -2,9 +2,11 @@
 // trails of the scene and the main camera, lets the UI draw, and hands the frame to the renderer.
 //
 // Frame order (phases of eng::Engine):
-//   Render      Collect(): BeginFrame (clears every list), camera, light, scene items
-//   (OnGUI)     components may draw into renderer().Ui() (screen pixels, top-left origin)
-//   PostRender  Draw(): the UI passes in the order added, then EndFrame (the GPU work and stats)
+//   any phase   anything may submit to the renderer's lists (they are emptied only after drawing),
+//               e.g. the UI toolkit's canvases in the Render phase, OnGUI into renderer().Ui()
+//   Render      Collect(): frame size and clear colour, camera, light, the scene's items
+//   PostRender  Draw(): the UI passes in the order added, EndFrame (the GPU work and stats), then
+//               the lists are emptied for the next frame
 // The platform host presents (swaps buffers) after the frame.
 //
 // For the UI toolkit: AddUiPass is the place to draw screen canvases (renderer().Ui()) and world
@@ -16,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,6 +64,9 @@ public:
 
     // The numbers of the last drawn frame (also with the null backend, headless).
     const RenderStats& LastStats() const { return lastStats; }
+    // The last frame any render system drew in this process, kept after it is detached (state
+    // dumps at exit); none before the first frame.
+    static std::optional<RenderStats> LastFrameStats();
     std::uint64_t FramesDrawn() const { return framesDrawn; }
 
     // The two halves of a frame, public for tools and tests that drive frames themselves.
@@ -90,7 +96,6 @@ private:
     std::vector<Trail*> trails;
     RenderStats lastStats;
     std::uint64_t framesDrawn = 0;
-    bool collected = false;
 };
 
 }  // namespace eng

@@ -143,9 +143,17 @@ void Renderer::SyncMeshes() {
 }
 
 void Renderer::BeginFrame(int width, int height, glm::vec4 clear) {
+    SetFrame(width, height, clear);
+    ClearSubmissions();
+}
+
+void Renderer::SetFrame(int width, int height, glm::vec4 clear) {
     viewport = {std::max(0, width), std::max(0, height)};
     clearColor = clear;
     if (viewport.y > 0) camera.aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
+}
+
+void Renderer::ClearSubmissions() {
     scene.Clear();
     worldGenerated.Clear();
     worldCanvas.Clear();
@@ -266,7 +274,7 @@ void Renderer::EndFrame() {
     packet.screenUi = &screenUi;
 
     if (fonts.Rasterizes()) backend->UploadGlyphAtlas(fonts.Atlas());
-    backend->Draw(packet);
+    if (drawOnGpu) backend->Draw(packet);
     CountStats();
 }
 

@@ -57,6 +57,9 @@ public:
     FontLibrary& Fonts() { return fonts; }
 
     void BeginFrame(int width, int height, glm::vec4 clearColor);
+    // The two halves of BeginFrame: the frame's size and clear colour, and emptying every list.
+    void SetFrame(int width, int height, glm::vec4 clearColor);
+    void ClearSubmissions();
     // Where the frame goes in the window (defaults: the window is the frame); stays until changed.
     void SetOutput(glm::ivec2 windowPixels, glm::ivec2 offsetTopLeft) {
         outputSize = windowPixels;
@@ -82,6 +85,9 @@ public:
     UiDrawList& Ui() { return screenUi; }
 
     void EndFrame();
+    // Off: EndFrame still prepares, uploads and counts the frame but sends nothing to the GPU
+    // (an offscreen run only needs the frame it saves). ReadPixels then returns the last drawn one.
+    void SetDrawOnGpu(bool on) { drawOnGpu = on; }
     const RenderStats& Stats() const { return stats; }
     // Blocks until the GPU is done with the frame; for measurements.
     void Finish() { backend->Finish(); }
@@ -118,6 +124,7 @@ private:
     UiDrawList screenUi;
     std::array<const UiDrawList*, 2> worldLists{};
     RenderStats stats;
+    bool drawOnGpu = true;
 };
 
 }  // namespace eng

@@ -83,7 +83,7 @@ void UiDrawList::PrepareBatch(TextureId texture) {
     batches.push_back(b);
 }
 
-void UiDrawList::Emit(const QuadSpec& q) {
+void UiDrawList::Emit(const QuadDesc& q) {
     if (q.max.x <= q.min.x || q.max.y <= q.min.y) return;
     if (!clips.empty() && (clips.back().width <= 0.0f || clips.back().height <= 0.0f)) return;
     PrepareBatch(q.texture);
@@ -99,7 +99,7 @@ void UiDrawList::Emit(const QuadSpec& q) {
 }
 
 void UiDrawList::SolidRect(const Rect& rect, glm::vec4 color, const ImageFill& fill) {
-    QuadSpec q;
+    QuadDesc q;
     q.min = rect.Min();
     q.max = rect.Max();
     q.center = rect.Center();
@@ -112,7 +112,7 @@ void UiDrawList::SolidRect(const Rect& rect, glm::vec4 color, const ImageFill& f
 
 void UiDrawList::TexturedRect(const Rect& rect, TextureId texture, glm::vec4 uv, glm::vec4 color,
                               const ImageFill& fill) {
-    QuadSpec q;
+    QuadDesc q;
     q.min = rect.Min();
     q.max = rect.Max();
     q.center = rect.Center();
@@ -159,7 +159,7 @@ void UiDrawList::RoundedRect(const Rect& rect, const RoundedRectStyle& style, co
     const glm::vec4 shape(rect.width * 0.5f, rect.height * 0.5f, radius, 0.0f);
     const glm::vec4 encodedFill = EncodeFill(fill);
     if (style.shadowBlur > 0.0f && style.shadowColor.a > 0.0f) {
-        QuadSpec s;
+        QuadDesc s;
         const float grow = style.shadowBlur + AA_MARGIN;
         s.center = rect.Center() + style.shadowOffset;
         s.min = rect.Min() + style.shadowOffset - glm::vec2(grow);
@@ -170,7 +170,7 @@ void UiDrawList::RoundedRect(const Rect& rect, const RoundedRectStyle& style, co
         s.fill = encodedFill;
         Emit(s);
     }
-    QuadSpec q;
+    QuadDesc q;
     q.center = rect.Center();
     q.min = rect.Min() - glm::vec2(AA_MARGIN);
     q.max = rect.Max() + glm::vec2(AA_MARGIN);
@@ -192,7 +192,7 @@ TextMetrics UiDrawList::Text(const Rect& rect, std::string_view text, const Text
     const float outline = fonts->OutlineToSdf(style.outlineWidth, style.size);
     const auto emitGlyphs = [&](glm::vec2 offset, const glm::vec4* overrideColor) {
         for (const PlacedGlyph& g : glyphs) {
-            QuadSpec q;
+            QuadDesc q;
             q.min = g.min + offset;
             q.max = g.max + offset;
             q.center = (q.min + q.max) * 0.5f;

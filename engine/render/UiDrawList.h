@@ -51,7 +51,7 @@ public:
     bool Empty() const { return indices.empty(); }
 
 private:
-    struct QuadSpec {
+    struct QuadDesc {
         glm::vec2 min{0.0f};
         glm::vec2 max{0.0f};
         glm::vec2 center{0.0f};  // of the shape, which may be smaller than the quad
@@ -64,7 +64,7 @@ private:
         TextureId texture;
     };
 
-    void Emit(const QuadSpec& quad);
+    void Emit(const QuadDesc& quad);
     void PrepareBatch(TextureId texture);
     glm::vec3 Place(glm::vec2 local) const;
     static glm::vec4 EncodeFill(const ImageFill& fill);

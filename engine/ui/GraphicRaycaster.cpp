@@ -89,9 +89,11 @@ bool GraphicRaycaster::Distance(const Graphic& g, const Canvas& canvas, Camera* 
     if (camera && root.renderMode != RenderMode::ScreenSpaceOverlay) {
         const auto c = RectLayout::WorldCorners(root, g.node());
         const Vec3 normal = glm::cross(c[1] - c[0], c[3] - c[0]);
-        const Ray ray = camera->ScreenPointToRay(pointer);
-        const float denom = glm::dot(normal, ray.direction);
-        distance = denom != 0.f ? glm::dot(normal, c[0] - ray.origin) / denom : INFINITY;
+        // Measured from the camera itself, not from where the ray meets the near plane.
+        const Vec3 dir = glm::normalize(camera->ScreenPointToRay(pointer).direction);
+        const Vec3 eye = camera->transform().position();
+        const float denom = glm::dot(normal, dir);
+        distance = denom != 0.f ? glm::dot(normal, c[0] - eye) / denom : INFINITY;
         if (!std::isfinite(distance) || distance < 0.f) return false;
     }
     return true;

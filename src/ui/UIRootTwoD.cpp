@@ -2,8 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+
+UIRootTwoD& UIRootTwoD::EnsureRoot() {
+    if (UIRootTwoD* root = Existing()) return *root;
+    if (!eng::FindObjectOfType<UIRootTwoD>(true)) {
+        if (!eng::Prefab::Instantiate(ROOT_PREFAB)) eng::Log::Error("Failed Load_UIPrefab from " + std::string(ROOT_PREFAB));
+    }
+    return Instance();
+}
 
 void UIRootTwoD::Awake() {
     if (CheckDuplicate()) return;

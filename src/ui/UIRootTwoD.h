@@ -16,6 +16,11 @@ public:
     static constexpr std::string_view MODAL_PANEL = "ModalPanel";
     static constexpr std::string_view TIPS_PANEL = "TipsPanel";
     static constexpr std::string_view SYSTEM_PANEL = "SystemPanel";
+    // The root with its four canvases, made when a window is needed and the scene has no root.
+    static constexpr std::string_view ROOT_PREFAB = "ui/Prefab/UIRoot";
+
+    // The scene's root, or one made from ROOT_PREFAB (a bare one if that is missing too).
+    static UIRootTwoD& EnsureRoot();
 
     void Awake() override;
     void InitCanvas();

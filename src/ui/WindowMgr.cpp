@@ -47,7 +47,7 @@ BaseWindow* WindowMgr::MakeWindow(std::string_view name) {
     }
     // A prefab authored hidden never woke; its controls must be known before the first opening.
     window->EnsureCreated();
-    UIRootTwoD::Instance().SortWindow(&go->transform(), window->GetWindowInfo().windowType);
+    UIRootTwoD::EnsureRoot().SortWindow(&go->transform(), window->GetWindowInfo().windowType);
     return window;
 }
 

@@ -1,6 +1,8 @@
 // The tables the game ships: they load cleanly and hold what the rest of the game relies on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "data/tables/RefFormation.h"
 #include "data/tables/RefSkill.h"
 #include "data/tables/RefUnits.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 
 namespace {
@@ -70,6 +73,33 @@ TEST_F(ShippedTablesTest, FormationsOneToFourteenBringABossOrATowerButNeverBoth)
     }
     EXPECT_GT(bosses, 0);
     EXPECT_GT(towers, 0);
+}
+
+// The formation scene objects are built for these rows: their kind and their marker points must fit.
+TEST_F(ShippedTablesTest, FormationSceneObjectsFitTheirRows) {
+    for (int i = 1; i <= 14; ++i) {
+        const RefFormation* f = RefFormation::GetRefFormation(i);
+        ASSERT_TRUE(f) << i;
+        const auto file = std::filesystem::path(QK_RESOURCES_DIR) / "Prefab" / "Enemy" / "Formation" /
+                          ("Formation_" + std::to_string(i) + ".prefab.json");
+        const auto text = eng::ReadFileText(file);
+        ASSERT_TRUE(text) << file;
+        const eng::Json prefab = eng::Json::parse(*text, nullptr, false);
+        ASSERT_TRUE(prefab.is_object()) << file;
+
+        std::set<std::string> kinds;
+        for (const eng::Json& c : prefab.value("components", eng::Json::array())) kinds.insert(c.value("type", ""));
+        std::map<std::string, std::size_t> points;
+        for (const eng::Json& child : prefab.value("children", eng::Json::array()))
+            points[child.value("name", "")] = child.value("children", eng::Json::array()).size();
+
+        const bool siege = f->BossCount <= 0 && f->SiegeCount > 0;
+        EXPECT_TRUE(kinds.count(siege ? "SiegeFormationProxy" : "BossFormationProxy")) << i;
+        EXPECT_TRUE(points.count(siege ? "Siege" : "Boss")) << i;
+        EXPECT_GE(points["Normal"], static_cast<std::size_t>(f->NormalCount)) << i;
+        EXPECT_GE(points["Extra"], 3u) << i;  // room for the soldiers that stand in for a boss or tower
+        EXPECT_TRUE(points.count("EnemyRoot")) << i;
+    }
 }
 
 TEST_F(ShippedTablesTest, UnitSuffixesAreNumberedFromZeroAndDistinct) {

@@ -156,6 +156,22 @@ TEST_F(TweenTest, LoopsOfATweenInsideASequenceArePlayed) {
     EXPECT_FLOAT_EQ(v, 0.f);
 }
 
+TEST_F(TweenTest, ARestartingSequencePutsItsItemsBackAtTheirStart) {
+    // A pulse that grows and then fades: the second pass must not start faded out.
+    float scale = 1.f, alpha = 1.f;
+    eng::Sequence seq = tween::NewSequence();
+    seq.Append(Value(scale, 2.f, 0.5f).SetEase(Ease::Linear))
+        .Append(Value(scale, 1.f, 0.5f).SetEase(Ease::Linear))
+        .Join(Value(alpha, 0.f, 0.5f).SetEase(Ease::Linear))
+        .SetLoops(2);
+    Run(1.25f);
+    EXPECT_FLOAT_EQ(scale, 1.5f);
+    EXPECT_FLOAT_EQ(alpha, 1.f);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(scale, 1.5f);
+    EXPECT_FLOAT_EQ(alpha, 0.5f);
+}
+
 TEST_F(TweenTest, ARestartingSequenceReplaysItsCallbacks) {
     float v = 0.f;
     eng::Sequence seq = tween::NewSequence();

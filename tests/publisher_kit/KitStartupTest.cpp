@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Installers, StoreCheckTest,
 
 struct BrokenKitCase {
     const char* name;
-    bool missingSettings;
+    const char* settingsFile;  // the record's text in a resources folder of its own; null: no file
     bool nested;
     const char* error;
 };
@@ -142,7 +142,13 @@ class BrokenKitTest : public KitStartupTest, public ::testing::WithParamInterfac
 
 TEST_P(BrokenKitTest, TheGamePlaysOnWithoutAdvertisements) {
     const BrokenKitCase& c = GetParam();
-    if (c.missingSettings) kit::SDKBundle::SetSettings(std::nullopt);
+    if (!c.nested) {
+        std::filesystem::path root = dataDir / "resources";
+        std::filesystem::create_directories(root / "SDKBundle");
+        if (c.settingsFile) std::ofstream(root / "SDKBundle" / "Settings.json") << c.settingsFile;
+        eng::Resources::SetRoot(root);
+        kit::SDKBundle::ReloadSettings();
+    }
     if (c.nested) {
         eng::GameObject* parent = engine->scene().CreateGameObject("Root");
         eng::GameObject* child = engine->scene().CreateGameObject("QvSDKBundle", &parent->transform());
@@ -157,12 +163,15 @@ TEST_P(BrokenKitTest, TheGamePlaysOnWithoutAdvertisements) {
     EXPECT_FALSE(AdManager::Instance()->IsRewardADReady()) << "rewarded buttons show that no ad is ready";
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, BrokenKitTest,
-                         ::testing::Values(BrokenKitCase{"MissingSettings", true, false,
-                                                         "Can't find QvSDKBundle Settings file."},
-                                           BrokenKitCase{"NotAtTheRoot", false, true,
-                                                         "QvSDKBundle prefab HAS to be at the ROOT level!"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+constexpr const char* NO_SETTINGS = "Can't find QvSDKBundle Settings file.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, BrokenKitTest,
+    ::testing::Values(BrokenKitCase{"MissingSettings", nullptr, false, NO_SETTINGS},
+                      BrokenKitCase{"MalformedSettings", "{\"enableFPS\": tru", false, NO_SETTINGS},
+                      BrokenKitCase{"SettingsNotARecord", "[1, 2]", false, NO_SETTINGS},
+                      BrokenKitCase{"NotAtTheRoot", nullptr, true, "QvSDKBundle prefab HAS to be at the ROOT level!"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KitStartupTest, ASecondKitObjectRemovesItself) {
     Install();

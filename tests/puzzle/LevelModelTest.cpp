@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "puzzle/play/GameMgr.h"
 #include "puzzle/level/LevelMgr.h"
+#include "puzzle/play/GameMgr.h"
 
 namespace {
 

@@ -170,6 +170,20 @@ TEST_F(RenderSceneFixture, UiPassesAndWorldUiAreCounted) {
     EXPECT_GE(stats.sceneDrawCalls, 1u) << "the bar and label are world-space UI";
 }
 
+// The UI toolkit may draw in the Render phase before or after this system; both must survive.
+TEST_F(RenderSceneFixture, DrawingBySystemsAddedBeforeOrAfterItIsKept) {
+    system->Detach();
+    engine.AddSystem(FramePhase::Render, [&] { renderer.Ui().SolidRect({0, 0, 10, 10}, {1, 0, 0, 1}); });
+    system->Attach(engine);
+    engine.AddSystem(FramePhase::Render, [&] {
+        renderer.Ui().PushClip({0, 0, 5, 5});  // a second batch
+        renderer.Ui().SolidRect({0, 0, 10, 10}, {0, 1, 0, 1});
+        renderer.Ui().PopClip();
+    });
+    EXPECT_EQ(Frame().uiDrawCalls, 2u);
+    EXPECT_EQ(Frame().uiDrawCalls, 2u) << "nothing carries over into the next frame";
+}
+
 TEST_F(RenderSceneFixture, NoCameraStillDrawsTheUi) {
     engine.scene().DestroyImmediate(camera->gameObject());
     Spawn(Crate("a", 0, "Crate red"));

@@ -125,24 +125,41 @@ TEST(OffscreenRun, DrawsTheSceneAtTheRequestedTimeAndWritesThePng) {
     std::filesystem::remove(file);
 }
 
-TEST(OffscreenRun, AtZeroTakesTheFirstFrameAndAnUnwritableFileIsAFailure) {
+TEST(OffscreenRun, EdgeCasesStillSaveTheLastFrameOrFail) {
     const struct {
         const char* name;
         std::string file;
+        double at;
+        int stopAfter;  // frames; 0: no stop condition
+        int frames;
         int exitCode;
     } cases[] = {
-        {"first frame", TempPng("qk_offscreen_first_").string(), 0},
-        {"unwritable", "/nonexistent-folder/shot.png", 1},
+        {"at zero is the first frame", TempPng("qk_offscreen_first_").string(), 0.0, 0, 1, 0},
+        {"a stop condition before --at", TempPng("qk_offscreen_early_").string(), 1.0, 5, 5, 0},
+        {"unwritable file", "/nonexistent-folder/shot.png", 0.0, 0, 1, 1},
     };
     for (const auto& c : cases) {
         Engine engine;
         const Scene3D scene = BuildScene(engine);
         app::Options options;
         options.screenshotFile = c.file;
-        options.screenshotAt = 0.0;
-        EXPECT_EQ(app::RunRendered(options, engine, AppConfig{}), c.exitCode) << c.name;
-        EXPECT_EQ(scene.counter->frames, 1) << c.name;
-        EXPECT_EQ(std::filesystem::exists(c.file), c.exitCode == 0) << c.name;
+        options.screenshotAt = c.at;
+        app::RenderedRunHooks hooks;
+        if (c.stopAfter > 0) {
+            hooks.configure = [&](Application& a) { a.SetStopWhen([&] { return scene.counter->frames >= c.stopAfter; }); };
+        }
+        EXPECT_EQ(app::RunRendered(options, engine, AppConfig{}, hooks), c.exitCode) << c.name;
+        EXPECT_EQ(scene.counter->frames, c.frames) << c.name;
+        if (c.exitCode == 0) {
+            const auto image = Image::LoadFile(c.file);
+            ASSERT_TRUE(image.has_value()) << c.name;
+            const CameraParams camera = ToCameraParams(*scene.camera, SIZE);
+            const glm::vec3 top = WorldToScreenTopLeft(camera, glm::vec2(SIZE), {0, 1.6f, 0});
+            const glm::u8vec4 crate = image->At(static_cast<int>(top.x), static_cast<int>(top.y) + 4);
+            EXPECT_GT(crate.r, crate.b + 80) << c.name << ": the crate is in the picture";
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(c.file)) << c.name;
+        }
         std::filesystem::remove(c.file);
     }
 }
@@ -163,6 +180,8 @@ TEST(HeadlessRun, UsesTheNullRendererAndStillCountsDrawCalls) {
     ASSERT_EQ(app::RunRendered(options, engine, config, hooks), 0);
     EXPECT_EQ(stats.instances, 2u);
     EXPECT_EQ(stats.drawCalls, 3u) << "ground, crate, the crate's shadow";
+    ASSERT_TRUE(RenderSystem::LastFrameStats().has_value()) << "kept for the state dump at exit";
+    EXPECT_EQ(RenderSystem::LastFrameStats()->drawCalls, 3u);
 }
 
 }  // namespace
