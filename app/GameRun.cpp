@@ -18,6 +18,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ScenePointer.h"
 #include "engine/render/RenderComponents.h"
 #include "publisher_kit/KitInstall.h"
 #include "puzzle/PuzzleComponents.h"
@@ -78,6 +79,7 @@ int RunMode(const Options& options, eng::Engine& engine) {
     RenderedRunHooks hooks;
     hooks.configure = [&engine](eng::Application&) {
         eng::PhysicsWorld::Install(engine);
+        eng::ScenePointer::Install(engine);
         CreateBootObject(engine);
     };
     return RunRendered(options, engine, config, hooks);

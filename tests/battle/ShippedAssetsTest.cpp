@@ -15,6 +15,8 @@
 #include "data/tables/RefFormation.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/NavAgent.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/anim/Trail.h"
 #include "engine/core/CoreComponents.h"
 #include "engine/core/Engine.h"
@@ -90,7 +92,11 @@ TEST_F(ShippedAssetsTest, UnitsCarryTheirParts) {
     for (const char* path : {"mixamorig_Hips/mixamorig_Spine/Arrow", "mixamorig_Hips/mixamorig_Spine/Body", "FXPoint",
                              "Circle", "mixamorig_Hips"})
         EXPECT_TRUE(Has(soldier, path)) << path;
-    EXPECT_NE(soldier->GetComponent<eng::Animator>(), nullptr);
+    // Fields must reach the components: a ragdoll that is not kinematic would fall out of the formation.
+    ASSERT_NE(soldier->GetComponent<eng::Animator>(), nullptr);
+    EXPECT_TRUE(soldier->GetComponent<eng::Animator>()->HasParameter("Attack"));
+    EXPECT_FLOAT_EQ(soldier->GetComponent<eng::NavAgent>()->speed, 0.5f);
+    for (auto* body : soldier->GetComponentsInChildren<eng::Rigidbody>(true)) EXPECT_TRUE(body->isKinematic);
 
     for (int m = 1; m <= 8; ++m) {
         SCOPED_TRACE("M" + std::to_string(m));

@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         BattleFixture::SetUp();
         WritePrefab("Enemy/Unit/Soldier", R"({"name":"Soldier","components":[{"type":"SoldierProxy"},
-            {"type":"NavAgent","fields":{"speed":0.5}}],
+            {"type":"NavAgent","speed":0.5}],
             "children":[{"name":"mixamorig_Hips","children":[{"name":"mixamorig_Spine","children":[{"name":"Arrow"}]}]},
                         {"name":"FXPoint"},{"name":"Circle"}]})");
         std::string arrows, colours;

@@ -52,10 +52,8 @@ def node(name, pos=None, euler=None, scale=None, components=None, children=None,
 
 
 def comp(kind, **fields):
-    c = {"type": kind}
-    if fields:
-        c["fields"] = fields
-    return c
+    # Component fields sit beside "type", as the prefab reader expects.
+    return {"type": kind, **fields}
 
 
 def mesh(name, mesh_name, material, pos=(0, 0, 0), euler=None, scale=(1, 1, 1), shadows=True, extra=None, **kw):
