@@ -54,13 +54,12 @@ public:
     explicit PrefabBuilder(Scene& scene) : scene_(scene) {}
 
     GameObject* Build(const Json& node, Transform* parent) {
-        GameObject* root = BuildNode(node, parent, 0);
+        GameObject* root = BuildNode(node, parent, 0, nullptr);
         if (!root) return nullptr;
-        PrefabContext ctx(root);
-        for (auto& [c, fields] : pending_) {
-            Component* comp = c;
-            const Json* f = fields;
-            Scene::Guarded(comp, "Deserialize", [&] { comp->Deserialize(*f, ctx); });
+        for (const Pending& p : pending_) {
+            // Paths in a component's fields are relative to the root of the file that lists it.
+            PrefabContext ctx(p.fileRoot);
+            Scene::Guarded(p.component, "Deserialize", [&] { p.component->Deserialize(*p.fields, ctx); });
         }
         for (GameObject* go : built_) go->constructing_ = false;
         Wake(root);
@@ -68,7 +67,7 @@ public:
     }
 
 private:
-    GameObject* BuildNode(const Json& node, Transform* parent, int depth) {
+    GameObject* BuildNode(const Json& node, Transform* parent, int depth, GameObject* fileRoot) {
         if (!node.is_object()) return nullptr;
         if (depth > 64) {
             Log::Error("Prefab nesting too deep");
@@ -82,13 +81,14 @@ private:
                 return nullptr;
             }
             nestedHold_.push_back(asset);
-            go = BuildNode(asset->Data(), parent, depth + 1);
+            go = BuildNode(asset->Data(), parent, depth + 1, nullptr);
             if (!go) return nullptr;
         } else {
             go = scene_.CreateGameObject(json::Get<std::string>(node, "name", "GameObject"), parent);
             go->constructing_ = true;
             built_.push_back(go);
         }
+        if (!fileRoot) fileRoot = go;
         if (node.contains("name")) go->SetName(json::Get<std::string>(node, "name", go->name()));
         if (node.contains("active")) go->activeSelf_ = json::Get<bool>(node, "active", true);
         if (node.contains("tag")) go->SetTag(json::Get<std::string>(node, "tag", "Untagged"));
@@ -108,11 +108,11 @@ private:
                     Log::ErrorF("Unknown component type \"{}\" on {}", type, go->name());
                     continue;
                 }
-                pending_.emplace_back(c, &cj);
+                pending_.push_back(Pending{c, &cj, fileRoot});
             }
         }
         if (auto it = node.find("children"); it != node.end() && it->is_array())
-            for (const Json& child : *it) BuildNode(child, &go->transform(), depth + 1);
+            for (const Json& child : *it) BuildNode(child, &go->transform(), depth + 1, fileRoot);
         return go;
     }
 
@@ -146,7 +146,12 @@ private:
 
     Scene& scene_;
     std::vector<GameObject*> built_;
-    std::vector<std::pair<Component*, const Json*>> pending_;
+    struct Pending {
+        Component* component;
+        const Json* fields;
+        GameObject* fileRoot;
+    };
+    std::vector<Pending> pending_;
     std::vector<std::shared_ptr<const PrefabAsset>> nestedHold_;
 };
 

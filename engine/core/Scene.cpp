@@ -210,8 +210,8 @@ void Scene::DestroyNow(GameObject* go) {
         Engine::Routines().StopAll(raw);
     }
     go->transform_.DetachFromParent();
-    for (Transform* k : go->transform_.children_) k->parent_ = nullptr;
-    go->transform_.children_.clear();
+    // Children a hook made meanwhile go with their parent rather than linger outside the hierarchy.
+    while (!go->transform_.children_.empty()) DestroyNow(go->transform_.children_.back()->gameObject());
     if (go->sceneIndex_ < objects_.size() && objects_[go->sceneIndex_].get() == go) {
         objects_[go->sceneIndex_].reset();
     } else {

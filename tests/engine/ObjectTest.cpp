@@ -77,20 +77,25 @@ TEST_F(ObjectTest, DestroyedComponentLeavesItsObjectWorking) {
 }
 
 // Adds a component to its own object while being destroyed.
+// Adds a component and a child to its own object while being destroyed.
 class Clinger : public eng::Component {
 public:
     explicit Clinger(Journal& j) : journal(j) {}
-    void OnDestroy() override { gameObject()->AddComponent<EdgeProbe>(journal, "late"); }
+    void OnDestroy() override {
+        gameObject()->AddComponent<EdgeProbe>(journal, "late");
+        gameObject()->scene()->CreateGameObject("LateChild", &transform());
+    }
     Journal& journal;
 };
 
-TEST_F(ObjectTest, HooksMayAddComponentsToADyingObject) {
+TEST_F(ObjectTest, HooksMayAddToADyingObjectAndItAllGoes) {
     GameObject* go = Make("A");
     for (int i = 0; i < 8; ++i) go->AddComponent<Clinger>(journal);
     Take();
     engine.scene().Destroy(go);
     Step();
     EXPECT_EQ(engine.scene().ObjectCount(), 0);
+    EXPECT_TRUE(engine.scene().Roots().empty());
 }
 
 TEST_F(ObjectTest, DestroyingInsideOnDestroyIsHandledInTheSameFrame) {

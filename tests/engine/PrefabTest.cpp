@@ -95,11 +95,13 @@ TEST_F(PrefabTest, LifecycleWaitsUntilTheWholeTreeHasItsFields) {
 }
 
 TEST_F(PrefabTest, NestedPrefabsTakeTheirOverrides) {
+    // Paths in fields are relative to the file's own root, wherever it ends up nested.
     res.Write("Prefab/Inner.prefab.json", R"({"name": "Inner", "transform": {"position": [0, 0, 9]},
-        "components": [{"type": "Recorder", "label": "inner"}],
-        "children": [{"name": "Core"}]})");
+        "components": [{"type": "Recorder", "label": "inner", "peer": "Core"}],
+        "children": [{"name": "Core", "components": [{"type": "Recorder", "label": "core"}]}]})");
     res.Write("Prefab/Outer.prefab.json", R"({"name": "Outer", "children": [
         {"prefab": "Prefab/Inner", "name": "Left", "transform": {"position": [-1, 0, 0]},
+         "components": [{"type": "Recorder", "label": "extra", "peer": "Left/Core"}],
          "children": [{"name": "Extra"}]},
         {"prefab": "Prefab/Inner", "name": "Right", "active": false}
     ]})");
@@ -112,11 +114,13 @@ TEST_F(PrefabTest, NestedPrefabsTakeTheirOverrides) {
     EXPECT_NE(engine.scene().Find("Outer/Left/Extra"), nullptr);
     EXPECT_EQ(engine.scene().Find("Outer/Right")->transform().localPosition(), Vec3(0, 0, 9));
     EXPECT_FALSE(engine.scene().Find("Outer/Right")->activeSelf());
-    EXPECT_EQ(Take(), (J{"inner.Deserialize", "inner.Deserialize", "inner.Awake"}));
+    EXPECT_EQ(Take(), (J{"inner.Deserialize", "core.Deserialize", "extra.Deserialize", "inner.Deserialize",
+                         "core.Deserialize", "inner.Awake(peer core)", "extra.Awake(peer core)", "core.Awake"}));
     // Under a parent it keeps the template's local placement.
     GameObject* holder = Make("Holder");
     holder->transform().SetPosition(Vec3(10, 0, 0));
     GameObject* inner = Prefab::Instantiate("Prefab/Inner", &holder->transform());
+    Take();
     EXPECT_EQ(inner->transform().localPosition(), Vec3(0, 0, 9));
     EXPECT_EQ(inner->transform().position(), Vec3(10, 0, 9));
 }

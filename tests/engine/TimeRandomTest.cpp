@@ -1,6 +1,7 @@
 // Frame time under a time scale, and the seeded generator's ranges.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "Probe.h"
@@ -34,6 +35,16 @@ TEST_F(TimeTest, ScaledTimeFollowsTheScaleAndUnscaledTimeDoesNot) {
     EXPECT_EQ(Time::frameCount(), 165);
     Time::SetTimeScale(-1.f);
     EXPECT_EQ(Time::timeScale(), 0.f);
+}
+
+TEST_F(TimeTest, BadFrameTimesCountAsNoTime) {
+    Step(1);
+    for (float bad : {-1.f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        Step(1, bad);
+        EXPECT_EQ(Time::deltaTime(), 0.f);
+    }
+    EXPECT_NEAR(Time::time(), 1.0 / 60.0, 1e-6);
+    EXPECT_EQ(Time::frameCount(), 4);
 }
 
 TEST_F(TimeTest, ANewEngineStartsTheClockAgain) {
