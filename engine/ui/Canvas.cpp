@@ -10,6 +10,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 
 namespace eng {
 namespace {
@@ -38,11 +39,28 @@ class CanvasTreeWalker {
 public:
     void Walk(Canvas& root) {
         sortingIndex_ = 0;
-        Visit(root.transform(), RectLayout::Root(root, Input::screenSize()), nullptr, nullptr, 1.f, true);
+        Visit(root.transform(), RectLayout::Root(root, Input::screenSize()), nullptr, nullptr, 1.f, true, std::nullopt);
     }
 
 private:
-    void Visit(Transform& t, const RectNode& node, Canvas* nearest, Canvas* sorting, float alpha, bool isRoot) {
+    static Rect Bounds(const RectNode& n) {
+        const Rect& r = n.rect;
+        Vec2 lo(1e30f), hi(-1e30f);
+        for (Vec2 c : {r.Min(), r.Max(), Vec2(r.x + r.width, r.y), Vec2(r.x, r.y + r.height)}) {
+            const Vec2 p(n.toCanvas * Vec4(c, 0.f, 1.f));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    static Rect Intersect(const Rect& a, const Rect& b) {
+        const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+        const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+        return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+
+    void Visit(Transform& t, const RectNode& node, Canvas* nearest, Canvas* sorting, float alpha, bool isRoot,
+               std::optional<Rect> clip) {
         GameObject* go = t.gameObject();
         if (!go->activeInHierarchy()) return;
         if (Canvas* c = go->GetComponent<Canvas>()) {
@@ -59,8 +77,13 @@ private:
             if (!g->enabled()) continue;
             alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
         }
+        if (RectMask* m = go->GetComponent<RectMask>(); m && m->enabled()) {
+            const Rect own = Bounds(node);
+            clip = clip ? Intersect(*clip, own) : own;
+        }
         for (Graphic* g : go->GetComponents<Graphic>()) {
             if (!g->enabled()) continue;
+            g->clip_ = clip;
             g->depth_ = static_cast<int>(sorting->drawOrder_.size());
             g->canvas_ = nearest;
             g->node_ = node;
@@ -68,7 +91,7 @@ private:
             nearest->graphics_.push_back(g);
             sorting->drawOrder_.push_back(g);
         }
-        for (Transform* child : t.children()) Visit(*child, RectLayout::Child(node, *child), nearest, sorting, alpha, false);
+        for (Transform* child : t.children()) Visit(*child, RectLayout::Child(node, *child), nearest, sorting, alpha, false, clip);
     }
     int sortingIndex_ = 0;
 };

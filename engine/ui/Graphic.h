@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ public:
     const RectNode& node() const { return node_; }
     // Product of the alpha groups above, at the last refresh.
     float groupAlpha() const { return groupAlpha_; }
+    // The rect masks above, intersected, in canvas space of the root canvas; none when unmasked.
+    const std::optional<Rect>& clip() const { return clip_; }
     // Excluded from drawing and hit testing; nothing culls graphics yet.
     bool culled() const { return false; }
 
@@ -56,6 +59,7 @@ private:
     Ref<Canvas> canvas_;
     RectNode node_;
     float groupAlpha_ = 1.f;
+    std::optional<Rect> clip_;
 };
 
 }  // namespace eng

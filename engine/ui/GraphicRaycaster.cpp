@@ -63,6 +63,13 @@ bool GraphicRaycaster::Candidate(const Graphic& g, Vec2 pointer, Camera* camera)
     if (g.depth() == -1 || !g.raycastTarget || g.culled() || !g.canvas()) return false;
     const Canvas& root = *g.canvas()->rootCanvas();
     if (!RectLayout::QuadContains(RectLayout::ScreenCorners(root, g.node(), camera), pointer)) return false;
+    if (g.clip() && root.renderMode != RenderMode::WorldSpace) {
+        // Masked away parts take no taps either.
+        const Rect& c = *g.clip();
+        RectNode clipNode;
+        clipNode.rect = c;
+        if (!RectLayout::QuadContains(RectLayout::ScreenCorners(root, clipNode, camera), pointer)) return false;
+    }
     if (camera && root.renderMode != RenderMode::ScreenSpaceOverlay) {
         const Vec3 centre = Centre(RectLayout::WorldCorners(root, g.node()));
         if (camera->WorldToScreenPoint(centre).z > camera->farClipPlane) return false;

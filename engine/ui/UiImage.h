@@ -1,4 +1,4 @@
-// An image: a sprite or plain colour, stretched, nine-sliced, filled, or a rounded panel.
+// An image widget ("Image" in prefabs): a sprite or plain colour, stretched, nine-sliced, filled, or a rounded panel.
 #pragma once
 
 #include <optional>
@@ -11,7 +11,7 @@ namespace eng {
 
 enum class ImageType { Simple = 0, Sliced = 1, Filled = 2, Rounded = 3 };
 
-class Image : public Graphic {
+class UiImage : public Graphic {
 public:
     std::string_view TypeName() const override { return "Image"; }
     void Deserialize(const Json& fields, PrefabContext& ctx) override;

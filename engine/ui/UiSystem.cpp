@@ -26,26 +26,33 @@ FontLibrary* g_fonts = nullptr;
 struct DrawSpace {
     UiDrawList* list;
     Mat4 toDraw;  // canvas space to the list's space (y down)
+    bool clips;   // screen lists can clip; world lists cannot
 };
+
+Rect BoundsIn(const Mat4& m, const Rect& r) {
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (Vec2 c : {Vec2(r.x, r.y), Vec2(r.x + r.width, r.y), Vec2(r.x + r.width, r.y + r.height), Vec2(r.x, r.y + r.height)}) {
+        const Vec2 p(m * Vec4(c, 0.f, 1.f));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
 
 void DrawSorting(Canvas& sorting, const DrawSpace& space, const TextureResolver& textures) {
     for (Graphic* g : sorting.DrawOrder()) {
         if (!g->isActiveAndEnabled()) continue;
         const Mat4 m = space.toDraw * g->node().toCanvas;
-        const Rect& r = g->node().rect;
-        Vec2 lo(1e30f), hi(-1e30f);
-        for (Vec2 c : {Vec2(r.x, r.y), Vec2(r.x + r.width, r.y), Vec2(r.x + r.width, r.y + r.height), Vec2(r.x, r.y + r.height)}) {
-            const Vec2 p(m * Vec4(c, 0.f, 1.f));
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-        }
         GraphicDrawArgs args;
-        args.rect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        args.rect = BoundsIn(m, g->node().rect);
         args.unitScale = glm::length(Vec3(m[1]));
         args.alpha = g->groupAlpha();
         args.fonts = g_fonts;
         args.texture = textures;
+        const bool clipped = space.clips && g->clip();
+        if (clipped) space.list->PushClip(BoundsIn(space.toDraw, *g->clip()));
         Scene::Guarded(g, "Populate", [&] { g->Populate(*space.list, args); });
+        if (clipped) space.list->PopClip();
     }
 }
 }  // namespace
@@ -136,10 +143,10 @@ void UiSystem::DrawCanvases(UiDrawList& screen, UiDrawList* world, const Texture
         if (root.renderMode == RenderMode::WorldSpace) {
             if (!world) continue;
             world->PushTransform(root.transform().LocalToWorld() * flip);
-            DrawSorting(*c, {world, flip}, textures);
+            DrawSorting(*c, {world, flip, false}, textures);
             world->PopTransform();
         } else {
-            DrawSorting(*c, {&screen, flipScreen * RectLayout::CanvasToScreen(root, size)}, textures);
+            DrawSorting(*c, {&screen, flipScreen * RectLayout::CanvasToScreen(root, size), true}, textures);
         }
     }
 }

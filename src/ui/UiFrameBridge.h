@@ -1,5 +1,6 @@
-// Plugs the window framework and the UI hit test into the game frame: the frame's window opener
-// becomes the window manager, and the pointer-over-interface test asks the UI event system.
+// Plugs the window framework and the UI toolkit into the layers below: the frame's window opener
+// becomes the window manager, the pointer-over-interface test asks the UI event system, and
+// localised texts reach the text widget.
 #pragma once
 
 #include <string_view>

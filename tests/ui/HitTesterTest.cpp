@@ -9,6 +9,8 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask.h"
+#include "engine/render/UiDrawList.h"
 #include "ui/QvGraphicRaycaster.h"
 
 namespace uitest {
@@ -39,7 +41,7 @@ protected:
         eng::RectData& r = go->transform().EnsureRect();
         r.anchoredPosition = pos;
         r.sizeDelta = size;
-        go->AddComponent<eng::Image>();
+        go->AddComponent<eng::UiImage>();
         return go;
     }
     eng::Button* MakeButton(GameObject* parent, const char* name, Vec2 pos, Vec2 size, int* clicks) {
@@ -111,11 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(Tester::Standard, Tester::FrontMostOnly),
         ::testing::Values(
-            CoverCase{"HitTestOff", [](GameObject& g) { g.GetComponent<eng::Image>()->raycastTarget = false; }, true},
+            CoverCase{"HitTestOff", [](GameObject& g) { g.GetComponent<eng::UiImage>()->raycastTarget = false; }, true},
             CoverCase{"GroupLetsThrough",
                       [](GameObject& g) { g.AddComponent<eng::CanvasGroup>()->blocksRaycasts = false; }, true},
             CoverCase{"Hidden", [](GameObject& g) { g.SetActive(false); }, true},
-            CoverCase{"Transparent", [](GameObject& g) { g.GetComponent<eng::Image>()->color.a = 0.f; }, false},
+            CoverCase{"Transparent", [](GameObject& g) { g.GetComponent<eng::UiImage>()->color.a = 0.f; }, false},
             CoverCase{"Plain", [](GameObject&) {}, false})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param) == Tester::Standard ? "Standard" : "FrontMostOnly") + "_" +
@@ -171,6 +173,60 @@ TEST_F(HitTest, ClickNeedsPressAndReleaseOnTheSameButton) {
     Tap(CENTRE - Vec2(200.f, 0.f));
     EXPECT_EQ(a, 0);
     EXPECT_FLOAT_EQ(buttonA->transform().localScale().x, 1.f);
+}
+
+TEST_F(HitTest, RectMaskClipsDrawingAndTaps) {
+    GameObject* canvas = MakeCanvas(Tester::FrontMostOnly);
+    GameObject* view = MakeImage(canvas, "View", Vec2(0.f), Vec2(200.f));
+    view->GetComponent<eng::UiImage>()->raycastTarget = false;
+    view->AddComponent<eng::RectMask>();
+    int clicks = 0;
+    MakeButton(view, "Row", Vec2(150.f, 0.f), Vec2(200.f, 50.f), &clicks);  // half outside the view
+
+    Tap(CENTRE + Vec2(80.f, 0.f));
+    EXPECT_EQ(clicks, 1);
+    Tap(CENTRE + Vec2(180.f, 0.f));
+    EXPECT_EQ(clicks, 1) << "the masked-away part takes no tap";
+
+    eng::UiDrawList list;
+    eng::UiSystem::DrawCanvases(list, nullptr, {});
+    ASSERT_FALSE(list.Batches().empty());
+    const eng::UiBatch& b = list.Batches().back();
+    EXPECT_TRUE(b.clipped);
+    EXPECT_EQ(b.clip, (eng::Rect{275.f, 567.f, 200.f, 200.f}));
+}
+
+// A pointer target that journals what reaches it.
+struct PointerProbe : eng::Component, eng::PointerTarget {
+    std::vector<std::string>* log = nullptr;
+    void OnPointerEnter(const eng::PointerEventData&) override { log->push_back("enter"); }
+    void OnPointerExit(const eng::PointerEventData&) override { log->push_back("exit"); }
+    void OnPointerDown(const eng::PointerEventData&) override { log->push_back("down"); }
+    void OnPointerUp(const eng::PointerEventData&) override { log->push_back("up"); }
+    void OnPointerClick(const eng::PointerEventData&) override { log->push_back("click"); }
+};
+
+TEST_F(HitTest, PointerEventsGoToTheNearestTargetAboveTheHitGraphic) {
+    GameObject* canvas = MakeCanvas(Tester::FrontMostOnly);
+    GameObject* card = engine_->scene().CreateGameObject("Card", &canvas->transform());
+    card->transform().EnsureRect().sizeDelta = Vec2(200.f);
+    std::vector<std::string> log;
+    card->AddComponent<PointerProbe>()->log = &log;
+    MakeImage(card, "Icon", Vec2(0.f), Vec2(100.f));  // the graphic; the card above it takes the events
+    const float y = 1334.f - CENTRE.y;
+    auto step = [&](float x, eng::TouchPhase phase) {
+        eng::Input::QueuePointer(0, x, y, phase);
+        engine_->Frame(1.f / 60.f);
+    };
+    step(CENTRE.x, eng::TouchPhase::Moved);
+    step(CENTRE.x, eng::TouchPhase::Began);
+    step(CENTRE.x + 300.f, eng::TouchPhase::Moved);
+    step(CENTRE.x + 300.f, eng::TouchPhase::Ended);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "exit", "up"})) << "released elsewhere: no click";
+    log.clear();
+    step(CENTRE.x, eng::TouchPhase::Began);
+    step(CENTRE.x, eng::TouchPhase::Ended);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "up", "click"}));
 }
 
 TEST_F(HitTest, WorldCanvasIsHitThroughTheCameraAtItsDistance) {

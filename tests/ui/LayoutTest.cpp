@@ -123,7 +123,7 @@ TEST_P(Fill, ReachesTheRendererClamped) {
     canvas->AddComponent<eng::Canvas>();
     eng::GameObject* go = engine.scene().CreateGameObject("Bar", &canvas->transform());
     go->transform().EnsureRect().sizeDelta = Vec2(200.f, 20.f);
-    auto* img = go->AddComponent<eng::Image>();
+    auto* img = go->AddComponent<eng::UiImage>();
     img->type = c.type;
     img->fillMethod = c.method;
     img->fillOrigin = c.origin;
@@ -178,7 +178,7 @@ TEST(Drawing, ScreenCanvasesDrawBackToFrontWithGroupAlphaInPixelsFromTheTop) {
         c->AddComponent<eng::Canvas>()->sortingOrder = order;
         eng::GameObject* img = engine.scene().CreateGameObject("Img", &c->transform());
         img->transform().EnsureRect() = At({0, 1}, {0, 1}, {10, -10}, {100, 50});  // top-left corner
-        img->AddComponent<eng::Image>()->color = color;
+        img->AddComponent<eng::UiImage>()->color = color;
         return c;
     };
     eng::GameObject* front = make("Front", 5, {1, 0, 0, 1});
@@ -195,6 +195,33 @@ TEST(Drawing, ScreenCanvasesDrawBackToFrontWithGroupAlphaInPixelsFromTheTop) {
     EXPECT_FLOAT_EQ(v[0].position.y, 20.f);
     EXPECT_FLOAT_EQ(v[2].position.x, 220.f);
     EXPECT_FLOAT_EQ(v[2].position.y, 120.f);
+    eng::Input::Reset();
+}
+
+TEST(Drawing, WorldCanvasesGoToTheWorldListPlacedByTheirObject) {
+    eng::Engine engine;
+    eng::Input::SetScreenSize(750, 1334);
+    eng::GameObject* c = engine.scene().CreateGameObject("Bar");
+    c->transform().SetPosition(Vec3(2.f, 1.f, 5.f));
+    c->transform().SetLocalScale(Vec3(0.01f));
+    c->transform().EnsureRect().sizeDelta = Vec2(200.f, 40.f);
+    c->AddComponent<eng::Canvas>()->renderMode = eng::RenderMode::WorldSpace;
+    eng::GameObject* fill = engine.scene().CreateGameObject("Fill", &c->transform());
+    fill->AddComponent<eng::UiImage>();  // stretched over the 200 x 40 canvas
+    eng::UiDrawList screen, world;
+    eng::UiSystem::DrawCanvases(screen, &world, {});
+    EXPECT_TRUE(screen.Empty());
+    ASSERT_EQ(world.Vertices().size(), 4u);
+    Vec2 lo(1e9f), hi(-1e9f);
+    for (const auto& v : world.Vertices()) {
+        lo = glm::min(lo, Vec2(v.position));
+        hi = glm::max(hi, Vec2(v.position));
+        EXPECT_NEAR(v.position.z, 5.f, 1e-4f);
+    }
+    EXPECT_NEAR(lo.x, 1.f, 1e-4f);
+    EXPECT_NEAR(hi.x, 3.f, 1e-4f);
+    EXPECT_NEAR(lo.y, 0.8f, 1e-4f);
+    EXPECT_NEAR(hi.y, 1.2f, 1e-4f);
     eng::Input::Reset();
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Display.h"
 #include "ui/UiWindowComponents.h"
@@ -36,6 +37,7 @@ void UiFixture::SetUp() {
     eng::Display::SetRelativeMouse(nullptr);
     WindowMgr::Instance().Clear();
     ProbeWindow::journal.clear();
+    eng::Log::SetSilenced(true);  // captured where a test asserts on it
     engine_ = std::make_unique<eng::Engine>();
 }
 
@@ -47,6 +49,7 @@ void UiFixture::TearDown() {
     eng::Input::Reset();
     eng::Resources::ClearCache();
     eng::Resources::SetRoot(oldRoot_);
+    eng::Log::SetSilenced(false);
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
 }

@@ -6,8 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Text.h"
+#include "data/lang/LangProxy.h"
 #include "frame/ToolMgr.h"
 #include "frame/WindowOpener.h"
+#include "frame/Util.h"
+#include "ui/UISpriteLoader.h"
+#include "ui/UiControlLocator.h"
 #include "ui/UiFrameBridge.h"
 
 namespace uitest {
@@ -60,6 +64,13 @@ TEST_F(WindowInput, AMaskShieldsTheWindowsBehindIt) {
     button->onClick.AddListener([&] { ++clicks; });
     Tap(OUTSIDE);
     EXPECT_EQ(clicks, 1);
+    // Scripts find the control by window and path (top-left pixels).
+    const auto centre = UiControlCentre("Main", "btnStart");
+    ASSERT_TRUE(centre);
+    EXPECT_FLOAT_EQ(centre->x, OUTSIDE.x);
+    EXPECT_FLOAT_EQ(centre->y, 1334.f - OUTSIDE.y);
+    EXPECT_FALSE(UiControlCentre("Main", "btnNope"));
+    EXPECT_FALSE(UiControlCentre("Popup", ""));
 
     WindowMgr::Instance().OpenWindow("Popup");  // same canvas, in front, with its mask behind it
     Tap(OUTSIDE);
@@ -81,6 +92,15 @@ TEST_F(WindowInput, TheFrameOpensWindowsAndAsksAboutThePointerThroughTheBridge) 
     EXPECT_TRUE(ToolMgr::Instance().CheckClickOnUI());
     FrameWindows::CloseGroup(0);
     EXPECT_TRUE(WindowMgr::Instance().openList.empty());
+
+    eng::GameObject* label = engine_->scene().CreateGameObject("Label");
+    label->AddComponent<eng::Text>()->SetText("LEVEL");
+    const LangTextAccess& lang = LangProxy::TextAccess();
+    ASSERT_TRUE(lang.Complete());
+    EXPECT_TRUE(lang.has(*label));
+    lang.set(*label, "START");
+    EXPECT_EQ(lang.get(*label), "START");
+    EXPECT_FALSE(lang.has(*engine_->scene().CreateGameObject("Bare")));
     FrameWindows::SetOpener(nullptr);
     ToolMgr::Instance().SetUIHitTest(nullptr);
 }
@@ -102,10 +122,11 @@ TEST_F(WindowInput, WidgetsComeOutOfPrefabDataWithTheirSprites) {
     BaseWindow* shop = Window("Shop");
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+    log.Clear();
     EXPECT_EQ(shop->GetWindowInfo().group, 3);
     EXPECT_EQ(shop->GetWindowInfo().windowType, WindowType::Modal);
     eng::GameObject* buy = shop->transform().Find("btnBuy")->gameObject();
-    auto* img = buy->GetComponent<eng::Image>();
+    auto* img = buy->GetComponent<eng::UiImage>();
     ASSERT_TRUE(img->sprite());
     EXPECT_EQ(img->sprite()->uv, eng::Vec4(0.25f, 0.25f, 0.75f, 0.75f));
     EXPECT_EQ(img->sprite()->border, eng::Vec4(16.f));
@@ -115,6 +136,14 @@ TEST_F(WindowInput, WidgetsComeOutOfPrefabDataWithTheirSprites) {
     EXPECT_EQ(text->text(), "<color=#FFD700>100</color> gems");
     EXPECT_EQ(text->alignment, eng::TextAnchor::MiddleCenter);
     EXPECT_FALSE(text->raycastTarget) << "labels do not take taps from their buttons";
+
+    // Game code swaps sprites through the frame's helper and the game's loader.
+    Util::SetSprite(img, "btn_green", "Common", false, LoadUISprite);
+    EXPECT_TRUE(img->sprite());
+    Util::SetSprite(img, "btn_red", "Common", false, LoadUISprite);
+    EXPECT_FALSE(img->sprite());
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Load_UISprite: sprite = btn_red, failed!"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Sprite is null Common/btn_red"));
 
     WriteFile("ui/Win_Broken.prefab.json", R"({"name": "Broken", "components": [
         {"type": "ProbeWindow", "className": "Broken"},

@@ -185,6 +185,25 @@ INSTANTIATE_TEST_SUITE_P(Anims, CloseDuringOpen,
                                            MidOpenCase{"ScaleAndAlpha", ScaleOf},
                                            MidOpenCase{"Position", PositionOf, true}));
 
+TEST_F(WindowMgrTest, ReopeningDuringTheCloseAnimationStopsItAndKeepsOneMask) {
+    WriteWindow("A", {{"closeAnimType", "Alpha"}, {"animTime", 0.5}, {"mask", true}});
+    mgr().OpenWindow("A");
+    mgr().CloseWindow("A");
+    Advance(0.25f);
+    Take();
+    mgr().OpenWindow("A");
+    Advance(0.5f);
+    const Journal j = Take();
+    EXPECT_EQ(Count(j, "A.OnClose"), 0);
+    EXPECT_EQ(Count(j, "A.OnOpen"), 1);
+    BaseWindow& a = *Window("A");
+    EXPECT_TRUE(a.gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(a.canvasGroup->alpha, 1.f);
+    EXPECT_EQ(mgr().maskItemViewList.size(), 1u);
+    ASSERT_TRUE(a.mask);
+    EXPECT_TRUE(a.mask->ItemGO->activeSelf());
+}
+
 TEST_F(WindowMgrTest, OpenAnimationReportsOnOpenWhenItEnds) {
     WriteWindow("A", {{"openAnimType", "ScaleAndAlpha"}, {"animTime", 0.3}});
     mgr().OpenWindow("A");
@@ -273,6 +292,17 @@ TEST_F(WindowMgrTest, InstanceIsTheWindowOfThatClassOpenOrNot) {
     EXPECT_EQ(mgr().openList, (std::vector<std::string>{"TipWindow"}));
     tip->CloseWindow();
     EXPECT_TRUE(mgr().openList.empty());
+}
+
+class NoRootInScene : public UiFixture {};
+
+TEST_F(NoRootInScene, TheFirstWindowBringsTheStandardRoot) {
+    WriteWindow("A", {{"windowType", "Tips"}});
+    WindowMgr::Instance().OpenWindow("A");
+    eng::Transform* parent = Window("A")->transform().parent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->gameObject()->name(), "TipsPanel");
+    EXPECT_EQ(&UIRootTwoD::Instance().transform(), parent->parent());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ E ReadEnum(const Json& f, const char* key, E fallback, std::initializer_list<std
 }
 }  // namespace
 
-void Image::Deserialize(const Json& f, PrefabContext&) {
+void UiImage::Deserialize(const Json& f, PrefabContext&) {
     ReadGraphicFields(f);
     type = ReadEnum(f, "imageType", type,
                     {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled},
@@ -50,14 +50,14 @@ void Image::Deserialize(const Json& f, PrefabContext&) {
     if (json::Get<bool>(f, "nativeSize", false)) SetNativeSize();
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.f, 1.f); }
+void UiImage::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.f, 1.f); }
 
-void Image::SetSprite(const AtlasSprite* sprite) {
+void UiImage::SetSprite(const AtlasSprite* sprite) {
     if (sprite) sprite_ = *sprite;
     else sprite_.reset();
 }
 
-bool Image::SetSprite(std::string_view atlasPath, std::string_view name) {
+bool UiImage::SetSprite(std::string_view atlasPath, std::string_view name) {
     auto atlas = SpriteAtlas::Load(atlasPath);
     const AtlasSprite* s = atlas ? atlas->Find(name) : nullptr;
     if (!s) return false;
@@ -65,7 +65,7 @@ bool Image::SetSprite(std::string_view atlasPath, std::string_view name) {
     return true;
 }
 
-void Image::SetNativeSize() {
+void UiImage::SetNativeSize() {
     if (!sprite_ || sprite_->pixelSize.x <= 0.f) return;
     RectData& r = transform().EnsureRect();
     // Stretched anchors keep stretching; the size is what the anchors do not give.
@@ -73,7 +73,7 @@ void Image::SetNativeSize() {
     r.anchorMax = r.anchorMin;
 }
 
-ImageFill Image::Fill() const {
+ImageFill UiImage::Fill() const {
     ImageFill fill;
     if (type != ImageType::Filled && type != ImageType::Rounded) return fill;
     if (type == ImageType::Rounded && fillAmount_ >= 1.f) return fill;
@@ -87,7 +87,7 @@ ImageFill Image::Fill() const {
     return fill;
 }
 
-void Image::Populate(UiDrawList& list, const GraphicDrawArgs& a) const {
+void UiImage::Populate(UiDrawList& list, const GraphicDrawArgs& a) const {
     Vec4 c = color;
     c.a *= a.alpha;
     if (c.a <= 0.f) return;
