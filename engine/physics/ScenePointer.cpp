@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/PointerEvents.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 
@@ -19,22 +20,6 @@ std::function<bool(Vec2)>& Blocker() {
     return query;
 }
 
-enum class PointerHook { Down, Up, Click };
-
-void Send(GameObject* go, PointerHook hook, const PointerEventData& data) {
-    if (!go || !go->activeInHierarchy()) return;
-    std::vector<Ref<Component>> targets;
-    for (Component* c : go->GetComponents<Component>()) targets.emplace_back(c);
-    for (auto& r : targets) {
-        Component* c = r.Get();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        switch (hook) {
-            case PointerHook::Down: Scene::Guarded(c, "OnPointerDown", [&] { c->OnPointerDown(data); }); break;
-            case PointerHook::Up: Scene::Guarded(c, "OnPointerUp", [&] { c->OnPointerUp(data); }); break;
-            case PointerHook::Click: Scene::Guarded(c, "OnPointerClick", [&] { c->OnPointerClick(data); }); break;
-        }
-    }
-}
 }  // namespace
 
 ScenePointer& ScenePointer::Install(Engine& engine, bool beginInputFrame) {
@@ -89,10 +74,10 @@ void ScenePointer::Process() {
         pressed_.Reset();
         if (Collider* c = was.Get()) {
             PointerEventData data{0, pos, pressPosition_};
-            Send(c->gameObject(), PointerHook::Up, data);
+            SendPointerEvent(c->gameObject(), PointerHook::Up, data);
             if (!canceled && !BlockedByUI(pos)) {
                 Collider* now = Pick(pos);
-                if (now && Ref<Collider>(now) == was) Send(now->gameObject(), PointerHook::Click, data);
+                if (now && Ref<Collider>(now) == was) SendPointerEvent(now->gameObject(), PointerHook::Click, data);
             }
         }
     }
@@ -103,7 +88,7 @@ void ScenePointer::Process() {
         if (!c) return;
         pressed_ = Ref<Collider>(c);
         pressPosition_ = pos;
-        Send(c->gameObject(), PointerHook::Down, PointerEventData{0, pos, pos});
+        SendPointerEvent(c->gameObject(), PointerHook::Down, PointerEventData{0, pos, pos});
     }
 }
 

@@ -5,31 +5,12 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/PointerEvents.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerTarget.h"
 
 namespace eng {
-namespace {
-enum class Hook { Enter, Exit, Down, Up, Click };
-
-void Send(GameObject* go, Hook hook, const PointerEventData& data) {
-    if (!go || !go->activeInHierarchy()) return;
-    std::vector<Ref<Component>> targets;
-    for (Component* c : go->GetComponents<Component>()) targets.emplace_back(c);
-    for (auto& r : targets) {
-        Component* c = r.Get();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        switch (hook) {
-            case Hook::Enter: Scene::Guarded(c, "OnPointerEnter", [&] { c->OnPointerEnter(data); }); break;
-            case Hook::Exit: Scene::Guarded(c, "OnPointerExit", [&] { c->OnPointerExit(data); }); break;
-            case Hook::Down: Scene::Guarded(c, "OnPointerDown", [&] { c->OnPointerDown(data); }); break;
-            case Hook::Up: Scene::Guarded(c, "OnPointerUp", [&] { c->OnPointerUp(data); }); break;
-            case Hook::Click: Scene::Guarded(c, "OnPointerClick", [&] { c->OnPointerClick(data); }); break;
-        }
-    }
-}
-}  // namespace
 
 bool EventSystem::Less(const RaycastResult& a, const RaycastResult& b) {
     if (a.module != b.module) {
@@ -78,8 +59,8 @@ void EventSystem::SetHovered(GameObject* target, const PointerEventData& data) {
     GameObject* old = hovered_.Get();
     if (old == target) return;
     hovered_ = target;
-    if (old) Send(old, Hook::Exit, data);
-    if (target) Send(target, Hook::Enter, data);
+    if (old) SendPointerEvent(old, PointerHook::Exit, data);
+    if (target) SendPointerEvent(target, PointerHook::Enter, data);
 }
 
 void EventSystem::Process() {
@@ -103,8 +84,8 @@ void EventSystem::Process() {
         pressed_.Reset();
         if (GameObject* p = was.Get()) {
             const PointerEventData data{0, pos, pressPosition_};
-            Send(p, Hook::Up, data);
-            if (!canceled && target == p && was.Get()) Send(p, Hook::Click, data);
+            SendPointerEvent(p, PointerHook::Up, data);
+            if (!canceled && target == p && was.Get()) SendPointerEvent(p, PointerHook::Click, data);
         }
     }
     if (down) {
@@ -112,7 +93,7 @@ void EventSystem::Process() {
         pressPosition_ = pos;
         if (target) {
             pressed_ = target;
-            Send(target, Hook::Down, PointerEventData{0, pos, pos});
+            SendPointerEvent(target, PointerHook::Down, PointerEventData{0, pos, pos});
         }
     }
 }

@@ -118,10 +118,15 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     for (const Graphic* g : graphics)
         if (Candidate(*g, pointer, cam)) hits.push_back(g);
     std::stable_sort(hits.begin(), hits.end(), [](const Graphic* a, const Graphic* b) { return a->depth() > b->depth(); });
-    const Canvas* sorting = c->sortingCanvas();
+    AppendHits(hits, *c, cam, pointer, out);
+}
+
+void GraphicRaycaster::AppendHits(const std::vector<const Graphic*>& hits, const Canvas& canvas, Camera* camera,
+                                  Vec2 pointer, std::vector<RaycastResult>& out) {
+    const Canvas* sorting = canvas.sortingCanvas();
     for (const Graphic* g : hits) {
         float distance = 0.f;
-        if (!Distance(*g, *c, cam, pointer, ignoreReversedGraphics, distance)) continue;
+        if (!Distance(*g, canvas, camera, pointer, ignoreReversedGraphics, distance)) continue;
         RaycastResult r;
         r.gameObject = g->gameObject();
         r.module = this;

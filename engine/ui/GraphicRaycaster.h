@@ -35,6 +35,10 @@ public:
                          float& distance);
 
 protected:
+    // Appends a result for every graphic the pointer ray reaches, in the given order.
+    void AppendHits(const std::vector<const Graphic*>& hits, const Canvas& canvas, Camera* camera, Vec2 pointer,
+                    std::vector<RaycastResult>& out);
+
     Ref<Canvas> canvas_;
 };
 

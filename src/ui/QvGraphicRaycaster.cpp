@@ -28,19 +28,5 @@ void QvGraphicRaycaster::Raycast(const eng::PointerEventData& eventData, std::ve
     }
     if (best) m_RaycastResults.push_back(best);
 
-    for (const eng::Graphic* g : m_RaycastResults) {
-        float distance = 0.f;
-        if (!Distance(*g, *c, cam, pointer, ignoreReversedGraphics, distance)) continue;
-        const eng::Canvas* sorting = c->sortingCanvas();
-        eng::RaycastResult r;
-        r.gameObject = g->gameObject();
-        r.module = this;
-        r.distance = distance;
-        r.screenPosition = pointer;
-        r.index = static_cast<int>(out.size());
-        r.depth = g->depth();
-        r.sortingLayer = sorting->sortingLayer;
-        r.sortingOrder = sorting->sortingOrder;
-        out.push_back(r);
-    }
+    AppendHits(m_RaycastResults, *c, cam, pointer, out);
 }

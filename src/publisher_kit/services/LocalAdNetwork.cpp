@@ -125,30 +125,33 @@ void LocalAdNetwork::Initialize(std::function<void()> onComplete) {
 
 void LocalAdNetwork::SetRaiseAdEventsOnMainThread(bool onMainThread) { state_->eventsOnMainThread = onMainThread; }
 
-void LocalAdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest&, InterstitialLoadCallback callback) {
-    state_->requests.push_back(Request{AdFormat::Interstitial, unitId, eng::Time::unscaledTime()});
-    const AdFormatSettings& f = state_->settings.interstitial;
-    auto error = DrawOutcome(*state_, f);
-    StatePtr weak = state_;
+namespace {
+
+// Records the request, draws its outcome now and answers after the format's load time.
+template <class Ad, class Callback>
+void LoadFullScreen(const std::shared_ptr<LocalAdNetwork::State>& state, AdFormat format, AdScreen::Kind kind,
+                    const AdFormatSettings& f, const std::string& unitId, Callback callback) {
+    state->requests.push_back(LocalAdNetwork::Request{format, unitId, eng::Time::unscaledTime()});
+    auto error = DrawOutcome(*state, f);
+    StatePtr weak = state;
     std::int64_t value = f.valueMicros;
-    Post(f.loadSeconds, [weak, error, value, callback = std::move(callback)] {
+    Post(f.loadSeconds, [weak, error, value, kind, callback = std::move(callback)] {
         if (weak.expired() || !callback) return;
         if (error) return callback(nullptr, error);
-        callback(std::make_shared<LocalInterstitialAd>(weak, AdScreen::Kind::Interstitial, value), std::nullopt);
+        callback(std::make_shared<Ad>(weak, kind, value), std::nullopt);
     });
 }
 
+}  // namespace
+
+void LocalAdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest&, InterstitialLoadCallback callback) {
+    LoadFullScreen<LocalInterstitialAd>(state_, AdFormat::Interstitial, AdScreen::Kind::Interstitial,
+                                        state_->settings.interstitial, unitId, std::move(callback));
+}
+
 void LocalAdNetwork::LoadRewarded(const std::string& unitId, const AdRequest&, RewardedLoadCallback callback) {
-    state_->requests.push_back(Request{AdFormat::Rewarded, unitId, eng::Time::unscaledTime()});
-    const AdFormatSettings& f = state_->settings.rewarded;
-    auto error = DrawOutcome(*state_, f);
-    StatePtr weak = state_;
-    std::int64_t value = f.valueMicros;
-    Post(f.loadSeconds, [weak, error, value, callback = std::move(callback)] {
-        if (weak.expired() || !callback) return;
-        if (error) return callback(nullptr, error);
-        callback(std::make_shared<LocalRewardedAd>(weak, AdScreen::Kind::Rewarded, value), std::nullopt);
-    });
+    LoadFullScreen<LocalRewardedAd>(state_, AdFormat::Rewarded, AdScreen::Kind::Rewarded, state_->settings.rewarded,
+                                    unitId, std::move(callback));
 }
 
 std::shared_ptr<BannerView> LocalAdNetwork::CreateBanner(const std::string& unitId, AdPosition) {
