@@ -1,9 +1,11 @@
 // Whole-frame cost through the engine (collection, batching, GL, waiting for the GPU) of a scene the
 // size of a busy battle, 300 crates, 200 soldiers and 40 UI widgets, offscreen at 540x960, against
 // an empty frame of the same window. Prints draw calls, triangles and the busy/empty time ratio.
+// QK_BENCH_PNG=file saves the busy frame; QK_MSAA=n overrides the multisampling.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -43,7 +45,8 @@ struct Gpu {
         eng::Log::SetSilenced(true);
         eng::PlatformConfig config;
         config.offscreen = true;
-        ok = platform.Init(config) && renderer.Init(platform);
+        eng::RendererConfig rc; if (std::getenv("QK_MSAA")) rc.msaaSamples = std::atoi(std::getenv("QK_MSAA"));
+        ok = platform.Init(config) && renderer.Init(platform, rc);
         resources = std::filesystem::temp_directory_path() / fmt::format("qk_bench_render_{}", ::getpid());
         std::filesystem::create_directories(resources / "Material");
         for (int i = 0; i < COLORS; ++i) {
@@ -81,8 +84,8 @@ eng::MeshRenderer* AddMesh(eng::Engine& engine, const char* name, glm::vec3 posi
 void BuildCamera(eng::Engine& engine) {
     eng::GameObject* cam = engine.scene().CreateGameObject("Main Camera");
     cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 16, -16});
-    cam->transform().SetEulerAngles({42, 0, 0});
+    cam->transform().SetPosition({0, 17, -19});
+    cam->transform().SetEulerAngles({45, 0, 0});
     cam->AddComponent<eng::Camera>()->fieldOfView = 55.0f;
 }
 
@@ -107,27 +110,29 @@ void BuildBattle(eng::Engine& engine) {
     }
 }
 
-// Panels with a title, a counter and a progress bar, as the battle window and buttons have.
+// Small panels with a label and a progress bar in a band at the top and the bottom of the screen,
+// the way the battle's counters, slots and skill buttons sit around the field.
 void DrawWidgets(eng::Renderer& r) {
     eng::UiDrawList& ui = r.Ui();
     for (int i = 0; i < WIDGETS; ++i) {
-        const eng::Rect rect{8.0f + static_cast<float>(i % 4) * 132.0f, 8.0f + static_cast<float>(i / 4) * 94.0f, 124.0f,
-                             86.0f};
+        const int row = i / 8, column = i % 8;
+        const float y = row < 2 ? 8.0f + static_cast<float>(row) * 52.0f : 960.0f - 8.0f - static_cast<float>(5 - row) * 52.0f;
+        const eng::Rect rect{8.0f + static_cast<float>(column) * 66.0f, y, 62.0f, 46.0f};
         eng::RoundedRectStyle panel;
         panel.color = {0.98f, 0.95f, 0.88f, 0.92f};
-        panel.radius = 14.0f;
+        panel.radius = 10.0f;
         panel.outlineWidth = 2.0f;
-        panel.shadowBlur = 6.0f;
+        panel.shadowBlur = 5.0f;
         ui.RoundedRect(rect, panel);
         eng::TextStyle text;
-        text.size = 22.0f;
+        text.size = 16.0f;
         text.color = {0.15f, 0.2f, 0.35f, 1.0f};
         text.hAlign = eng::HAlign::Center;
-        ui.Text({rect.x, rect.y + 6.0f, rect.width, 28.0f}, fmt::format("Wave <color=#E8572A>{}</color>", i + 1), text);
+        ui.Text({rect.x, rect.y + 4.0f, rect.width, 20.0f}, fmt::format("W<color=#E8572A>{}</color>", i + 1), text);
         eng::RoundedRectStyle bar;
         bar.color = {0.36f, 0.82f, 0.3f, 1.0f};
-        bar.radius = 8.0f;
-        ui.RoundedRect({rect.x + 10.0f, rect.y + 52.0f, rect.width - 20.0f, 16.0f}, bar,
+        bar.radius = 4.0f;
+        ui.RoundedRect({rect.x + 6.0f, rect.y + 30.0f, rect.width - 12.0f, 9.0f}, bar,
                        {eng::FillMethod::Horizontal, static_cast<float>(i % 10) / 10.0f, eng::FillOrigin::Left, true});
     }
 }
@@ -153,6 +158,7 @@ void RunFrames(benchmark::State& state, bool busy) {
         gpu.renderer.Finish();
         gpu.platform.SwapBuffers();
     }
+    if (const char* shot = std::getenv("QK_BENCH_PNG"); shot && busy) gpu.renderer.SavePng(shot);  // to look at it
     const eng::RenderStats& stats = system.LastStats();
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["triangles"] = static_cast<double>(stats.triangles);

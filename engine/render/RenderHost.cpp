@@ -22,13 +22,17 @@ TouchPhase ToTouchPhase(PointerPhase phase) {
     return TouchPhase::Moved;
 }
 
-std::string ScreenshotName() {
+// quiverkeep-<date>-<time>.png, with -2, -3, ... for more pictures in the same second.
+std::filesystem::path ScreenshotFile(const std::filesystem::path& folder) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
-    return fmt::format("quiverkeep-{}.png", stamp);
+    std::filesystem::path file = folder / fmt::format("quiverkeep-{}.png", stamp);
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(file, ec); ++n) file = folder / fmt::format("quiverkeep-{}-{}.png", stamp, n);
+    return file;
 }
 
 }  // namespace
@@ -76,9 +80,10 @@ bool RenderHost::PollEvents(Engine& engine, const std::function<bool()>& more) {
 }
 
 void RenderHost::Present(Engine&) {
-    if (screenshotPending) {
+    // A frame that was not drawn (offscreen runs skip all but their last) waits for one that is.
+    if (screenshotPending && (renderer.DrewLastFrame() || !renderer.DrawsPixels())) {
         screenshotPending = false;
-        const std::filesystem::path file = screenshotFolder / ScreenshotName();
+        const std::filesystem::path file = ScreenshotFile(screenshotFolder);
         if (renderer.SavePng(file.string())) {
             lastScreenshot = file;
             Log::InfoF("screenshot saved to {}", file.string());

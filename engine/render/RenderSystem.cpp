@@ -79,12 +79,26 @@ MaterialId RenderSystem::ResolveMaterial(std::string_view path) {
     if (auto it = materialsByPath.find(key); it != materialsByPath.end()) return it->second;
     MaterialId id;
     if (auto asset = Resources::Load<JsonAsset>(key, ResourceKind::Material)) {
-        id = renderer_.AddMaterial(key, Material::FromJson(asset->Data(), key));
+        const Material material = Material::FromJson(asset->Data(), key);
+        if (!material.texture.empty()) LoadTexture(material.texture);
+        id = renderer_.AddMaterial(key, material);
     } else {
         Log::ErrorF("material '{}' not found", key);
     }
     materialsByPath.emplace(key, id);
     return id;
+}
+
+void RenderSystem::LoadTexture(const std::string& path) {
+    if (renderer_.FindTexture(path).Valid()) return;
+    if (auto file = Resources::Resolve(path, ResourceKind::Texture)) {
+        if (auto image = Image::LoadFile(file->string())) {
+            // Tiled surfaces (ground, walls) repeat their texture across the mesh.
+            renderer_.AddTexture(path, *image, {.repeat = true, .mipmaps = true});
+            return;
+        }
+    }
+    Log::ErrorF("texture '{}' not found", path);
 }
 
 void RenderSystem::Collect() {

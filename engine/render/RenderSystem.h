@@ -59,7 +59,8 @@ public:
     void RemoveUiPass(int id);
 
     // A material resource ("Material/Arrow box_UP"; a bare name means "Material/<name>"), loaded
-    // on first use. Invalid when there is no such file (logged once); such meshes draw plain white.
+    // on first use with the texture it names. Invalid when there is no such file (logged once);
+    // such meshes draw plain white.
     MaterialId ResolveMaterial(std::string_view path);
 
     // The numbers of the last drawn frame (also with the null backend, headless).
@@ -74,6 +75,7 @@ public:
     void Draw();
 
 private:
+    void LoadTexture(const std::string& path);
     void CollectMeshes();
     void CollectEffects();
     void CollectWorldUi();

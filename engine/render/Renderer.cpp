@@ -275,6 +275,7 @@ void Renderer::EndFrame() {
 
     if (fonts.Rasterizes()) backend->UploadGlyphAtlas(fonts.Atlas());
     if (drawOnGpu) backend->Draw(packet);
+    drewLastFrame = drawOnGpu && backend->DrawsPixels();
     CountStats();
 }
 

@@ -88,6 +88,8 @@ public:
     // Off: EndFrame still prepares, uploads and counts the frame but sends nothing to the GPU
     // (an offscreen run only needs the frame it saves). ReadPixels then returns the last drawn one.
     void SetDrawOnGpu(bool on) { drawOnGpu = on; }
+    // True when the last EndFrame put pixels on the GPU (not headless, not skipped).
+    bool DrewLastFrame() const { return drewLastFrame; }
     const RenderStats& Stats() const { return stats; }
     // Blocks until the GPU is done with the frame; for measurements.
     void Finish() { backend->Finish(); }
@@ -125,6 +127,7 @@ private:
     std::array<const UiDrawList*, 2> worldLists{};
     RenderStats stats;
     bool drawOnGpu = true;
+    bool drewLastFrame = false;
 };
 
 }  // namespace eng

@@ -4,7 +4,6 @@
 #include <stb/stb_truetype.h>
 
 #include <fstream>
-#include <iterator>
 
 namespace eng {
 
@@ -27,9 +26,14 @@ std::unique_ptr<Typeface> Typeface::FromBytes(std::vector<std::uint8_t> bytes, i
 }
 
 std::unique_ptr<Typeface> Typeface::FromFile(const std::string& path, int index) {
-    std::ifstream in(path, std::ios::binary);
+    // One read of the whole file: the CJK face is several megabytes.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return nullptr;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
     return FromBytes(std::move(bytes), index);
 }
 

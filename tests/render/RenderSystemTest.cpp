@@ -32,6 +32,10 @@ protected:
         std::filesystem::create_directories(root / "Material");
         std::ofstream(root / "Material" / "Crate red.mat.json") << R"({"color": "#FF2020", "lit": true})";
         std::ofstream(root / "Material" / "Crate blue.mat.json") << R"({"color": "#2040FF"})";
+        std::ofstream(root / "Material" / "Striped.mat.json") << R"({"texture": "Tex/stripes"})";
+        std::ofstream(root / "Material" / "Lost.mat.json") << R"({"texture": "Tex/none"})";
+        std::filesystem::create_directories(root / "Tex");
+        Image::Filled(4, 4, {255, 0, 0, 255}).SavePng((root / "Tex" / "stripes.png").string());
         std::ofstream(root / "Material" / "Glass.mat.json") << R"({"color": [1, 1, 1, 0.4], "transparent": true})";
         Resources::SetRoot(root);
         Resources::ClearCache();
@@ -119,6 +123,16 @@ TEST_F(RenderSceneFixture, ResolvesMaterialsFromResourcesAndLogsMissingOnesOnce)
     EXPECT_EQ(system->ResolveMaterial("Crate red"), system->ResolveMaterial("Material/Crate red"));
     EXPECT_EQ(log.Count("material 'Material/Nope' not found"), 1);
     EXPECT_EQ(system->LastStats().instances, 4u) << "a missing material draws plain, it does not vanish";
+}
+
+TEST_F(RenderSceneFixture, MaterialsBringTheirTextures) {
+    LogCapture log;
+    Spawn(Crate("a", 0, "Striped"));
+    Spawn(Crate("b", 1, "Lost"));
+    Frame();
+    EXPECT_TRUE(renderer.FindTexture("Tex/stripes").Valid());
+    EXPECT_EQ(renderer.TextureSize(renderer.FindTexture("Tex/stripes")), glm::ivec2(4, 4));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "texture 'Tex/none' not found"));
 }
 
 TEST_F(RenderSceneFixture, SkipsHiddenAndDisabledRenderersAndUnknownMeshes) {

@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <SDL2/SDL.h>
+
 #include "app/RenderedRun.h"
+#include "engine/platform/BackKey.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/render/CameraMath.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderComponents.h"
@@ -23,14 +25,20 @@ constexpr glm::ivec2 SIZE{540, 960};
 const glm::vec4 PANEL{0.95f, 0.30f, 0.55f, 1.0f};
 const Rect PANEL_RECT{20, 780, 200, 120};
 
+// Counts frames; with centreFrame set it slides its object one unit a frame, centred on that frame,
+// so a picture of the wrong frame shows the crate in the wrong place.
 class FrameCounter : public Component {
 public:
     void Update() override {
         ++frames;
-        lastTime = Time::time();
+        if (centreFrame > 0) {
+            Vec3 p = transform().position();
+            p.x = static_cast<float>(frames - centreFrame);
+            transform().SetPosition(p);
+        }
     }
     int frames = 0;
-    double lastTime = 0.0;
+    int centreFrame = 0;
 };
 
 struct Scene3D {
@@ -81,6 +89,7 @@ TEST(OffscreenRun, DrawsTheSceneAtTheRequestedTimeAndWritesThePng) {
     std::filesystem::remove(file);
     Engine engine;
     const Scene3D scene = BuildScene(engine);
+    scene.counter->centreFrame = 30;
 
     app::Options options;
     options.screenshotFile = file.string();
@@ -162,6 +171,52 @@ TEST(OffscreenRun, EdgeCasesStillSaveTheLastFrameOrFail) {
         }
         std::filesystem::remove(c.file);
     }
+}
+
+// Keys pressed on the window reach the game: Esc runs the back handler, F12 saves a picture.
+class KeyPresser : public AppHost {
+public:
+    bool PollEvents(Engine&) override {
+        ++polls;
+        if (polls == 2 || polls == 3) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = polls == 2 ? SDLK_ESCAPE : SDLK_F12;
+            SDL_PushEvent(&e);
+        }
+        return true;
+    }
+    int polls = 0;
+};
+
+TEST(OffscreenRun, EscapeGoesBackAndF12WritesAScreenshot) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qk_f12_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);  // F12 pictures go to the working folder
+
+    Engine engine;
+    BuildScene(engine);
+    int backs = 0;
+    BackKey::SetHandler([&] { ++backs; });
+    KeyPresser keys;
+    app::Options options;
+    options.screenshotFile = (folder / "final.png").string();
+    options.screenshotAt = 0.1;
+    app::RenderedRunHooks hooks;
+    hooks.input = &keys;
+    EXPECT_EQ(app::RunRendered(options, engine, AppConfig{}, hooks), 0);
+    BackKey::SetHandler({});
+    std::filesystem::current_path(before);
+
+    EXPECT_EQ(backs, 1);
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("quiverkeep-", 0) == 0) ++pictures;
+    }
+    EXPECT_EQ(pictures, 1) << "one F12 picture besides the final one";
+    std::filesystem::remove_all(folder);
 }
 
 TEST(HeadlessRun, UsesTheNullRendererAndStillCountsDrawCalls) {
