@@ -1,27 +1,31 @@
 // One archer slot: the crate it holds, its arrows, and the shot in progress.
 #pragma once
 
+#include "battle/archers/ArcherSlot.h"
 #include "data/types/SharedTypes.h"
 #include "engine/core/Object.h"
 #include "frame/CallbackList.h"
 
 class EnemyProxy;
 
-class VacanciesItemInfo {
+class VacanciesItemInfo : public ArcherSlot {
 public:
     explicit VacanciesItemInfo(int index);
 
     static UnlockState InitialState(int index);
 
     void CheckShoot();
-    void NextShoot();
-    void RefindEnemy();
+    void NextShoot() override;
+    void RefindEnemy() override;
     void ClearOnce();
     void Unlock();
     void Clear();
     bool IsEmpty() const { return colorNum == -1 && !inUse; }
     // Arrows neither released nor aimed.
     int FreeAmmo() const { return ammoCount - offsetCount; }
+    // What the slot's archer asks of it.
+    bool IsUnlocked() const override { return State == UnlockState::Unlock; }
+    int SlotColor() const override { return colorNum; }
 
     int curIndex;
     UnlockState State;

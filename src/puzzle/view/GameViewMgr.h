@@ -1,21 +1,98 @@
-// The level's scene side: builds a play and answers the slots' questions about the field.
+// Owns the level's scene side and connects it to the bus: builds a play, answers the slots' and the
+// tutorial's questions about the field, and ticks the pile's show-in and the enemies' spawn clock.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "frame/Send.h"
 #include "frame/Singleton.h"
 
+namespace eng {
+class Transform;
+}
+class BoxView;
 class EnemyProxy;
+class GameView;
 
 class GameViewMgr : public Singleton<GameViewMgr> {
 public:
-    // Answers GetCanShootTarget; the enemy wave installs it while a battle runs.
+    static constexpr float BIND_DELAY = 0.1f;
+    static constexpr const char* CLICK_LAYER = "ClickTrigger";
+
+    // Answers GetCanShootTarget instead of the level's enemies when set (tests drive slots this way).
     using TargetFinder = std::function<EnemyProxy*(int colorNum)>;
 
-    // The nearest enemy of `colorNum` that no arrow is reserved for; none while no enemy side is attached.
+    GameViewMgr();
+    ~GameViewMgr();
+
+    void Init();
+    void Clear();
+    // Forgets the scene part without touching it: for a scene that has already been torn down.
+    void Shutdown();
+    void Tick(float deltaTime);
+
+    // Plays level `level` at once, without the main screen or the screen mask (the --level start).
+    void StartLevel(int level);
+
+    // The nearest enemy of `colorNum` that no arrow is reserved for; none while no level is in play.
     EnemyProxy* GetCanShootTarget(int colorNum);
     void SetTargetFinder(TargetFinder finder) { targetFinder_ = std::move(finder); }
 
+    eng::Transform* GetArrowRoot() const;
+    // Taps are taken only once the pile is complete.
+    bool CheckCanCtrl() const;
+    eng::Transform* GetBoxPoint(int index) const;
+    eng::Transform* GetBattleCameraPoint() const;
+    eng::Transform* GetMostColorBox();
+
+    // A tap at a screen pixel (origin bottom-left) through the level camera on the click layer.
+    bool TapScreen(eng::Vec2 screenPoint);
+    // Where a crate shows on screen through the level camera (pixels, origin bottom-left).
+    eng::Vec2 ScreenPointOf(const BoxView& box) const;
+    // Crates a tap would take now: top layer first, then Small, Medium, Large.
+    std::vector<BoxView*> FreeBoxes() const;
+
+    GameView* View() const { return gameView.get(); }
+
+    // Hooks for the layers above: the first tutorial, its tap gate, the camera's tutorial start and
+    // the rewarded advertisement that opens a slot. Unset: no tutorial, and slots open at once.
+    std::function<bool()> isNormalGuide;
+    std::function<bool()> guideTap;
+    std::function<void()> onGuideStart;
+    std::function<void(std::function<void()> onSuccess)> unlockAd;
+
+    bool GuideAllowsTap() const { return !guideTap || guideTap(); }
+    void RequestUnlockAd(std::function<void()> onSuccess);
+
+    std::unique_ptr<GameView> gameView;
+    eng::RoutineHandle initGameView;
+
 private:
+    eng::Routine InitGameView();
+    void Bind();
+    void InitMsg();
+    void ClearMsg();
+
+    void OnStartBattle(const Payload& p);
+    void OnShowLevelInit(const Payload& p);
+    void OnStopAllEnemy(const Payload& p);
+    void OnBackColor(const Payload& p);
+    void OnSetNewLevel(const Payload& p);
+    void OnRestartLevel(const Payload& p);
+    void OnInitBoxFinish(const Payload& p);
+    void OnSkillTakeColor(const Payload& p);
+    void OnShootToList(const Payload& p);
+    void OnRemoveColor(const Payload& p);
+    void OnExitBattle(const Payload& p);
+    void OnBattleToCastle(const Payload& p);
+    void OnCheckEnemyTarget(const Payload& p);
+    void OnShowNoSpaceTip(const Payload& p);
+    void OnRefreshEnemyEnter(const Payload& p) {}
+
     TargetFinder targetFinder_;
+    bool msgUp_ = false;
 };

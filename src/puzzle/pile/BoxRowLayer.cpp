@@ -1,0 +1,109 @@
+#include "puzzle/pile/BoxRowLayer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "frame/CoDelegator.h"
+#include "frame/ObjectPool.h"
+#include "puzzle/box/BoxView.h"
+#include "puzzle/pile/BoxPile.h"
+
+namespace {
+const char* SizeName(BoxType t) {
+    switch (t) {
+        case BoxType::Small: return "Small";
+        case BoxType::Medium: return "Medium";
+        case BoxType::Large: return "Large";
+    }
+    return "Small";
+}
+}  // namespace
+
+BoxRowLayer::BoxRowLayer(BoxPile* pile, eng::GameObject* go)
+    : ItemGo(go), Trans(go ? &go->transform() : nullptr), boxPile(pile) {}
+
+BoxRowLayer::~BoxRowLayer() { StopDelay(); }
+
+void BoxRowLayer::SetBoxRow(int layerIndex, const BoxLayer& boxes, float angle) {
+    if (!ItemGo) return;
+    ItemGo->SetActive(true);
+    Trans->SetAsLastSibling();
+    LayerIndex = layerIndex;
+    Trans->SetLocalPosition(eng::Vec3(0.f));
+    Trans->SetLocalEulerAngles(eng::Vec3(0.f, angle, 0.f));
+    for (const BoxData& data : boxes) {
+        const BoxType size = data.refBox ? static_cast<BoxType>(data.refBox->BoxType) : data.BoxType;
+        const std::string name = std::string("Box_") + SizeName(size);
+        eng::GameObject* go = ObjectPool::Instance().Get("Box", name, Trans, false);
+        BoxView* box = go ? go->GetComponent<BoxView>() : nullptr;
+        if (!box) {
+            if (go) eng::Log::Error(name + " has no BoxView");
+            continue;
+        }
+        box->SetData(this, data);
+        List(size).push_back(box);
+    }
+}
+
+bool BoxRowLayer::InitNext(bool isLast) {
+    for (auto& list : boxList) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i]->IsInit) continue;
+            list[i]->ShowInit(isLast && i + 1 == list.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+void BoxRowLayer::CheckEnableBasket() {
+    // Each call restarts the wait, so the routine never outlives this layer.
+    StopDelay();
+    delayEnableBasket = CoDelegator::Coroutine(DelayEnable(), "BoxRowLayer.DelayEnable");
+}
+
+eng::Routine BoxRowLayer::DelayEnable() {
+    co_await eng::WaitSeconds{ENABLE_DELAY};
+    delayEnableBasket = {};
+    if (boxPile) boxPile->CheckEnableBasket();
+}
+
+void BoxRowLayer::StopDelay() {
+    if (delayEnableBasket) CoDelegator::StopCoroutineEx(delayEnableBasket);
+    delayEnableBasket = {};
+}
+
+void BoxRowLayer::RemoveBox(BoxView* box) {
+    for (auto& list : boxList) {
+        auto it = std::find(list.begin(), list.end(), box);
+        if (it != list.end()) {
+            list.erase(it);
+            return;
+        }
+    }
+}
+
+std::vector<BoxView*> BoxRowLayer::Boxes() const {
+    std::vector<BoxView*> out;
+    for (const auto& list : boxList) out.insert(out.end(), list.begin(), list.end());
+    return out;
+}
+
+void BoxRowLayer::Recycle() {
+    StopDelay();
+    for (auto& list : boxList) {
+        for (BoxView* box : list) box->Recycle();
+        list.clear();
+    }
+    // A crate tapped moments ago still rides with the layer until it lands; it goes back too.
+    if (Trans) {
+        std::vector<BoxView*> strays;
+        for (eng::Transform* c : Trans->children())
+            if (BoxView* b = c->gameObject()->GetComponent<BoxView>()) strays.push_back(b);
+        for (BoxView* b : strays) b->Recycle();
+    }
+    if (ItemGo) ObjectPool::Instance().Recycle(ItemGo, true);
+}
