@@ -8,6 +8,7 @@
 #include "frame/BootTable.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
+#include "puzzle/view/GameViewMgr.h"
 
 namespace app {
 
@@ -21,8 +22,10 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::BossMgr] = [] { BossMgr::Instance().Init(); };
     boot[BootStep::LevelMgr] = [] { LevelMgr::Instance().Init(); };
     boot[BootStep::GameMgr] = [] { GameMgr::Instance().Init(); };
+    boot[BootStep::GameViewMgr] = [] { GameViewMgr::Instance().Init(); };
     boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };
     boot.battleToBattle = [] { BattleMgr::Instance().SwitchState(BattleState::Battle); };
+    boot.tickGameView = [] { GameViewMgr::Instance().Tick(eng::Time::deltaTime()); };
     boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
 }
 

@@ -30,10 +30,12 @@ Usage: quiverkeep [flags]
   --seed N                seed of the random generator (same seed, same run)
   --data-dir DIR          where saves live (default: $XDG_DATA_HOME/quiverkeep)
   --resources DIR         where the game's data lives (default: the shipped resources)
-  --script FILE           scripted input: taps, waits, dumps (one command a line)
-  --autoplay              the built-in player plays
+  --script FILE           scripted input, one command a line (below)
+  --autoplay              the built-in player plays: one line per finished level, then a summary
   --levels N              with --autoplay: stop after N finished levels
   --level N               enter level N directly
+  --installer NAME        what the install-source plugin reports ("com.android.vending": a store
+                          install, so the kit reports analytics)
   --screenshot FILE       render offscreen and write a PNG
   --at S                  with --screenshot: game time of the picture (default 1)
   --dump-state            print a STATE {json} snapshot at exit
@@ -41,6 +43,16 @@ Usage: quiverkeep [flags]
   --author-layouts        rebuild the layout library from its authoring prefab and exit
   --quiet                 no log output on stderr
   --help                  this text
+
+Script commands (--script FILE; '#' starts a comment; times are scaled game seconds):
+  wait S                  let S seconds pass
+  frames N                let N frames pass
+  tap X Y                 press and release at a screen point (pixels, origin bottom-left)
+  tap NAME                press and release on a scene object (root path "A/B" or object name),
+                          at its screen point through the main camera
+  dump                    print the STATE {json} line now
+  quit                    end the run
+A bad line stops with "script:LINE: message" and exit code 2; so does a tap that cannot be made.
 )";
 }
 
@@ -57,6 +69,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--script", [&](const std::string& v) { o.scriptFile = v; return !v.empty(); }},
         {"--levels", [&](const std::string& v) { return ParseNumber(v, o.levels) && o.levels > 0; }},
         {"--level", [&](const std::string& v) { return ParseNumber(v, o.startLevel) && o.startLevel > 0; }},
+        {"--installer", [&](const std::string& v) { o.installerName = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }},
         {"--at", [&](const std::string& v) { return ParseNumber(v, o.screenshotAt) && o.screenshotAt >= 0; }},
     };

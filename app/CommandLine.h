@@ -17,6 +17,7 @@ struct Options {
     std::string dataDir;
     std::string resourcesDir;
     std::string scriptFile;
+    std::string installerName;  // empty: the local services' setting
     bool autoplay = false;
     int levels = -1;
     int startLevel = -1;

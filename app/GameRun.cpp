@@ -3,6 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/CoreComponents.h"
@@ -13,7 +17,11 @@
 #include "engine/core/Resources.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/SqlitePrefStore.h"
+#include "app/AutoPlayer.h"
 #include "app/BootWiring.h"
+#include "app/LevelFlow.h"
+#include "app/ScriptRunner.h"
+#include "app/StateDump.h"
 #include "battle/BattleComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -69,9 +77,20 @@ void DumpPrefs() {
     }
 }
 
+// The run's own input, in this order every frame: the windows' stand-in, the built-in player, the script.
+class RunDriver final : public eng::AppHost {
+public:
+    std::vector<eng::AppHost*> hosts;
+    bool PollEvents(eng::Engine& engine) override {
+        bool running = true;
+        for (eng::AppHost* h : hosts) running = h->PollEvents(engine) && running;
+        return running;
+    }
+};
+
 // The one place the run mode is chosen: window, offscreen or headless, each with its platform and
 // renderer. The boot object is made once the platform is up and before the first frame.
-int RunMode(const Options& options, eng::Engine& engine) {
+int RunMode(const Options& options, eng::Engine& engine, eng::AppHost* input) {
     eng::AppConfig config;
     config.fixedStep = options.headless;
     config.maxFrames = options.frames;
@@ -82,7 +101,17 @@ int RunMode(const Options& options, eng::Engine& engine) {
         eng::ScenePointer::Install(engine);
         CreateBootObject(engine);
     };
+    hooks.input = input;
     return RunRendered(options, engine, config, hooks);
+}
+
+bool ReadText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
 }
 
 }  // namespace
@@ -93,6 +122,21 @@ void CreateBootObject(eng::Engine& engine) {
 
 int RunGame(const Options& options, const std::string& argv0) {
     eng::Log::SetSilenced(options.quiet);
+    // A script is read and checked before anything starts, so a bad line costs no boot.
+    std::optional<ScriptParse> script;
+    if (!options.scriptFile.empty()) {
+        std::string text;
+        if (!ReadText(options.scriptFile, text)) {
+            std::fprintf(stderr, "quiverkeep: cannot read the script %s\n", options.scriptFile.c_str());
+            return 2;
+        }
+        script = ParseScript(text);
+        if (!script->error.empty()) {
+            std::fprintf(stderr, "%s\n", script->error.c_str());
+            return 2;
+        }
+    }
+
     std::filesystem::path resources =
         options.resourcesDir.empty() ? DefaultResources(argv0) : std::filesystem::path(options.resourcesDir);
     if (!std::filesystem::is_directory(resources)) {
@@ -130,8 +174,38 @@ int RunGame(const Options& options, const std::string& argv0) {
     Quorrel::KitOptions kit;
     kit.dataDir = dataDir;
     kit.headless = options.headless;
+    if (!options.installerName.empty()) kit.installerName = options.installerName;
     Quorrel::InstallPublisherKit(engine.scene(), kit);
-    return RunMode(options, engine);
+
+    // --level N enters that level; the built-in player starts where the saves left off.
+    std::optional<int> start;
+    if (options.startLevel > 0) start = options.startLevel;
+    else if (options.autoplay) start = LevelFlow::CURRENT_LEVEL;
+    LevelFlow flow(start);
+    flow.Install(engine);
+    RunDriver driver;
+    std::unique_ptr<AutoPlayer> player;
+    if (options.autoplay) {
+        player = std::make_unique<AutoPlayer>(flow, options.levels);
+        driver.hosts.push_back(player.get());
+    }
+    std::unique_ptr<ScriptRunner> runner;
+    if (script) {
+        runner = std::make_unique<ScriptRunner>(std::move(script->commands), [] { return StateLine(); });
+        driver.hosts.push_back(runner.get());
+    }
+
+    int code = RunMode(options, engine, &driver);
+    if (player) player->PrintSummary();
+    if (options.dumpState) {
+        std::fputs((StateLine() + "\n").c_str(), stdout);
+        std::fflush(stdout);
+    }
+    if (runner && runner->Error()) {
+        std::fprintf(stderr, "%s\n", runner->Error()->c_str());
+        if (code == 0) code = 2;
+    }
+    return code;
 }
 
 }  // namespace app

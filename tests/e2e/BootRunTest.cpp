@@ -1,63 +1,10 @@
 // The binary boots headless, logs its start in order and exits cleanly; bad flags exit 2 with one line.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
+#include "RunFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream ss(text);
-    for (std::string line; std::getline(ss, line);) lines.push_back(line);
-    return lines;
-}
-
-class BootRunTest : public ::testing::Test {
-protected:
-    BootRunTest() {
-        dir = fs::temp_directory_path() /
-              ("qk_e2e_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    ~BootRunTest() override { fs::remove_all(dir); }
-
-    // Every run gets its own save folder, so nothing touches the user's data.
-    RunResult Start(const std::string& args) {
-        const fs::path out = dir / "out.txt", err = dir / "err.txt";
-        const std::string cmd = "'" + std::string(QK_BINARY) + "' " + args + " --data-dir '" + (dir / "data").string() +
-                                "' >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
-        const int status = std::system(cmd.c_str());
-        RunResult r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadAll(out);
-        r.err = ReadAll(err);
-        return r;
-    }
-
-    fs::path dir;
-};
+using namespace e2e;
+using BootRunTest = BinaryRun;
 
 TEST_F(BootRunTest, HeadlessRunLogsTheBootInOrderAndExitsZero) {
     const RunResult r = Start("--headless --frames 120 --seed 7");

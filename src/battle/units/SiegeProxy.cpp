@@ -33,9 +33,11 @@ void SiegeProxy::SetData(int floors, const std::vector<ProductType>& colours, Fo
         eng::Transform* floor = floorRoot->GetChild(f);
         floor->gameObject()->SetActive(f < floorCount);
         if (f >= floorCount) continue;
-        std::vector<SoldierProxy*>& riders = floorSoldierList[f];
-        for (int p = 0; p < floor->childCount() && next < colours.size(); ++p) {
+        std::vector<SoldierProxy*> riders;
+        // Riders stand on the floor's bare marker points; its deck and rail are no places to stand.
+        for (int p = 0; p < floor->childCount() && next < colours.size() && riders.size() < RIDERS_PER_FLOOR; ++p) {
             eng::Transform* point = floor->GetChild(p);
+            if (!point->gameObject()->components().empty()) continue;
             eng::GameObject* go = ObjectPool::Instance().Get("Enemy/Unit", "Soldier", enemyRoot, false);
             auto* soldier = go ? go->GetComponent<SoldierProxy>() : nullptr;
             if (!soldier) continue;
@@ -45,6 +47,12 @@ void SiegeProxy::SetData(int floors, const std::vector<ProductType>& colours, Fo
             soldier->SetCanHit(first, true);
             riders.push_back(soldier);
         }
+        // A floor nobody rides would keep the vehicle alive with nothing left to shoot.
+        if (riders.empty()) {
+            floor->gameObject()->SetActive(false);
+            continue;
+        }
+        floorSoldierList[f] = std::move(riders);
         first = false;
     }
     if (animator) animator->SetBool("Move", true);

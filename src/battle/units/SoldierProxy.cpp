@@ -42,6 +42,7 @@ void SoldierProxy::Awake() {
     BindCommon();
     ragdollBodies = gameObject()->GetComponentsInChildren<eng::Rigidbody>(true);
     ragdollColliders = gameObject()->GetComponentsInChildren<eng::Collider>(true);
+    for (eng::Rigidbody* b : ragdollBodies) ragdollPoses.emplace_back(b->transform().localPosition(), b->transform().localRotation());
     spineBody = ComponentAt<eng::Rigidbody>(transform(), "mixamorig_Hips/mixamorig_Spine");
     centerPoint = transform().Find("mixamorig_Hips");
     if (eng::Transform* c = transform().Find("Circle")) shadowGO = c->gameObject();
@@ -149,6 +150,12 @@ void SoldierProxy::ShowDead() {
 
 void SoldierProxy::Recycle() {
     SetRagdoll(false);
+    // The arrow's hit point rides the spine: a part left where the fall threw it would send the next
+    // life's arrows there.
+    for (std::size_t i = 0; i < ragdollBodies.size() && i < ragdollPoses.size(); ++i) {
+        ragdollBodies[i]->transform().SetLocalPosition(ragdollPoses[i].first);
+        ragdollBodies[i]->transform().SetLocalRotation(ragdollPoses[i].second);
+    }
     if (shadowGO) shadowGO->SetActive(true);
     if (animator) animator->SetEnabled(true);
     state = EnemyState::None;

@@ -1,6 +1,7 @@
 // A foot soldier: one hit point of one colour; on a vehicle it rides, crouching until its floor is on top.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "battle/units/EnemyProxy.h"
@@ -47,6 +48,8 @@ private:
     eng::Transform* fxPoint = nullptr;
     std::vector<eng::Rigidbody*> ragdollBodies;
     std::vector<eng::Collider*> ragdollColliders;
+    // Where each ragdoll part sits on a standing figure; a reused soldier gets its body back.
+    std::vector<std::pair<eng::Vec3, eng::Quat>> ragdollPoses;
     eng::Rigidbody* spineBody = nullptr;
     eng::Transform* centerPoint = nullptr;
     eng::GameObject* shadowGO = nullptr;

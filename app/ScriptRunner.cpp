@@ -1,0 +1,183 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace app {
+namespace {
+
+template <class T>
+bool Number(const std::string& text, T& out) {
+    const char* b = text.data();
+    const char* e = b + text.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::string At(int line, const std::string& message) { return "script:" + std::to_string(line) + ": " + message; }
+
+eng::Transform* FindByName(eng::Transform& t, const std::string& name) {
+    if (t.gameObject()->activeInHierarchy() && t.gameObject()->name() == name) return &t;
+    for (eng::Transform* c : t.children())
+        if (eng::Transform* hit = FindByName(*c, name)) return hit;
+    return nullptr;
+}
+
+}  // namespace
+
+ScriptParse ParseScript(const std::string& text) {
+    ScriptParse out;
+    std::istringstream in(text);
+    int lineNo = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
+        const std::vector<std::string> w = Words(raw);
+        if (w.empty()) continue;
+        ScriptCommand c;
+        c.line = lineNo;
+        const std::string& verb = w[0];
+        auto fail = [&](const std::string& message) {
+            out.commands.clear();
+            out.error = At(lineNo, message);
+            return out;
+        };
+        if (verb == "wait") {
+            if (w.size() != 2 || !Number(w[1], c.seconds) || !std::isfinite(c.seconds) || c.seconds < 0)
+                return fail("wait takes one number of seconds >= 0");
+            c.kind = ScriptCommand::Kind::Wait;
+        } else if (verb == "frames") {
+            if (w.size() != 2 || !Number(w[1], c.frames) || c.frames < 0)
+                return fail("frames takes one whole number >= 0");
+            c.kind = ScriptCommand::Kind::Frames;
+        } else if (verb == "tap") {
+            float x = 0.f, y = 0.f;
+            if (w.size() == 3 && Number(w[1], x) && Number(w[2], y)) {
+                if (!std::isfinite(x) || !std::isfinite(y) || x < 0 || y < 0) return fail("tap point must be >= 0");
+                c.kind = ScriptCommand::Kind::TapPoint;
+                c.point = eng::Vec2(x, y);
+            } else if (w.size() == 2) {
+                c.kind = ScriptCommand::Kind::TapName;
+                c.name = w[1];
+            } else {
+                return fail("tap takes X Y (screen pixels, origin bottom-left) or an object name");
+            }
+        } else if (verb == "dump" || verb == "quit") {
+            if (w.size() != 1) return fail(verb + " takes nothing");
+            c.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Quit;
+        } else {
+            return fail("unknown command '" + verb + "' (wait, frames, tap, dump, quit)");
+        }
+        out.commands.push_back(std::move(c));
+    }
+    return out;
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::function<std::string()> dump)
+    : commands_(std::move(commands)), dump_(std::move(dump)) {}
+
+bool ScriptRunner::ScreenPointOf(const std::string& name, eng::Vec2& point, std::string& why) {
+    eng::Scene* scene = eng::Scene::Current();
+    eng::Transform* target = nullptr;
+    if (scene) {
+        if (eng::GameObject* go = scene->Find(name); go && go->activeInHierarchy()) target = &go->transform();
+        for (std::size_t i = 0; !target && i < scene->Roots().size(); ++i)
+            target = FindByName(scene->Roots()[i]->transform(), name);
+    }
+    if (!target) {
+        why = "no active object named '" + name + "'";
+        return false;
+    }
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera) {
+        why = "no camera to tap '" + name + "' through";
+        return false;
+    }
+    const eng::Vec3 s = camera->WorldToScreenPoint(target->position());
+    const eng::Vec2 screen = eng::Input::screenSize();
+    if (s.z <= 0.f || s.x < 0.f || s.y < 0.f || s.x > screen.x || s.y > screen.y) {
+        why = "'" + name + "' is not on the screen";
+        return false;
+    }
+    point = eng::Vec2(s.x, s.y);
+    return true;
+}
+
+bool ScriptRunner::PollEvents(eng::Engine&) {
+    if (error_) return false;
+    if (releasePending_) {
+        // Pressed last frame: release on the same point, which makes it a tap.
+        eng::Input::QueuePointer(0, releaseAt_.x, eng::Input::screenSize().y - releaseAt_.y, eng::TouchPhase::Ended);
+        releasePending_ = false;
+        return true;
+    }
+    return Step();
+}
+
+bool ScriptRunner::Step() {
+    while (next_ < commands_.size()) {
+        const ScriptCommand& c = commands_[next_];
+        switch (c.kind) {
+            case ScriptCommand::Kind::Wait:
+                if (!waiting_) {
+                    waiting_ = true;
+                    waitUntil_ = eng::Time::time() + c.seconds;
+                }
+                if (eng::Time::time() + 1e-9 < waitUntil_) return true;
+                waiting_ = false;
+                break;
+            case ScriptCommand::Kind::Frames:
+                if (!waiting_) {
+                    waiting_ = true;
+                    framesLeft_ = c.frames;
+                }
+                if (framesLeft_ > 0) {
+                    --framesLeft_;
+                    return true;
+                }
+                waiting_ = false;
+                break;
+            case ScriptCommand::Kind::TapPoint:
+            case ScriptCommand::Kind::TapName: {
+                eng::Vec2 p = c.point;
+                std::string why;
+                if (c.kind == ScriptCommand::Kind::TapName && !ScreenPointOf(c.name, p, why)) {
+                    error_ = At(c.line, why);
+                    return false;
+                }
+                eng::Input::QueuePointer(0, p.x, eng::Input::screenSize().y - p.y, eng::TouchPhase::Began);
+                releasePending_ = true;
+                releaseAt_ = p;
+                ++next_;
+                return true;
+            }
+            case ScriptCommand::Kind::Dump:
+                if (dump_) {
+                    std::fputs((dump_() + "\n").c_str(), stdout);
+                    std::fflush(stdout);
+                }
+                break;
+            case ScriptCommand::Kind::Quit: next_ = commands_.size(); return false;
+        }
+        ++next_;
+    }
+    return false;
+}
+
+}  // namespace app

@@ -1,0 +1,96 @@
+#include "app/StateDump.h"
+
+#include <cmath>
+#include <optional>
+
+#include "app/AutoPlayer.h"
+
+#include "battle/BattleMgr.h"
+#include "battle/formations/FormationProxy.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "frame/GameState.h"
+#include "frame/GameStateMgr.h"
+#include "puzzle/box/BoxView.h"
+#include "puzzle/level/LevelMgr.h"
+#include "puzzle/play/GameMgr.h"
+#include "puzzle/view/GameView.h"
+#include "puzzle/view/GameViewMgr.h"
+
+namespace app {
+namespace {
+
+const char* BattleStateName(BattleState s) {
+    switch (s) {
+        case BattleState::Main: return "Main";
+        case BattleState::Build: return "Build";
+        case BattleState::Battle: return "Battle";
+    }
+    return "Main";
+}
+
+const char* UnlockStateName(UnlockState s) {
+    switch (s) {
+        case UnlockState::Lock: return "Lock";
+        case UnlockState::WaitUnlock: return "WaitUnlock";
+        case UnlockState::Unlock: return "Unlock";
+    }
+    return "Lock";
+}
+
+}  // namespace
+
+eng::OrderedJson StateSnapshot() {
+    eng::OrderedJson s;
+    s["frame"] = eng::Time::frameCount();
+    s["time"] = eng::Time::time();
+    s["battleState"] = BattleStateName(BattleMgr::Instance().state);
+    s["gameState"] = GameStateName(GameStateMgr::Instance().curState);
+    LevelMgr& levels = LevelMgr::Instance();
+    s["level"] = levels.GetLevel();
+    if (const GameInfo* info = GameMgr::Instance().info.get()) {
+        s["hp"] = {{"cur", info->hpInfo.curHP()}, {"max", info->hpInfo.curMax}, {"dead", info->hpInfo.isDead}};
+    }
+    if (const LevelInfo* level = levels.levelInfo.get()) {
+        s["lockCount"] = level->levelData ? level->levelData->LockCount : 0;
+        s["totalLockCount"] = level->TotalLockCount;
+    }
+    if (const GameInfo* info = GameMgr::Instance().info.get()) {
+        eng::OrderedJson slots = eng::OrderedJson::array();
+        for (const VacanciesItemInfo& slot : info->vacanciesInfo.infoList) {
+            slots.push_back({{"index", slot.curIndex},
+                             {"state", UnlockStateName(slot.State)},
+                             {"color", slot.colorNum},
+                             {"ammo", slot.ammoCount},
+                             {"inUse", slot.inUse},
+                             {"flying", slot.isFlying}});
+        }
+        s["slots"] = std::move(slots);
+    }
+    if (const GameView* view = GameViewMgr::Instance().View(); view && view->HasScene()) {
+        const EnemyView& enemies = *view->enemyView;
+        eng::OrderedJson queue = eng::OrderedJson::array();
+        for (ProductType c : enemies.useColorList) queue.push_back(static_cast<int>(c));
+        s["queueLength"] = enemies.useColorList.size();
+        s["queue"] = std::move(queue);
+        s["plannedFormations"] = enemies.waitCreateFormationList.size();
+        s["formations"] = enemies.viewList.size();
+        std::size_t units = 0;
+        for (const FormationProxy* f : enemies.viewList) units += f->enemyList.size();
+        s["enemies"] = units;
+        // Where a tap takes each free crate that shows, so a script can tap them (pixels, origin bottom-left).
+        eng::OrderedJson freeAt = eng::OrderedJson::array();
+        const std::vector<BoxView*> free = view->boxPile.FreeBoxes();
+        for (const BoxView* box : free)
+            if (std::optional<eng::Vec2> p = AutoPlayer::TapPoint(*box)) freeAt.push_back({std::lround(p->x), std::lround(p->y)});
+        s["pile"] = {{"boxes", view->boxPile.BoxCount()},
+                     {"free", free.size()},
+                     {"createOver", view->boxPile.createOver},
+                     {"freeAt", std::move(freeAt)}};
+    }
+    return s;
+}
+
+std::string StateLine() { return "STATE " + StateSnapshot().dump(); }
+
+}  // namespace app

@@ -1,0 +1,14 @@
+// The state snapshot of a run: one line "STATE {json}" for scripts, tests and --dump-state.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Json.h"
+
+namespace app {
+
+// Fields of subsystems this build lacks are left out, never faked.
+eng::OrderedJson StateSnapshot();
+std::string StateLine();
+
+}  // namespace app
