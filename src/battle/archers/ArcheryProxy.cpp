@@ -41,6 +41,9 @@ void ArcheryProxy::ShootOnce(EnemyProxy* target) {
     // Turn about the vertical axis only.
     const eng::Vec3 dir(aim.x - me.x, 0.f, aim.z - me.z);
     eng::tween::Kill(transform());
+    // A reset sent while the archer was already idle stays pending and would cut this shot off before
+    // its release, leaving the slot aiming for ever.
+    if (anim) anim->ResetTrigger("Reset");
     const float yaw = glm::length(dir) > 1e-5f ? glm::degrees(std::atan2(dir.x, dir.z)) : transform().eulerAngles().y;
     eng::tween::Rotate(transform(), eng::Vec3(0.f, yaw, 0.f), TURN_SECONDS)
         .SetTarget(&transform())

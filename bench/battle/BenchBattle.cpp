@@ -1,0 +1,202 @@
+// Frame cost of the busiest battle, headless: five formations on the field, all seven slots open and
+// loaded, enemies kept coming. Only Engine::Frame is timed; the top-up between frames is not.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <memory>
+
+#include "battle/BattleComponents.h"
+#include "battle/formations/FormationProxy.h"
+#include "data/tables/RefDataMgr.h"
+#include "engine/core/Camera.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/core/CoreComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/PrefStore.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderComponents.h"
+#include "frame/FrameComponents.h"
+#include "frame/ObjectPool.h"
+#include "frame/Send.h"
+#include "puzzle/PuzzleComponents.h"
+#include "puzzle/level/LevelMgr.h"
+#include "puzzle/play/GameMgr.h"
+#include "puzzle/view/GameView.h"
+#include "puzzle/view/GameViewMgr.h"
+
+namespace {
+
+constexpr float DT = 1.f / 60.f;
+constexpr int LEVEL = 9;           // a special stage: bosses, siege vehicles, faster marching
+constexpr int FORMATIONS = 5;
+constexpr int SLOTS = VacanciesInfo::MAX_ARCHERY;
+constexpr int CRATE_ARROWS = 8;    // a large crate
+constexpr std::size_t QUEUE_FLOOR = 80;
+
+// The boot component's main-loop ticks: game view, then level.
+class MainLoopTicker : public eng::Component {
+public:
+    void Update() override {
+        GameViewMgr::Instance().Tick(eng::Time::deltaTime());
+        LevelMgr::Instance().Tick(eng::Time::deltaTime());
+    }
+};
+
+class Battle {
+public:
+    Battle() {
+        eng::Log::SetSilenced(true);
+        eng::Resources::SetRoot(QK_RESOURCES_DIR);
+        eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
+        eng::Random::Seed(9);
+        eng::RegisterCoreComponents();
+        RegisterFrameComponents();
+        eng::RegisterAnimComponents();
+        eng::RegisterPhysicsComponents();
+        eng::RegisterRenderComponents();
+        RegisterBattleComponents();
+        RegisterPuzzleComponents();
+        engine = std::make_unique<eng::Engine>();
+        eng::PhysicsWorld::Install(*engine);
+        ObjectPool::Instance().Clear();
+        ObjectPool::Instance().Init();
+        RefDataMgr::Instance().LoadAllNow();
+        engine->scene().CreateGameObject("MainLoop")->AddComponent<MainLoopTicker>();
+        LevelMgr::Instance().Init();
+        GameMgr::Instance().Init();
+        GameViewMgr::Instance().Init();
+    }
+    ~Battle() {
+        GameViewMgr::Instance().Shutdown();
+        GameMgr::Instance().Clear();
+        LevelMgr::Instance().Clear();
+        ObjectPool::Instance().Clear();
+        engine.reset();
+    }
+
+    // Builds the level, opens every slot and runs until the field is full and the archers busy.
+    // `atTheZone`: formations spawn just short of the firing zone, so targets never run out.
+    bool Start(bool atTheZone) {
+        GameViewMgr::Instance().StartLevel(LEVEL);
+        for (int i = 0; i < 600 && !GameViewMgr::Instance().CheckCanCtrl(); ++i) engine->Frame(DT);
+        if (!GameViewMgr::Instance().CheckCanCtrl()) return false;
+        if (eng::Transform* spawn = View().enemyView->createPoint; spawn && atTheZone) {
+            const eng::Vec3 p = spawn->position();
+            spawn->SetPosition(eng::Vec3(p.x, p.y, FormationProxy::ENTER_Z + 0.2f));
+        }
+        // The castle never falls and the level never ends while we measure.
+        Info().hpInfo.SetCurHP(1 << 30);
+        LevelMgr::Instance().levelInfo->TotalLockCount += 1 << 30;
+        // Slot 4 waits for its advertisement; each opening lets the next one wait.
+        for (int i = 4; i < SLOTS; ++i) Info().vacanciesInfo.infoList[static_cast<std::size_t>(i)].Unlock();
+        for (int i = 0; i < 60 * 30; ++i) {
+            TopUp();
+            engine->Frame(DT);
+        }
+        return static_cast<int>(View().enemyView->viewList.size()) >= FORMATIONS - 1;
+    }
+
+    // Between frames: enemies keep coming, emptied slots get a fresh crate's arrows.
+    void TopUp() {
+        EnemyView& enemies = *View().enemyView;
+        // Every slot's colour twice, then a run of six of one colour so bosses find theirs in the
+        // queue's near future.
+        while (enemies.useColorList.size() < QUEUE_FLOOR) {
+            for (int k = 0; k < 2 * SLOTS; ++k) enemies.useColorList.push_back(static_cast<ProductType>(k % SLOTS + 1));
+            enemies.useColorList.insert(enemies.useColorList.end(), 6, static_cast<ProductType>(nextColour + 1));
+            nextColour = (nextColour + 1) % SLOTS;
+        }
+        if (static_cast<int>(enemies.viewList.size()) < FORMATIONS) {
+            if (enemies.waitCreateFormationList.empty()) enemies.RefreshProduct();
+            enemies.createTimer = enemies.createDuration;
+        }
+        for (VacanciesItemInfo& slot : Info().vacanciesInfo.infoList) {
+            if (slot.inUse || slot.State != UnlockState::Unlock) continue;
+            // The tap's two messages, without the crate's 0.3 s flight.
+            Send::SendMsg(SendType::SetArcheryColor, {slot.curIndex, slot.curIndex + 1, CRATE_ARROWS});
+            Send::SendMsg(SendType::StartShoot, {slot.curIndex});
+        }
+    }
+
+    GameView& View() { return *GameViewMgr::Instance().View(); }
+    GameInfo& Info() { return *GameMgr::Instance().info; }
+
+    std::unique_ptr<eng::Engine> engine;
+    int nextColour = 0;
+};
+
+void BattleFrames(benchmark::State& state, bool atTheZone) {
+    Battle battle;
+    if (!battle.Start(atTheZone)) {
+        state.SkipWithError("the battle did not fill up");
+        return;
+    }
+    double formations = 0, shooting = 0, arrows = 0, units = 0, bosses = 0, vehicles = 0, loosed = 0;
+    std::array<int, SLOTS> ammo{};
+    for (auto _ : state) {
+        battle.TopUp();
+        for (const VacanciesItemInfo& s : battle.Info().vacanciesInfo.infoList)
+            ammo[static_cast<std::size_t>(s.curIndex)] = s.ammoCount;
+        const auto t0 = std::chrono::steady_clock::now();
+        battle.engine->Frame(DT);
+        const auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+
+        GameView& view = battle.View();
+        formations += static_cast<double>(view.enemyView->viewList.size());
+        for (const FormationProxy* f : view.enemyView->viewList) {
+            units += static_cast<double>(f->enemyList.size());
+            for (const EnemyProxy* e : f->enemyList) {
+                bosses += e->enemyType() == EnemyType::Boss ? 1 : 0;
+                vehicles += e->enemyType() == EnemyType::Siege ? 1 : 0;
+            }
+        }
+        for (const VacanciesItemInfo& s : battle.Info().vacanciesInfo.infoList) {
+            shooting += s.isShooting ? 1 : 0;
+            loosed += std::max(0, ammo[static_cast<std::size_t>(s.curIndex)] - s.ammoCount);
+        }
+        arrows += static_cast<double>(view.arrowRoot->childCount());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["formations"] = formations / n;
+    state.counters["slots_aiming"] = shooting / n;
+    state.counters["arrows_flying"] = arrows / n;
+    state.counters["arrows_loosed_per_s"] = loosed / (n * DT);
+    state.counters["units_in_formations"] = units / n;
+    state.counters["bosses"] = bosses / n;
+    state.counters["vehicles"] = vehicles / n;
+    state.counters["objects"] = static_cast<double>(battle.engine->scene().ObjectCount());
+}
+// Every slot open and loaded, five formations standing in the firing zone: the most the archers can shoot.
+void BM_BusiestBattleFrame(benchmark::State& state) { BattleFrames(state, true); }
+BENCHMARK(BM_BusiestBattleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+// The same from the shipped spawn point: formations march in and the archers wait for them.
+void BM_MarchingBattleFrame(benchmark::State& state) { BattleFrames(state, false); }
+BENCHMARK(BM_MarchingBattleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+// One look-up of the main camera in that scene: a boss's hit-point bar makes it every frame to face the
+// camera, and it walks every object of the scene, the pooled ones included.
+void BM_MainCameraLookupInBattle(benchmark::State& state) {
+    Battle battle;
+    if (!battle.Start(true)) {
+        state.SkipWithError("the battle did not fill up");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(eng::Camera::main());
+    state.counters["objects"] = static_cast<double>(battle.engine->scene().ObjectCount());
+}
+BENCHMARK(BM_MainCameraLookupInBattle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
