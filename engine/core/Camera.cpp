@@ -1,5 +1,8 @@
 #include "engine/core/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -19,13 +22,34 @@ void Camera::Deserialize(const Json& f, PrefabContext&) {
     if (f.contains("background")) backgroundColor = json::ReadColor(f["background"], backgroundColor);
 }
 
+namespace {
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() {
+    auto& list = EnabledCameras();
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void Camera::OnDisable() {
+    auto& list = EnabledCameras();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void Camera::OnDestroy() { OnDisable(); }
+
+Camera::~Camera() { Camera::OnDisable(); }
+
 Camera* Camera::main() {
     Scene* s = Scene::Current();
     if (!s) return nullptr;
     Camera* best = nullptr;
     Camera* any = nullptr;
-    for (Camera* c : s->FindObjectsOfType<Camera>()) {
-        if (!c->enabled()) continue;
+    for (Camera* c : EnabledCameras()) {
+        if (!c->enabled() || c->gameObject()->scene() != s || !c->gameObject()->activeInHierarchy()) continue;
         if (!any) any = c;
         if (c->gameObject()->CompareTag("MainCamera") && (!best || c->depth < best->depth)) best = c;
     }

@@ -28,6 +28,13 @@ public:
     // The enabled camera tagged "MainCamera" with the lowest depth, else any enabled camera.
     static Camera* main();
 
+    // Enabled cameras are kept in a list so main() never walks the scene; it is asked every frame.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    // A scene torn down as a whole skips OnDestroy; the list must not keep a dead camera.
+    ~Camera() override;
+
     float aspect() const;
     Mat4 ViewMatrix() const;        // GL convention (looks down -z after the flip)
     Mat4 ProjectionMatrix() const;
