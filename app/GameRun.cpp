@@ -27,9 +27,12 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ScenePointer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "publisher_kit/KitInstall.h"
 #include "puzzle/PuzzleComponents.h"
+#include "ui/UiWindowComponents.h"
 #include "puzzle/authoring/LayoutAuthoring.h"
 #include "app/RenderedRun.h"
 #include "data/lang/DataComponents.h"
@@ -99,6 +102,9 @@ int RunMode(const Options& options, eng::Engine& engine, eng::AppHost* input) {
     hooks.configure = [&engine](eng::Application&) {
         eng::PhysicsWorld::Install(engine);
         eng::ScenePointer::Install(engine);
+        // The renderer exists from here on; canvases and OnGUI labels (the kit's ad screens) draw into it.
+        eng::RenderSystem* render = eng::RenderSystem::Current();
+        eng::UiSystem::Install(engine, render ? &render->renderer() : nullptr);
         CreateBootObject(engine);
     };
     hooks.input = input;
@@ -168,6 +174,7 @@ int RunGame(const Options& options, const std::string& argv0) {
     eng::RegisterRenderComponents();
     RegisterBattleComponents();
     RegisterPuzzleComponents();
+    RegisterUiWindowComponents();
     WireBoot(Launch::Boot());
     eng::Engine engine;
     // The kit boots itself beside the game; nothing of the game waits for it.

@@ -8,6 +8,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/formations/FormationProxy.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/core/Time.h"
 #include "frame/GameState.h"
 #include "frame/GameStateMgr.h"
@@ -46,6 +47,9 @@ eng::OrderedJson StateSnapshot() {
     s["time"] = eng::Time::time();
     s["battleState"] = BattleStateName(BattleMgr::Instance().state);
     s["gameState"] = GameStateName(GameStateMgr::Instance().curState);
+    if (auto stats = eng::RenderSystem::LastFrameStats()) {
+        s["render"] = {{"drawCalls", stats->drawCalls}, {"triangles", stats->triangles}, {"instances", stats->instances}};
+    }
     LevelMgr& levels = LevelMgr::Instance();
     s["level"] = levels.GetLevel();
     if (const GameInfo* info = GameMgr::Instance().info.get()) {
