@@ -1,6 +1,8 @@
 // The archer's shot cycle and the all-at-once volley.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "BattleFixture.h"
@@ -91,20 +93,40 @@ TEST_F(ArcherTest, AbandonedShotGivesTheColourBack) {
     EXPECT_EQ(slot.shots, 0) << "nothing is loosed at an abandoned target";
 }
 
-TEST_F(ArcherTest, VolleySkipsSpentEntriesAndReturnsThemToTheQueue) {
+struct VolleyCase {
+    const char* name;
+    int bossEntries;   // the boss (4 free hit points) listed this many times
+    bool lockedSoldier;  // plus a soldier a running single shot already owns
+    int arrows;
+    int removed;
+};
+
+class VolleyTest : public ArcherTest, public ::testing::WithParamInterface<VolleyCase> {};
+
+TEST_P(VolleyTest, SkipsSpentEntriesAndReturnsThemToTheQueue) {
+    const VolleyCase& c = GetParam();
     Inbox inbox;
     auto* boss = Spawn<BossProxy>("M1", 9.f);
     boss->SetData(static_cast<int>(P::Soldier_5), 4, nullptr);
-    auto* locked = Spawn<SoldierProxy>("Soldier", 8.f);
-    locked->SetData(P::Soldier_5, nullptr, nullptr, -1);
-    locked->SetLock();  // a running single shot owns it
-    std::vector<EnemyProxy*> list(6, boss);
-    list.push_back(locked);
+    std::vector<EnemyProxy*> list(static_cast<std::size_t>(c.bossEntries), boss);
+    if (c.lockedSoldier) {
+        auto* locked = Spawn<SoldierProxy>("Soldier", 8.f);
+        locked->SetData(P::Soldier_5, nullptr, nullptr, -1);
+        locked->SetLock();
+        list.push_back(locked);
+    }
     archer->ShootToList(list, static_cast<int>(P::Soldier_5));
-    EXPECT_EQ(CountArrows(), 4);
-    EXPECT_EQ(boss->GetLeftHP(), 0);
-    EXPECT_EQ(inbox.removeColor, (std::vector<int>{static_cast<int>(P::Soldier_5), 3}));
+    EXPECT_EQ(CountArrows(), c.arrows);
+    EXPECT_EQ(boss->GetLeftHP(), 4 - std::min(4, c.bossEntries));
+    if (c.removed > 0) EXPECT_EQ(inbox.removeColor, (std::vector<int>{static_cast<int>(P::Soldier_5), c.removed}));
+    else EXPECT_TRUE(inbox.removeColor.empty());
     EXPECT_EQ(slot.shots, 0) << "a volley does not touch the slot";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, VolleyTest,
+                         ::testing::Values(VolleyCase{"SixOnABossWithFour", 6, false, 4, 2},
+                                           VolleyCase{"LockedSoldierIsSkippedToo", 6, true, 4, 3},
+                                           VolleyCase{"NothingSpent", 3, false, 3, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
