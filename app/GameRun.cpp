@@ -184,12 +184,19 @@ int RunGame(const Options& options, const std::string& argv0) {
     if (!options.installerName.empty()) kit.installerName = options.installerName;
     Quorrel::InstallPublisherKit(engine.scene(), kit);
 
-    // --level N enters that level; the built-in player starts where the saves left off.
+    // --level N enters that level; the built-in player and a player at the window start where the
+    // saves left off.
+    const bool playerAtWindow = !options.headless && options.screenshotFile.empty() && !options.autoplay && !script;
     std::optional<int> start;
     if (options.startLevel > 0) start = options.startLevel;
-    else if (options.autoplay) start = LevelFlow::CURRENT_LEVEL;
+    else if (options.autoplay || playerAtWindow) start = LevelFlow::CURRENT_LEVEL;
     LevelFlow flow(start);
     flow.Install(engine);
+    if (playerAtWindow) {
+        // No win or continue screens yet: a won level leads on to the next, a lost one is played again.
+        flow.onWin = [&flow](int) { flow.NextLevel(); };
+        flow.onCastleFallen = [&flow](int) { flow.Replay(); };
+    }
     RunDriver driver;
     std::unique_ptr<AutoPlayer> player;
     if (options.autoplay) {
