@@ -148,6 +148,10 @@ TEST_F(UnitsTest, VehicleIsShotFloorByFloorFromTheTop) {
     for (SoldierProxy* s : vehicle->floorSoldierList.at(0)) EXPECT_FALSE(s->canHit);
     vehicle->RemoveEnemy(1, top[0]);  // not on that floor: ignored
     EXPECT_EQ(vehicle->floorSoldierList.at(1).size(), 3u);
+
+    vehicle->Recycle();  // within the shot riders' death delay
+    EXPECT_EQ(vehicle->enemyRoot->childCount(), 0) << "no body is parked on board";
+    for (SoldierProxy* s : top) EXPECT_FALSE(s->gameObject()->activeSelf());
 }
 
 }  // namespace
