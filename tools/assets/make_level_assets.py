@@ -195,7 +195,8 @@ def game():
             node("BGType", children=grounds),
             mesh("Wall", "cube", "Material/Steel", (0, WALL_TOP / 2, WALL_Z + 0.2), None, (7.2, WALL_TOP, 0.5)),
             *towers,
-            node("CBlood", (0, 1.9, WALL_Z + 0.4), children=[
+            # On the wall's face towards the player, clear of the attackers at the wall.
+            node("CBlood", (0, WALL_TOP * 0.45, WALL_Z - 0.12), children=[
                 node("B1", children=[
                     node("imgBG", components=[comp("WorldBarRenderer", fill=1.0, size=[300, 30],
                                                    fillColor=[0.08, 0.08, 0.1, 0.85], backColor=[0.08, 0.08, 0.1, 0.85],
