@@ -2,6 +2,10 @@
 
 #include "battle/BattleMgr.h"
 #include "battle/BossMgr.h"
+#include "city/economy/CurrencyMgr.h"
+#include "city/economy/GradeMgr.h"
+#include "city/economy/ScoreMgr.h"
+#include "city/economy/SettingsMgr.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
 #include "engine/core/Time.h"
@@ -19,6 +23,10 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::LanguageMgr] = [] { LanguageMgr::Instance().Init(); };
     // ObjectPool is the frame's own step and is filled already.
     boot[BootStep::BattleMgr] = [] { BattleMgr::Instance(); };
+    boot[BootStep::GradeMgr] = [] { GradeMgr::Instance().Init(); };
+    boot[BootStep::CurrencyMgr] = [] { CurrencyMgr::Instance().Init(); };
+    boot[BootStep::ScoreMgr] = [] { ScoreMgr::Instance().Init(); };
+    boot[BootStep::SettingsMgr] = [] { SettingsMgr::Instance().Init(); };
     boot[BootStep::BossMgr] = [] { BossMgr::Instance().Init(); };
     boot[BootStep::LevelMgr] = [] { LevelMgr::Instance().Init(); };
     boot[BootStep::GameMgr] = [] { GameMgr::Instance().Init(); };

@@ -1,0 +1,30 @@
+#include "city/economy/GradeMgr.h"
+
+#include "data/save/LocalSave.h"
+
+void GradeMgr::Init() {
+    m_curGrade = LocalSave::GetInt(GRADE, 1);
+    MaxExpCalculation();
+    m_curExp = 0;
+}
+
+void GradeMgr::SetCurGrade(int value) {
+    int old = m_curGrade;
+    m_curGrade = value;
+    LocalSave::SetInt(GRADE, value);
+    MaxExpCalculation();
+    Send::SendMsg(SendType::GradeChange, {value - old, value});
+}
+
+void GradeMgr::SetCurExp(int value) {
+    int threshold = m_maxExp;
+    int old = m_curExp;
+    m_curExp = value;
+    if (value >= threshold) {
+        m_curExp = value - threshold;
+        SetCurGrade(CurGrade() + 1);
+    }
+    Send::SendMsg(SendType::ExpChange, {value - old, m_curExp, m_maxExp});
+}
+
+void GradeMgr::OnExpAdd(const Payload& objs) { SetCurExp(CurExp() + objs.GetInt(0)); }
