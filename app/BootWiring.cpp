@@ -12,6 +12,7 @@
 #include "frame/BootTable.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
+#include "puzzle/skills/SkillMgr.h"
 #include "puzzle/view/GameViewMgr.h"
 
 namespace app {
@@ -28,6 +29,7 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::ScoreMgr] = [] { ScoreMgr::Instance().Init(); };
     boot[BootStep::SettingsMgr] = [] { SettingsMgr::Instance().Init(); };
     boot[BootStep::BossMgr] = [] { BossMgr::Instance().Init(); };
+    boot[BootStep::SkillMgr] = [] { SkillMgr::Instance().Init(); };
     boot[BootStep::LevelMgr] = [] { LevelMgr::Instance().Init(); };
     boot[BootStep::GameMgr] = [] { GameMgr::Instance().Init(); };
     boot[BootStep::GameViewMgr] = [] { GameViewMgr::Instance().Init(); };

@@ -1,0 +1,47 @@
+#include "puzzle/skills/SkillMgr.h"
+
+#include "engine/core/Log.h"
+
+void SkillMgr::Init() {
+    InitList();
+    InitMsg();
+}
+
+void SkillMgr::Clear() { ClearMsg(); }
+
+void SkillMgr::InitList() {
+    infoList.clear();
+    infoList.reserve(RefSkill::cacheMap.size());
+    for (const RefSkill& ref : RefSkill::cacheMap) infoList.emplace_back(ref);
+}
+
+void SkillMgr::InitMsg() { Send::RegisterMsg(SendType::CheckSkillUnlock, MakeCallback(this, &SkillMgr::CheckSkillUnlock)); }
+
+void SkillMgr::ClearMsg() { Send::UnregisterMsg(SendType::CheckSkillUnlock, MakeCallback(this, &SkillMgr::CheckSkillUnlock)); }
+
+void SkillMgr::CheckSkillUnlock(const Payload&) {
+    for (SkillInfo& info : infoList)
+        if (!info.IsUnlock()) info.CheckUnlock();
+}
+
+SkillInfo* SkillMgr::GetInfo(SkillType type) {
+    for (SkillInfo& info : infoList)
+        if (info.Type() == type) return &info;
+    return nullptr;
+}
+
+SkillInfo* SkillMgr::GetInfoByIndex(int index) {
+    for (SkillInfo& info : infoList)
+        if (info.refSkill.Index == index) return &info;
+    return nullptr;
+}
+
+void SkillMgr::RequestFreeSkillAd(std::function<void()> onSuccess) {
+    if (freeSkillAd) freeSkillAd(std::move(onSuccess));
+    else if (onSuccess) onSuccess();  // a build without advertisements grants the uses at once
+}
+
+void SkillMgr::ShowTip(std::string_view text) {
+    if (showTip) showTip(text);
+    else eng::Log::Info(text);
+}

@@ -1,0 +1,41 @@
+// Owns the two battle skills' state and unlocks them as levels are won.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "frame/Send.h"
+#include "frame/Singleton.h"
+#include "puzzle/skills/SkillInfo.h"
+
+class SkillMgr : public Singleton<SkillMgr> {
+public:
+    // The tips of the skill buttons.
+    static constexpr std::string_view TIP_NO_BOX_IN_USE = "There are currently no box in use";
+    static constexpr std::string_view TIP_NOT_UNLOCKED = "This item is not unlocked!";
+
+    void Init();
+    void Clear();
+    // One SkillInfo per skill-table row, in row order.
+    void InitList();
+
+    SkillInfo* GetInfo(SkillType type);
+    SkillInfo* GetInfoByIndex(int index);
+
+    // Asks for the rewarded advertisement of the FreeSkill placement; `onSuccess` only when it was
+    // watched to the end. Unset: a build without advertisements grants the reward at once.
+    void RequestFreeSkillAd(std::function<void()> onSuccess);
+    void ShowTip(std::string_view text);
+
+    std::vector<SkillInfo> infoList;
+
+    // Hooks for the layers above: the rewarded advertisement and the tip window.
+    std::function<void(std::function<void()> onSuccess)> freeSkillAd;
+    std::function<void(std::string_view text)> showTip;
+
+private:
+    void InitMsg();
+    void ClearMsg();
+    void CheckSkillUnlock(const Payload& objs);
+};
