@@ -2,32 +2,20 @@
 // loaded, enemies kept coming. Only Engine::Frame is timed; the top-up between frames is not.
 #include <benchmark/benchmark.h>
 
+#include "LevelWorld.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
 
-#include "battle/BattleComponents.h"
 #include "battle/formations/FormationProxy.h"
-#include "data/tables/RefDataMgr.h"
 #include "engine/core/Camera.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/core/CoreComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/PrefStore.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderComponents.h"
-#include "frame/FrameComponents.h"
-#include "frame/ObjectPool.h"
 #include "frame/Send.h"
-#include "puzzle/PuzzleComponents.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameView.h"
@@ -42,46 +30,9 @@ constexpr int SLOTS = VacanciesInfo::MAX_ARCHERY;
 constexpr int CRATE_ARROWS = 8;    // a large crate
 constexpr std::size_t QUEUE_FLOOR = 80;
 
-// The boot component's main-loop ticks: game view, then level.
-class MainLoopTicker : public eng::Component {
-public:
-    void Update() override {
-        GameViewMgr::Instance().Tick(eng::Time::deltaTime());
-        LevelMgr::Instance().Tick(eng::Time::deltaTime());
-    }
-};
-
 class Battle {
 public:
-    Battle() {
-        eng::Log::SetSilenced(true);
-        eng::Resources::SetRoot(QK_RESOURCES_DIR);
-        eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
-        eng::Random::Seed(9);
-        eng::RegisterCoreComponents();
-        RegisterFrameComponents();
-        eng::RegisterAnimComponents();
-        eng::RegisterPhysicsComponents();
-        eng::RegisterRenderComponents();
-        RegisterBattleComponents();
-        RegisterPuzzleComponents();
-        engine = std::make_unique<eng::Engine>();
-        eng::PhysicsWorld::Install(*engine);
-        ObjectPool::Instance().Clear();
-        ObjectPool::Instance().Init();
-        RefDataMgr::Instance().LoadAllNow();
-        engine->scene().CreateGameObject("MainLoop")->AddComponent<MainLoopTicker>();
-        LevelMgr::Instance().Init();
-        GameMgr::Instance().Init();
-        GameViewMgr::Instance().Init();
-    }
-    ~Battle() {
-        GameViewMgr::Instance().Shutdown();
-        GameMgr::Instance().Clear();
-        LevelMgr::Instance().Clear();
-        ObjectPool::Instance().Clear();
-        engine.reset();
-    }
+    Battle() : world(9), engine(&world.engine()) { world.Boot(); }
 
     // Builds the level, opens every slot and runs until the field is full and the archers busy.
     // `atTheZone`: formations spawn just short of the firing zone, so targets never run out.
@@ -130,7 +81,8 @@ public:
     GameView& View() { return *GameViewMgr::Instance().View(); }
     GameInfo& Info() { return *GameMgr::Instance().info; }
 
-    std::unique_ptr<eng::Engine> engine;
+    LevelWorld world;
+    eng::Engine* engine;
     int nextColour = 0;
 };
 

@@ -264,10 +264,7 @@ TEST_F(ShotAndPoolTest, AShotCutShortByClearOnceDoesNotSwallowTheSlotsNextShot) 
     Boot();
     StartAndWaitReady(2);
     ShowAndWaitEnabled();
-    eng::GameObject* dummy = engine->scene().CreateGameObject("Target");
-    dummy->transform().SetPosition(eng::Vec3(0.f, 0.3f, 10.f));
-    EnemyProxy* target = dummy->AddComponent<EnemyProxy>();
-    GameViewMgr::Instance().SetTargetFinder([target](int) { return target; });
+    StandInTarget();
     VacanciesItemInfo& slot = Slots().infoList[0];
 
     GameViewMgr::Instance().FreeBoxes().front()->OnClick();

@@ -113,11 +113,7 @@ TEST_F(PlayTest, ASlotLoosesAboutThreeArrowsASecond) {
     Boot();
     StartAndWaitReady(2);
     ShowAndWaitEnabled();
-    // A stand-in enemy in front of the wall that every slot may aim at.
-    eng::GameObject* dummy = engine->scene().CreateGameObject("Target");
-    dummy->transform().SetPosition(eng::Vec3(0.f, 0.3f, 10.f));
-    EnemyProxy* target = dummy->AddComponent<EnemyProxy>();
-    GameViewMgr::Instance().SetTargetFinder([target](int) { return target; });
+    StandInTarget();
     Layer(0)[6]->OnClick();  // the large crate: 8 arrows
     VacanciesItemInfo& slot = Slots().infoList[0];
     ASSERT_TRUE(StepUntil([&slot] { return !slot.isFlying; }, 60));

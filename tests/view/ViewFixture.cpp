@@ -1,67 +1,24 @@
 #include "ViewFixture.h"
 
-#include "battle/BattleComponents.h"
 #include "data/save/LocalSave.h"
-#include "data/tables/RefDataMgr.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/core/CoreComponents.h"
-#include "engine/core/PrefStore.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Time.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderComponents.h"
-#include "frame/FrameComponents.h"
-#include "frame/ObjectPool.h"
-#include "puzzle/PuzzleComponents.h"
-#include "puzzle/level/LevelMgr.h"
+#include "battle/units/EnemyProxy.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "frame/Send.h"
+#include "puzzle/level/LevelInfo.h"
 #include "puzzle/pile/BoxRowLayer.h"
-#include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
 
-namespace {
-// The boot component's main-loop ticks, in their order: game view, then level.
-class MainLoopTicker : public eng::Component {
-public:
-    void Update() override {
-        GameViewMgr::Instance().Tick(eng::Time::deltaTime());
-        LevelMgr::Instance().Tick(eng::Time::deltaTime());
-    }
-};
-}  // namespace
-
 void ViewFixture::SetUp() {
-    eng::Log::SetSilenced(true);
-    eng::Resources::SetRoot(QK_RESOURCES_DIR);
-    eng::Resources::ClearCache();
-    eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
-    eng::Random::Seed(11);
-    eng::RegisterCoreComponents();
-    RegisterFrameComponents();
-    eng::RegisterAnimComponents();
-    eng::RegisterPhysicsComponents();
-    eng::RegisterRenderComponents();
-    RegisterBattleComponents();
-    RegisterPuzzleComponents();
-    engine = std::make_unique<eng::Engine>();
-    eng::PhysicsWorld::Install(*engine);
-    ObjectPool::Instance().Clear();
-    ObjectPool::Instance().Init();
-    RefDataMgr::Instance().LoadAllNow();
-    engine->scene().CreateGameObject("MainLoop")->AddComponent<MainLoopTicker>();
+    world = std::make_unique<LevelWorld>(11);
+    engine = &world->engine();
 }
 
 void ViewFixture::TearDown() {
-    if (booted) {
-        GameViewMgr::Instance().Shutdown();
-        GameMgr::Instance().Clear();
-        LevelMgr::Instance().Clear();
-    }
-    ObjectPool::Instance().Clear();
-    engine.reset();
-    eng::Log::SetSilenced(false);
+    engine = nullptr;
+    world.reset();
 }
 
 void ViewFixture::StoreLayout(const LevelData& level) {
@@ -69,12 +26,7 @@ void ViewFixture::StoreLayout(const LevelData& level) {
     LocalSave::SetInt(LevelInfo::CUR_LEVEL_KEY, level.LevelID);
 }
 
-void ViewFixture::Boot() {
-    LevelMgr::Instance().Init();
-    GameMgr::Instance().Init();
-    GameViewMgr::Instance().Init();
-    booted = true;
-}
+void ViewFixture::Boot() { world->Boot(); }
 
 void ViewFixture::StartAndWaitReady(int level) {
     GameView* view = GameViewMgr::Instance().View();
@@ -103,6 +55,14 @@ bool ViewFixture::StepUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 GameView& ViewFixture::View() { return *GameViewMgr::Instance().View(); }
+
+EnemyProxy* ViewFixture::StandInTarget() {
+    eng::GameObject* dummy = engine->scene().CreateGameObject("Target");
+    dummy->transform().SetPosition(eng::Vec3(0.f, 0.3f, 10.f));
+    EnemyProxy* target = dummy->AddComponent<EnemyProxy>();
+    GameViewMgr::Instance().SetTargetFinder([target](int) { return target; });
+    return target;
+}
 
 std::vector<BoxView*> ViewFixture::Layer(int index) { return View().boxPile.layerList.at(static_cast<std::size_t>(index))->Boxes(); }
 

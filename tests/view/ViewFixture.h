@@ -8,11 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "LevelWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "puzzle/level/LevelData.h"
 
 class BoxView;
+class EnemyProxy;
 class GameView;
 
 class ViewFixture : public ::testing::Test {
@@ -33,6 +35,8 @@ protected:
     bool StepUntil(const std::function<bool()>& done, int maxFrames);
 
     GameView& View();
+    // A stand-in enemy in front of the wall that every slot aims at.
+    EnemyProxy* StandInTarget();
     std::vector<BoxView*> Layer(int index);
 
 public:
@@ -42,7 +46,7 @@ public:
 
 protected:
 
-    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<LevelWorld> world;
+    eng::Engine* engine = nullptr;
     eng::LogCapture log;
-    bool booted = false;
 };

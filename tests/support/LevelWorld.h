@@ -1,0 +1,27 @@
+// The headless world a level is played in by tests and benchmarks: a live engine with physics over the
+// shipped scene data, every component type registered, the tables loaded and the boot's main-loop ticks
+// (game view, then level) running each frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Engine.h"
+
+class LevelWorld {
+public:
+    explicit LevelWorld(std::uint64_t seed);
+    ~LevelWorld();
+    LevelWorld(const LevelWorld&) = delete;
+    LevelWorld& operator=(const LevelWorld&) = delete;
+
+    // Boots the level, play and view managers as the game does; torn down again with the world.
+    void Boot();
+    bool Booted() const { return booted_; }
+
+    eng::Engine& engine() { return *engine_; }
+
+private:
+    std::unique_ptr<eng::Engine> engine_;
+    bool booted_ = false;
+};
