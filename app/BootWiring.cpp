@@ -2,6 +2,7 @@
 
 #include "battle/BattleMgr.h"
 #include "battle/BossMgr.h"
+#include "camera/CameraMgr.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/economy/GradeMgr.h"
 #include "city/economy/ScoreMgr.h"
@@ -10,10 +11,12 @@
 #include "data/tables/RefDataMgr.h"
 #include "engine/core/Time.h"
 #include "frame/BootTable.h"
+#include "frame/Launch.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "ui/WindowMgr.h"
 
 namespace app {
 
@@ -33,6 +36,15 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::LevelMgr] = [] { LevelMgr::Instance().Init(); };
     boot[BootStep::GameMgr] = [] { GameMgr::Instance().Init(); };
     boot[BootStep::GameViewMgr] = [] { GameViewMgr::Instance().Init(); };
+    // The city's camera points come with its view; until then the camera stays where it is there.
+    CameraMgr::links.battlePoint = [] { return GameViewMgr::Instance().GetBattleCameraPoint(); };
+    CameraMgr::links.isNormalGuide = [] {
+        const BootTable& b = Launch::Boot();
+        return b.isNormalGuide && b.isNormalGuide();
+    };
+    CameraMgr::links.openWindowsWithoutGuide = [] { return WindowMgr::Instance().GetOpenCountWithoutGuide(); };
+    GameViewMgr::Instance().onGuideStart = [] { CameraMgr::Instance().SetGuideStart(); };
+    boot[BootStep::CameraMgr] = [] { CameraMgr::Install().Init(); };
     boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };
     boot.battleToBattle = [] { BattleMgr::Instance().SwitchState(BattleState::Battle); };
     boot.tickGameView = [] { GameViewMgr::Instance().Tick(eng::Time::deltaTime()); };
