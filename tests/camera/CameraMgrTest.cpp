@@ -49,7 +49,7 @@ protected:
         BattleMgr::Instance().state = BattleState::Main;
         FrameWindows::SetOpener(&windows);
         mainPoint = Point("MainPoint", Vec3(0, 10, 0), Vec3(90, 0, 0));
-        castlePoint = Point("CastlePoint", Vec3(1, 12, -4), Vec3(70, 20, 0));
+        castlePoint = Point("CastlePoint", Vec3(1, 36, -40), Vec3(40, 20, 0));
         battlePoint = Point("BattlePoint", Vec3(0, 9, -5.5f), Vec3(42, 0, 0));
         floor = Point("Floor", Vec3(0, 0, 0), Vec3(0));
         CameraMgr::links = CameraLinks{};
@@ -191,6 +191,13 @@ TEST_F(CameraMgrTest, GlideToTheCastleThenBuildingModeAndTheTutorialStepFromTheM
         if (c.nextGuide) expect.push_back("NextGuide BuildGuide");
         EXPECT_EQ(Take(), expect);
     }
+    // A castle point outside the allowed area: the glide ends there, then the rig puts the camera on
+    // the area's outline (the shipped areas give a half-width of 8.8 at the building-mode zoom).
+    castlePoint->SetPosition(Vec3(30, 36, -40));
+    Send::SendMsg(SendType::CameraToIdle, {false});
+    Step(31);
+    EXPECT_NEAR(mgr.trans->position().x, 8.8f, 1e-3f);
+    EXPECT_NEAR(mgr.trans->position().z, -40.f, 1e-3f);
 }
 
 TEST_F(CameraMgrTest, LeavingTheCastleGlidesToTheMainPointWithoutControlThenOpensTheMainWindow) {

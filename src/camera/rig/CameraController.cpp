@@ -89,7 +89,8 @@ void CameraController::SetCameraUpdate(bool on) {
     if (on && !OpenCameraUpdate && m_camera) {
         targetPos = m_camera->transform().position();
         orSize = CameraSize();
-        inDrag = false;
+        // Whatever was under way when it went off is over.
+        inDrag = isZooming = zoomLimitEasing = innerBlockDrag = false;
     }
     OpenCameraUpdate = on;
 }
