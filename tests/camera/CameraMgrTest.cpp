@@ -17,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "frame/Launch.h"
 #include "frame/Send.h"
 #include "frame/WindowOpener.h"
 
@@ -69,6 +70,7 @@ protected:
         FrameWindows::SetOpener(nullptr);
         Send::Instance().broadcastTable.clear();
         BattleMgr::Instance().state = BattleState::Main;
+        Launch::Boot() = BootTable{};
     }
 
     eng::Transform* Point(const char* name, Vec3 at, Vec3 euler) {
@@ -120,6 +122,21 @@ TEST_F(CameraMgrTest, TheShippedCameraObjectCarriesTheRigAndIsTheMainCamera) {
     EXPECT_TRUE(mgr.cameraCtrl->AreaMaxSize && mgr.cameraCtrl->AreaMinSize);
     EXPECT_FALSE(mgr.cameraCtrl->OpenCameraUpdate) << "control starts off";
     EXPECT_EQ(&CameraMgr::Install(), &mgr) << "a second install finds the first";
+}
+
+TEST_F(CameraMgrTest, ItsBootSlotBringsTheCameraToTheMainPointBeforeEnterGame) {
+    Launch::Boot() = BootTable{};
+    Launch::Boot()[BootStep::CameraMgr] = [] { CameraMgr::Install().Init(); };
+    bool placed = false;
+    Send::RegisterMsg(SendType::EnterGame, BroadcastCallBack(this, 1, [this, &placed](const Payload&) {
+                          const CameraMgr* mgr = CameraMgr::Existing();
+                          placed = mgr && mgr->trans && mgr->trans->position() == mainPoint->position();
+                      }));
+    engine.scene().CreateGameObject("Launch")->AddComponent<Launch>();
+    Step(5);
+    EXPECT_TRUE(placed);
+    Send::SendMsg(SendType::EnableCameraCtrl, {});
+    EXPECT_TRUE(CameraMgr::Instance().cameraCtrl->OpenCameraUpdate) << "its handlers are in";
 }
 
 TEST_F(CameraMgrTest, BattleFieldOfViewFollowsTheScreenShape) {
