@@ -5,14 +5,6 @@
 
 #include "app/CommandLine.h"
 
-namespace eng {
-class Engine;
-}
-
 namespace app {
 int RunGame(const Options& options, const std::string& argv0);
-
-// Creates the scene's boot object; every run mode calls it once its platform is up, since the boot
-// opens the loading window at once.
-void CreateBootObject(eng::Engine& engine);
 }  // namespace app
