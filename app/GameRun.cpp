@@ -203,4 +203,17 @@ int RunGame(const Options& options, const std::string& argv0) {
     return code;
 }
 
+int RunCommandLine(const std::vector<std::string>& args, const std::string& argv0, std::FILE* out, std::FILE* err) {
+    const ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.options) {
+        std::fprintf(err, "quiverkeep: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(HelpText().c_str(), out);
+        return 0;
+    }
+    return RunGame(*parsed.options, argv0);
+}
+
 }  // namespace app
