@@ -4,13 +4,10 @@
 
 #include <fstream>
 
-#include "battle/BattleComponents.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/core/CoreComponents.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "frame/ObjectPool.h"
+#include "game/GameComponents.h"
 
 namespace fs = std::filesystem;
 
@@ -20,10 +17,7 @@ void BattleFixture::SetUp() {
     fs::remove_all(root);
     fs::create_directories(root);
     eng::Resources::SetRoot(root);
-    eng::RegisterCoreComponents();
-    eng::RegisterAnimComponents();
-    eng::RegisterPhysicsComponents();
-    RegisterBattleComponents();
+    RegisterGameComponents();
     engine = std::make_unique<eng::Engine>();
     ObjectPool::Instance().Clear();
     ObjectPool::Instance().Init();

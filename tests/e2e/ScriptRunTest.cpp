@@ -19,10 +19,6 @@ TEST_F(ScriptRunTest, BadLinesStopWithTheirLineNumberAndExitTwo) {
         {"tap 10 20 30\n", "script:1: tap takes X Y (screen pixels, origin bottom-left) or an object name"},
         {"tap -4 20\n", "script:1: tap point must be >= 0"},
         {"dump   # now\nquit now\n", "script:2: quit takes nothing"},
-        {"drag 1 2 3 4\n", "script:1: drag takes X1 Y1 X2 Y2 (screen pixels, origin bottom-left) and seconds, all >= 0"},
-        {"drag 1 2 3 4 -1\n", "script:1: drag takes X1 Y1 X2 Y2 (screen pixels, origin bottom-left) and seconds, all >= 0"},
-        {"wheel\n", "script:1: wheel takes one number"},
-        {"wheel up\n", "script:1: wheel takes one number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/CoreComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -266,6 +267,9 @@ TEST(LayoutAuthoring, ShippedLibraryIsWhatTheAuthoringPrefabGives) {
     fs::copy_file(fs::path(QK_RESOURCES_DIR) / "Prefab" / "Prop" / "GMBoxPile.prefab.json",
                   root / "Prefab" / "Prop" / "GMBoxPile.prefab.json");
     const fs::path out = root / "Refjson" / "BoxPileData.txt";
+    // The run's callers register the types; the authoring prefab needs the engine's and the crate's.
+    eng::RegisterCoreComponents();
+    RegisterPuzzleComponents();
     {
         eng::LogCapture log;
         EXPECT_EQ(RunLayoutAuthoring(root.string()), 0);

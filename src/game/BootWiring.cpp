@@ -1,4 +1,6 @@
-#include "app/BootWiring.h"
+#include "game/BootWiring.h"
+
+#include <string>
 
 #include "battle/BattleMgr.h"
 #include "battle/BossMgr.h"
@@ -9,6 +11,9 @@
 #include "city/economy/SettingsMgr.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "frame/BootTable.h"
 #include "frame/Launch.h"
@@ -17,8 +22,6 @@
 #include "puzzle/skills/SkillMgr.h"
 #include "puzzle/view/GameViewMgr.h"
 #include "ui/WindowMgr.h"
-
-namespace app {
 
 // Subsystems not built yet leave their slots empty; the boot skips them.
 void WireBoot(BootTable& boot) {
@@ -51,4 +54,7 @@ void WireBoot(BootTable& boot) {
     boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
 }
 
-}  // namespace app
+void CreateBootObject(eng::Engine& engine) {
+    WireBoot(Launch::Boot());
+    engine.scene().CreateGameObject(std::string(Launch::CLASS_NAME))->AddComponent<Launch>();
+}
