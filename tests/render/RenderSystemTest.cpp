@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "TempResources.h"
 #include "engine/core/Camera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/CoreComponents.h"
@@ -28,17 +28,13 @@ protected:
     void SetUp() override {
         RegisterCoreComponents();
         RegisterRenderComponents();
-        root = std::filesystem::temp_directory_path() / ("qk_render_res_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "Material");
-        std::ofstream(root / "Material" / "Crate red.mat.json") << R"({"color": "#FF2020", "lit": true})";
-        std::ofstream(root / "Material" / "Crate blue.mat.json") << R"({"color": "#2040FF"})";
-        std::ofstream(root / "Material" / "Striped.mat.json") << R"({"texture": "Tex/stripes"})";
-        std::ofstream(root / "Material" / "Lost.mat.json") << R"({"texture": "Tex/none"})";
+        root.Write("Material/Crate red.mat.json", R"({"color": "#FF2020", "lit": true})");
+        root.Write("Material/Crate blue.mat.json", R"({"color": "#2040FF"})");
+        root.Write("Material/Striped.mat.json", R"({"texture": "Tex/stripes"})");
+        root.Write("Material/Lost.mat.json", R"({"texture": "Tex/none"})");
         std::filesystem::create_directories(root / "Tex");
         Image::Filled(4, 4, {255, 0, 0, 255}).SavePng((root / "Tex" / "stripes.png").string());
-        std::ofstream(root / "Material" / "Glass.mat.json") << R"({"color": [1, 1, 1, 0.4], "transparent": true})";
-        Resources::SetRoot(root);
-        Resources::ClearCache();
+        root.Write("Material/Glass.mat.json", R"({"color": [1, 1, 1, 0.4], "transparent": true})");
         Input::Reset();
 
         platform.Init({});
@@ -55,8 +51,6 @@ protected:
     void TearDown() override {
         system.reset();
         Resources::ClearCache();
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     GameObject* Spawn(const Json& node) { return Prefab::InstantiateNode(engine.scene(), node, nullptr); }
@@ -65,7 +59,7 @@ protected:
         return system->LastStats();
     }
 
-    std::filesystem::path root;
+    TempResources root{"render"};
     Engine engine;
     HeadlessPlatform platform;
     Renderer renderer;
