@@ -19,6 +19,7 @@
 #include "engine/storage/SqlitePrefStore.h"
 #include "app/AutoPlayer.h"
 #include "app/BootWiring.h"
+#include "app/GameIdentity.h"
 #include "app/LevelFlow.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -151,7 +152,7 @@ int RunGame(const Options& options, const std::string& argv0) {
     }
     eng::Resources::SetRoot(resources);
 
-    std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir(GAME_FOLDER) : std::filesystem::path(options.dataDir);
     eng::PrefStore::SetCurrent(std::make_unique<eng::SqlitePrefStore>(dataDir));
     LocalSave::SetDataFolder(dataDir);
     if (options.dumpPrefs) {

@@ -11,9 +11,12 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/CameraMath.h"
 #include "engine/render/Renderer.h"
+#include "NamedCase.h"
 
 namespace eng {
 namespace {
+
+using testing_names::PrintTo;
 
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
@@ -176,7 +179,7 @@ TEST_P(OffscreenRenderTest, LitCrateAndRoundedPanelLandWhereExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Dialects, OffscreenRenderTest,
                          ::testing::Values(Dialect{"glsl330", false}, Dialect{"gles300", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_names::CaseName{});
 
 }  // namespace
 }  // namespace eng
