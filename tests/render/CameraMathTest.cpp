@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/CameraMath.h"
+#include "engine/core/CameraMath.h"
+#include "engine/render/Ray.h"
 #include "NamedCase.h"
 
 namespace eng {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/CameraMath.h"
+#include "engine/core/CameraMath.h"
 #include "engine/render/Renderer.h"
 #include "NamedCase.h"
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 
 #include "engine/platform/LowLevelLog.h"
-#include "engine/render/CameraMath.h"
+#include "engine/core/CameraMath.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace eng {
