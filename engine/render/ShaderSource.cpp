@@ -14,8 +14,8 @@ std::string ShaderHeader(ShaderDialect dialect, ShaderStage stage) {
     return "#version 330 core\n";
 }
 
-std::string BuildShader(ShaderDialect dialect, ShaderStage stage, std::string_view body) {
-    return ShaderHeader(dialect, stage) + std::string(body);
+std::string BuildShader(ShaderDialect dialect, ShaderStage stage, std::string_view body, std::string_view prelude) {
+    return ShaderHeader(dialect, stage) + std::string(prelude) + std::string(body);
 }
 
 }  // namespace eng
