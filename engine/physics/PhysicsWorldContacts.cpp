@@ -20,6 +20,11 @@ struct OverlapTest final : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
+// Every list of exits goes out by pair key, so the order never depends on the hash.
+void PhysicsWorld::Impl::SortByKey(std::vector<PendingExit>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const PendingExit& x, const PendingExit& y) { return x.key < y.key; });
+}
+
 // Tests every broadphase pair that can be a trigger pair (again only where a side moved or changed);
 // new contacts are added unannounced and listed in `enters`.
 void PhysicsWorld::Impl::FindLivePairs() {
@@ -89,7 +94,7 @@ void PhysicsWorld::Impl::DeliverPendingExits() {
     if (pendingExits.empty()) return;
     auto exits = std::move(pendingExits);
     pendingExits.clear();
-    std::stable_sort(exits.begin(), exits.end(), [](const PendingExit& x, const PendingExit& y) { return x.key < y.key; });
+    SortByKey(exits);
     for (const PendingExit& e : exits)
         if (e.contact.announced) Deliver(e.contact, false);
 }
@@ -112,8 +117,7 @@ void PhysicsWorld::Impl::UpdateContacts() {
             it = pairs.erase(it);
         }
     }
-    auto byKey = [](const PendingExit& x, const PendingExit& y) { return x.key < y.key; };
-    std::sort(exits.begin(), exits.end(), byKey);
+    SortByKey(exits);
     std::sort(enters.begin(), enters.end());
     // Handlers may add or remove colliders: work from copies, and look each enter up again.
     auto exitList = std::move(exits);
@@ -142,7 +146,7 @@ void PhysicsWorld::DestroyingCollider(Collider* c) {
         mine.push_back(e);
         return true;
     });
-    std::stable_sort(mine.begin(), mine.end(), [](const Impl::PendingExit& x, const Impl::PendingExit& y) { return x.key < y.key; });
+    Impl::SortByKey(mine);
     Ref<Collider> self(c);
     for (const Impl::PendingExit& e : mine) {
         if (!e.contact.announced) continue;

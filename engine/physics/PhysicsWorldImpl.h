@@ -140,6 +140,7 @@ struct PhysicsWorld::Impl {
     void WriteBack();
 
     // Trigger contacts (PhysicsWorldContacts.cpp).
+    static void SortByKey(std::vector<PendingExit>& list);
     void FindLivePairs();
     static void DeliverTo(const Ref<Collider>& own, const Ref<Collider>& other, bool enter);
     static void Deliver(const Contact& contact, bool enter);
