@@ -9,7 +9,7 @@ std::string ShaderHeader(ShaderDialect dialect, ShaderStage stage) {
         // dialects computing the same thing.
         std::string header = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
         if (stage == ShaderStage::Fragment) header += "precision mediump sampler2D;\n";
-        return header + "#define QK_GLES 1\n";
+        return header + "#define ENG_GLES 1\n";
     }
     return "#version 330 core\n";
 }
