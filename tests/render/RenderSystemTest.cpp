@@ -15,7 +15,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/BackKey.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/render/CameraMath.h"
+#include "engine/core/CameraMath.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/RenderSystem.h"
@@ -201,7 +201,7 @@ TEST_F(RenderSceneFixture, NoCameraStillDrawsTheUi) {
     EXPECT_EQ(stats.uiDrawCalls, 1u);
 }
 
-// Picking goes through the core camera, drawing through CameraMath: they must agree on every pixel.
+// Picking takes the aspect from the screen, drawing from the viewport; at one size they must agree on every pixel.
 TEST_F(RenderSceneFixture, CoreCameraAndRenderCameraProjectAlike) {
     Input::SetScreenSize(540, 960);
     const glm::vec3 points[] = {{0, 0, 0}, {2, 1, 3}, {-3, 0.5f, -2}, {1, 4, 10}};

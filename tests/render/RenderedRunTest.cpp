@@ -14,7 +14,7 @@
 #include "engine/platform/BackKey.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/render/CameraMath.h"
+#include "engine/core/CameraMath.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
