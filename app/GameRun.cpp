@@ -17,6 +17,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/SqlitePrefStore.h"
 #include "app/AutoPlayer.h"
+#include "app/GameIdentity.h"
 #include "app/LevelFlow.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -138,7 +139,7 @@ int RunGame(const Options& options, const std::string& argv0) {
     }
     eng::Resources::SetRoot(resources);
 
-    std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir(GAME_FOLDER) : std::filesystem::path(options.dataDir);
     eng::PrefStore::SetCurrent(std::make_unique<eng::SqlitePrefStore>(dataDir));
     LocalSave::SetDataFolder(dataDir);
     if (options.dumpPrefs) {
