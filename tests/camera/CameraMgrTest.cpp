@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BusRecorder.h"
 #include "CameraFixture.h"
 #include "battle/BattleMgr.h"
 #include "camera/CameraComponents.h"
@@ -62,8 +63,7 @@ protected:
         CameraMgr::links.buildGuideWaitsForCamera = [this] { return buildGuideWaits; };
         CameraMgr::links.nextBuildGuide = [this] { journal.push_back("NextGuide BuildGuide"); };
         CameraMgr::links.openWindowsWithoutGuide = [this] { return openWindows; };
-        Listen(SendType::CheckUnlockBuild, "CheckUnlockBuild");
-        Listen(SendType::CameraClosetChange, "CameraClosetChange");
+        bus.Listen({SendType::CheckUnlockBuild, SendType::CameraClosetChange});
     }
     ~CameraMgrTest() override {
         CameraMgr::links = CameraLinks{};
@@ -85,11 +85,8 @@ protected:
         Step();
         return mgr;
     }
-    void Listen(SendType type, const std::string& name) {
-        Send::RegisterMsg(type, BroadcastCallBack(this, static_cast<std::uintptr_t>(type),
-                                                  [this, name](const Payload&) { journal.push_back("msg " + name); }));
-    }
     Journal Take() { return std::exchange(journal, {}); }
+    std::vector<Heard> TakeHeard() { return std::exchange(bus.heard, {}); }
     static void ExpectAt(const CameraMgr& mgr, const eng::Transform& point, float fieldOfView) {
         EXPECT_NEAR(glm::distance(mgr.trans->position(), point.position()), 0.f, 1e-4f);
         EXPECT_NEAR(glm::abs(glm::dot(mgr.trans->rotation(), point.rotation())), 1.f, 1e-5f);
@@ -105,8 +102,9 @@ protected:
         return go;
     }
 
-    Journal journal;
+    Journal journal;  // windows opened and the tutorial step, in order
     JournalWindows windows{journal};
+    BusRecorder bus;
     eng::Transform *mainPoint, *castlePoint, *battlePoint, *floor;
     bool normalGuide = false;
     bool buildGuideWaits = false;
@@ -258,7 +256,7 @@ TEST_F(CameraMgrTest, ATapOnABuildingAsksToUnlockItUnlessItWasADrag) {
         BattleMgr::Instance().state = c.state;
         openWindows = c.windows;
         Step();
-        Take();
+        TakeHeard();
         Press(0, CENTRE);
         Step();
         const Vec2 to = CENTRE + Vec2(c.moved, 0);
@@ -266,27 +264,29 @@ TEST_F(CameraMgrTest, ATapOnABuildingAsksToUnlockItUnlessItWasADrag) {
         Step();
         Lift(0, to);
         Step();
-        EXPECT_EQ(Take(), c.unlock ? Journal{"msg CheckUnlockBuild"} : Journal{});
+        const std::vector<Heard> unlock{{SendType::CheckUnlockBuild, {}}};
+        EXPECT_EQ(TakeHeard(), c.unlock ? unlock : std::vector<Heard>{});
         building->SetActive(false);
     }
 }
 
 TEST_F(CameraMgrTest, FloorVisibilityIsSentOnlyWhenItChangesAndOnlyUnderControl) {
     CameraMgr& mgr = Boot();
+    const std::vector<Heard> once{{SendType::CameraClosetChange, {}}};
     Step(5);
-    EXPECT_TRUE(journal.empty()) << "no tracking while control is off";
+    EXPECT_TRUE(TakeHeard().empty()) << "no tracking while control is off";
     Send::SendMsg(SendType::EnableCameraCtrl, {});
     Step(10);
-    EXPECT_EQ(Take(), Journal{"msg CameraClosetChange"});
+    EXPECT_EQ(TakeHeard(), once);
     EXPECT_TRUE(mgr.IsClosest);
     floor->SetPosition(Vec3(100, 0, 0));
     Step(10);
-    EXPECT_EQ(Take(), Journal{"msg CameraClosetChange"});
+    EXPECT_EQ(TakeHeard(), once);
     EXPECT_FALSE(mgr.IsClosest);
     // No floor left to unlock reads as not visible: no change from false.
     CameraMgr::links.nextUnlockFloorPoint = [] { return static_cast<eng::Transform*>(nullptr); };
     Step(3);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(TakeHeard().empty());
     EXPECT_TRUE(mgr.CheckInCamera(Vec3(0, 0, 0)));
     EXPECT_FALSE(mgr.CheckInCamera(Vec3(100, 0, 0)));
 }

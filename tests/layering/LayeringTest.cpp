@@ -40,8 +40,9 @@ const std::vector<Library> LIBRARIES = {
     {"src/puzzle", "qk_puzzle", {"qk_frame", "qk_data", "qk_battle", "qk_kit"}},
     {"src/city", "qk_city", {"qk_frame", "qk_data"}},
     {"src/ui", "qk_ui", {"qk_frame", "qk_data", "eng_ui"}},
+    {"src/camera", "qk_camera", {"qk_frame", "qk_data", "qk_battle", "eng_physics", "eng_ui"}},
     {"src/game", "qk_game",
-     {"qk_city", "qk_ui", "qk_kit", "qk_puzzle", "qk_battle", "qk_data", "qk_frame", "eng_ui", "eng_render", "eng_anim",
+     {"qk_camera", "qk_city", "qk_ui", "qk_kit", "qk_puzzle", "qk_battle", "qk_data", "qk_frame", "eng_ui", "eng_render", "eng_anim",
       "eng_physics", "eng_storage", "eng_core"}},
     {"app", "qk_app", {"qk_game", "eng_render", "eng_platform", "eng_storage", "eng_core"}},
 };
