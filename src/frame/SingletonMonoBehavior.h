@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 
 // T names itself with `static constexpr std::string_view CLASS_NAME = "...";`: the object name of a
-// bare instance and the text of the duplicate warning.
+// bare instance and the text of the duplicate warning. The publisher kit's scene singletons use it too.
 template <class T>
 class SingletonMonoBehavior : public eng::Component {
 public:
@@ -29,6 +29,8 @@ public:
     }
     // The stored instance without searching or creating; null when there is none.
     static T* Existing() { return instance_.Get(); }
+    // Tests only: forgets the stored instance, so the next Instance() searches the scene again.
+    static void ResetForTests() { instance_ = {}; }
 
     std::string_view TypeName() const override { return T::CLASS_NAME; }
 

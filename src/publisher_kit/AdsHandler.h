@@ -9,7 +9,7 @@
 
 #include "engine/core/Routine.h"
 #include "publisher_kit/KitEvent.h"
-#include "publisher_kit/SingletonMonoBehavior.h"
+#include "frame/SingletonMonoBehavior.h"
 #include "publisher_kit/WaitRequest.h"
 #include "publisher_kit/services/AdNetwork.h"
 

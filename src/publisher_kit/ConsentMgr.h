@@ -5,7 +5,7 @@
 #include <string>
 
 #include "publisher_kit/KitEvent.h"
-#include "publisher_kit/Singleton.h"
+#include "frame/Singleton.h"
 
 namespace Quorrel::Bundles::Internal {
 

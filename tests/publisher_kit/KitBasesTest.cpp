@@ -35,11 +35,11 @@ TEST(KitEventTest, HandlersAddedAndRemovedFromManyThreadsAreNeverLost) {
 }
 
 TEST_F(KitFixture, ASecondRoutineHostRemovesItselfWithAWarning) {
-    kit::QvCoDelegator* first = kit::QvCoDelegator::Instance();
+    kit::QvCoDelegator* first = &kit::QvCoDelegator::Instance();
     eng::GameObject* other = engine->scene().CreateGameObject("Other");
     other->AddComponent<kit::QvCoDelegator>();
     Frame();
-    EXPECT_EQ(kit::QvCoDelegator::Instance(), first);
+    EXPECT_EQ(&kit::QvCoDelegator::Instance(), first);
     EXPECT_EQ(engine->scene().Find("Other"), nullptr);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "has instance destory QvCoDelegator"));
 }
