@@ -46,7 +46,7 @@ void AdsHandler::Init() {
     bannerId = SDKBundle::GetBannerUnitID();
     waitRequestList.clear();
     for (RequestType t : {RequestType::Inter, RequestType::Reward, RequestType::Banner}) waitRequestList.emplace_back(t);
-    OnADInitEvent.Raise();
+    OnADInitEvent.Invoke();
     QvLog::Log(TAG, "Ads Initialized");
     isInitSuccess = true;
 }
@@ -131,7 +131,7 @@ void AdsHandler::EndLoad(FormatLoad& format) {
 
 void AdsHandler::OnLoadFailed(FormatLoad& format, const std::string& message) {
     if (format.answerEndsLoad) EndLoad(format);
-    format.failEvent->Raise();
+    format.failEvent->Invoke();
     QvLog::Log(TAG, std::string(format.failLog) + ":" + message);
     // The retry starts first, so this failure's back-off spaces the retry after it.
     Load(format);
@@ -153,7 +153,7 @@ void AdsHandler::OnFullScreenLoaded(FormatLoad& format, std::shared_ptr<Ad>& sto
     stored = std::move(ad);
     TrackRevenue(format);
     EndLoad(format);
-    format.loadedEvent->Raise();
+    format.loadedEvent->Invoke();
     QvLog::Log(TAG, format.loadedLog);
     RemoveRequestFailTime(format.type);
     Subscribe(format, stored, paidEvent, events);
@@ -165,12 +165,12 @@ void AdsHandler::Subscribe(FormatLoad& format, const std::shared_ptr<Ad>& ad, Pa
     eng::Ref<AdsHandler> self = this;
     std::weak_ptr<Ad> weak = ad;
     ad->OnAdPaid = [self, weak, &paidEvent](const AdValue& value) {
-        if (self.Get()) paidEvent.Raise(value, weak.lock());
+        if (self.Get()) paidEvent.Invoke(value, weak.lock());
     };
     ad->OnAdFullScreenContentOpened = [self, events] {
         if (!self.Get() || !IsStoreInstall()) return;
         if (events.reportBeforeShownEvent) ReportShown(events.shownPlacement, events.shownType);
-        events.shownEvent->Raise();
+        events.shownEvent->Invoke();
         if (!events.reportBeforeShownEvent) ReportShown(events.shownPlacement, events.shownType);
         QvLog::Log(TAG, events.shownLog);
     };
@@ -182,13 +182,13 @@ void AdsHandler::Subscribe(FormatLoad& format, const std::shared_ptr<Ad>& ad, Pa
         }
         AdsHandler* h = self.Get();
         if (!h) return;
-        events.failedToShowEvent->Raise();
+        events.failedToShowEvent->Invoke();
         h->Load(format);
     };
     ad->OnAdFullScreenContentClosed = [self, events, &format] {
         AdsHandler* h = self.Get();
         if (!h) return;
-        events.closeEvent->Raise();
+        events.closeEvent->Invoke();
         QvLog::Log(TAG, events.closedLog);
         h->Load(format);
     };
@@ -250,7 +250,7 @@ void AdsHandler::ShowRewardAD() {
     rewardedAd->Show([self](const kitsvc::AdReward&) {
         AdsHandler* h = self.Get();
         if (!h) return;
-        h->OnRVRewardUserEvent.Raise();
+        h->OnRVRewardUserEvent.Invoke();
         QvLog::Log(TAG, "OnRewardedAdReceivedRewardEvent");
     });
 }
@@ -274,7 +274,7 @@ void AdsHandler::CreateBannerView() {
     bannerAD->OnAdPaid = [self, weak](const AdValue& value) {
         AdsHandler* h = self.Get();
         if (!h) return;
-        h->OnBannerPaidEvent.Raise(value, weak.lock());
+        h->OnBannerPaidEvent.Invoke(value, weak.lock());
         AnalyticsManager::TrackAdEvent(kitsvc::AdAction::Show, kitsvc::AdEventType::Banner, SDK_NAME(),
                                        "ad_Total_Banner_Showed");
         QvLog::Log(TAG, "OnBannerAdShow event");
@@ -289,14 +289,14 @@ void AdsHandler::CreateBannerView() {
         AdsHandler* h = self.Get();
         if (!h) return;
         QvLog::Log(TAG, "OnBannerAdOpened");
-        h->OnBannerClickEvent.Raise();
+        h->OnBannerClickEvent.Invoke();
     };
     bannerAD->OnAdFullScreenContentClosed = [self] {
         AdsHandler* h = self.Get();
         if (!h) return;
         QvLog::Log(TAG, "OnBannerAdClosed");
         h->isBannerLoad = false;
-        h->OnBannerCloseEvent.Raise();
+        h->OnBannerCloseEvent.Invoke();
         h->LoadBenner();
     };
 }
@@ -306,9 +306,9 @@ void AdsHandler::OnBannerLoaded() {
     if (!isBannerShow) {
         isBannerShow = true;
         QvLog::Log(TAG, "bannerAD show");
-        OnBannerShownEvent.Raise();
+        OnBannerShownEvent.Invoke();
     }
-    OnBannerLoadEvent.Raise();
+    OnBannerLoadEvent.Invoke();
     QvLog::Log(TAG, "OnBannerAdLoadedEvent");
 }
 
@@ -323,13 +323,13 @@ void AdsHandler::ShowBanner() {
     bannerAD->Show();
     isBannerShow = true;
     QvLog::Log(TAG, "bannerAD show");
-    OnBannerShownEvent.Raise();
+    OnBannerShownEvent.Invoke();
 }
 
 void AdsHandler::HideBanner() {
     if (bannerAD) bannerAD->Hide();
     isBannerShow = false;
-    OnBannerAdHideEvent.Raise();
+    OnBannerAdHideEvent.Invoke();
 }
 
 void AdsHandler::DestroyBanner() {

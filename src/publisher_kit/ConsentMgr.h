@@ -18,7 +18,7 @@ public:
 
     bool CanRequestAds() const;
     void Init();
-    void ConsentCallBack() { ConsentCallBackEvent.Raise(); }
+    void ConsentCallBack() { ConsentCallBackEvent.Invoke(); }
     bool IsShowTime() const { return true; }
 
 private:

@@ -63,6 +63,19 @@ TEST(CallbackListTest, AMethodAddedThroughADerivedPointerIsRemovedThroughIt) {
     EXPECT_EQ(slot.Count(), 1u);
 }
 
+TEST(CallbackListTest, HandlersAddedByIdAndByIdentityAreRemovedOnlyTheirOwnWay) {
+    Journal journal;
+    ActionList slot;
+    const int id = slot.Add([&] { journal.push_back("by id"); });
+    slot.Add(nullptr, 0, [&] { journal.push_back("null owner"); });
+    slot.Remove(nullptr, 0);  // the keyed one, not the one without identity
+    slot.Remove(id + 1);      // no such id
+    slot.Invoke();
+    EXPECT_EQ(journal, (Journal{"by id"}));
+    slot.Remove(id);
+    EXPECT_TRUE(slot.Empty());
+}
+
 TEST(CallbackListTest, ChangesWhileRaisingTakeEffectFromTheNextRaise) {
     Journal journal;
     ActionList slot;

@@ -28,9 +28,9 @@ TEST(KitEventTest, HandlersAddedAndRemovedFromManyThreadsAreNeverLost) {
     int sum = 0;
     kit::KitEvent<int> counted;
     counted.Add([&](int v) { sum += v; });
-    counted.Raise(3);
+    counted.Invoke(3);
     kit::KitEvent<> empty;
-    empty.Raise();
+    empty.Invoke();
     EXPECT_EQ(sum, 3);
 }
 
