@@ -29,8 +29,6 @@ public:
     }
     // The stored instance without searching or creating; null when there is none.
     static T* Existing() { return instance_.Get(); }
-    // Tests only: forgets the stored instance, so the next Instance() searches the scene again.
-    static void ResetForTests() { instance_ = {}; }
 
     std::string_view TypeName() const override { return T::CLASS_NAME; }
 

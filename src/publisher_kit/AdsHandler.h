@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "publisher_kit/KitEvent.h"
 #include "frame/SingletonMonoBehavior.h"
+#include "publisher_kit/KitEvent.h"
 #include "publisher_kit/WaitRequest.h"
 #include "publisher_kit/services/AdNetwork.h"
 #include "publisher_kit/services/EventServices.h"

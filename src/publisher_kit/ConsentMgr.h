@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "publisher_kit/KitEvent.h"
 #include "frame/Singleton.h"
+#include "publisher_kit/KitEvent.h"
 
 namespace Quorrel::Bundles::Internal {
 
