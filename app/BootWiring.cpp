@@ -2,10 +2,12 @@
 
 #include "battle/BattleMgr.h"
 #include "battle/BossMgr.h"
+#include "city/ads/ADHelper.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/economy/GradeMgr.h"
 #include "city/economy/ScoreMgr.h"
 #include "city/economy/SettingsMgr.h"
+#include "city/guide/GuideMgr.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
 #include "engine/core/Time.h"
@@ -28,6 +30,14 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::CurrencyMgr] = [] { CurrencyMgr::Instance().Init(); };
     boot[BootStep::ScoreMgr] = [] { ScoreMgr::Instance().Init(); };
     boot[BootStep::SettingsMgr] = [] { SettingsMgr::Instance().Init(); };
+    boot[BootStep::ADHelper] = [] {
+        ADHelper::Instance().Init();
+        // Slots and skills pay only through a watched advertisement.
+        GameViewMgr::Instance().unlockAd = ADHelper::PlacementFor(AdType::UnlockArea);
+        SkillMgr::Instance().freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
+    };
+    boot[BootStep::GuideMgr] = [] { GuideMgr::Instance().Init(); };
+    boot.isNormalGuide = [] { return GuideMgr::Instance().CheckIsGuide(GuideType::NormalGuide); };
     boot[BootStep::BossMgr] = [] { BossMgr::Instance().Init(); };
     boot[BootStep::SkillMgr] = [] { SkillMgr::Instance().Init(); };
     boot[BootStep::LevelMgr] = [] { LevelMgr::Instance().Init(); };

@@ -32,6 +32,7 @@ TEST_F(PlayRunTest, AutoplayWinsEachLevelAndPrintsALinePerLevelAndASummary) {
 }
 
 TEST_F(PlayRunTest, ALevelNobodyTouchesEndsWithTheCastleFallen) {
+    FinishTutorials();
     const RunResult r = Start("--headless --quiet --level 3 --seconds 180 --seed 1 --dump-state");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<nlohmann::json> states = States(r.out);

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/SqlitePrefStore.h"
+
 namespace e2e {
 
 namespace fs = std::filesystem;
@@ -82,6 +84,13 @@ protected:
         const fs::path p = dir / name;
         std::ofstream(p) << text;
         return "'" + p.string() + "'";
+    }
+
+    // A returning player: both tutorials stored at their last step, which the next start takes as done.
+    void FinishTutorials() {
+        eng::SqlitePrefStore store(dir / "data");
+        store.SetString("Guide_NormalGuide_CUR_GUIDE", "Normal_Finish");
+        store.SetString("Guide_BuildGuide_CUR_GUIDE", "Build_Finish");
     }
 
     fs::path dir;
