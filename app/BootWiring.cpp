@@ -8,9 +8,11 @@
 #include "city/economy/ScoreMgr.h"
 #include "city/economy/SettingsMgr.h"
 #include "city/guide/GuideMgr.h"
+#include "city/guide/GuideWindow.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "frame/BootTable.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
@@ -36,7 +38,13 @@ void WireBoot(BootTable& boot) {
         GameViewMgr::Instance().unlockAd = ADHelper::PlacementFor(AdType::UnlockArea);
         SkillMgr::Instance().freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
     };
-    boot[BootStep::GuideMgr] = [] { GuideMgr::Instance().Init(); };
+    boot[BootStep::GuideMgr] = [] {
+        GuideMgr::Instance().Init();
+        GuideWindow::targets().mostColorBox = []() -> std::optional<eng::Vec3> {
+            if (eng::Transform* box = GameViewMgr::Instance().GetMostColorBox()) return box->position();
+            return std::nullopt;
+        };
+    };
     boot.isNormalGuide = [] { return GuideMgr::Instance().CheckIsGuide(GuideType::NormalGuide); };
     boot[BootStep::BossMgr] = [] { BossMgr::Instance().Init(); };
     boot[BootStep::SkillMgr] = [] { SkillMgr::Instance().Init(); };

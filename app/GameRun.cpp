@@ -23,6 +23,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "battle/BattleComponents.h"
+#include "city/guide/GuideWindow.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -175,6 +176,7 @@ int RunGame(const Options& options, const std::string& argv0) {
     RegisterBattleComponents();
     RegisterPuzzleComponents();
     RegisterUiWindowComponents();
+    GuideWindow::Register();
     WireBoot(Launch::Boot());
     eng::Engine engine;
     // The kit boots itself beside the game; nothing of the game waits for it.
