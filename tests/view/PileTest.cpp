@@ -238,3 +238,22 @@ TEST_F(PileTest, RestartKeepsLayoutAndDemandAndTheNextLevelComputesAnew) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PileTest, ThePileOpensATenthOfASecondAfterTheFirstFlaggedCrateNotTheLast) {
+    StoreLayout(Layout(2, {{Crate(S, -0.42f, 0.f, C1), Crate(L, 0.42f, 0.f, C2)}}));
+    Boot();
+    StartAndWaitReady(2);
+    BoxRowLayer& top = *View().boxPile.layerList.back();
+    ASSERT_FALSE(View().boxPile.createOver);
+    top.CheckEnableBasket();  // the Small list's last crate has come in
+    Step(3);
+    top.CheckEnableBasket();  // the Large one, 0.05 s later
+    Step(2);
+    EXPECT_FALSE(View().boxPile.createOver);
+    Step(2);  // 0.117 s after the first call; a wait from the second would end at 0.15 s
+    EXPECT_TRUE(View().boxPile.createOver) << "0.1 s after the first call, whatever came after it";
+}
+
+}  // namespace

@@ -60,20 +60,20 @@ bool BoxRowLayer::InitNext(bool isLast) {
 }
 
 void BoxRowLayer::CheckEnableBasket() {
-    // Each call restarts the wait, so the routine never outlives this layer.
-    StopDelay();
-    delayEnableBasket = CoDelegator::Coroutine(DelayEnable(), "BoxRowLayer.DelayEnable");
+    // Every call waits on its own, so the pile opens 0.1 s after the first flagged crate; enabling
+    // again later changes nothing. The handles are kept so no wait outlives this layer.
+    std::erase_if(delayEnableBaskets, [](eng::RoutineHandle h) { return !CoDelegator::IsRunning(h); });
+    delayEnableBaskets.push_back(CoDelegator::Coroutine(DelayEnable(), "BoxRowLayer.DelayEnable"));
 }
 
 eng::Routine BoxRowLayer::DelayEnable() {
     co_await eng::WaitSeconds{ENABLE_DELAY};
-    delayEnableBasket = {};
     if (boxPile) boxPile->CheckEnableBasket();
 }
 
 void BoxRowLayer::StopDelay() {
-    if (delayEnableBasket) CoDelegator::StopCoroutineEx(delayEnableBasket);
-    delayEnableBasket = {};
+    for (eng::RoutineHandle h : delayEnableBaskets) CoDelegator::StopCoroutineEx(h);
+    delayEnableBaskets.clear();
 }
 
 void BoxRowLayer::RemoveBox(BoxView* box) {
