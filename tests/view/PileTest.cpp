@@ -257,3 +257,23 @@ TEST_F(PileTest, ThePileOpensATenthOfASecondAfterTheFirstFlaggedCrateNotTheLast)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PileTest, ACratesModelFollowsItsSizeNotTheStoredTableRow) {
+    BoxData small = Crate(S, -0.42f, 0.f, C1);
+    small.refBox = RefBoxRecord{3, static_cast<int>(L), 8, 2};  // a stale copy naming another size
+    BoxData large = Crate(L, 0.42f, 0.f, C2);
+    large.refBox = RefBoxRecord{1, static_cast<int>(S), 2, 1};
+    StoreLayout(Layout(2, {{small, large}}));
+    Boot();
+    StartAndWaitReady(2);
+    std::map<BoxType, int> models;
+    for (BoxView* b : Layer(0)) {
+        EXPECT_EQ(b->Type, b->data().BoxType) << b->gameObject()->name();
+        ++models[b->Type];
+    }
+    EXPECT_EQ(models, (std::map<BoxType, int>{{S, 1}, {L, 1}}));
+}
+
+}  // namespace

@@ -35,7 +35,8 @@ void BoxRowLayer::SetBoxRow(int layerIndex, const BoxLayer& boxes, float angle) 
     Trans->SetLocalPosition(eng::Vec3(0.f));
     Trans->SetLocalEulerAngles(eng::Vec3(0.f, angle, 0.f));
     for (const BoxData& data : boxes) {
-        const BoxType size = data.refBox ? static_cast<BoxType>(data.refBox->BoxType) : data.BoxType;
+        // The stored table row is a copy that may be stale; the crate's own size is what counts.
+        const BoxType size = data.BoxType;
         const std::string name = std::string("Box_") + SizeName(size);
         eng::GameObject* go = ObjectPool::Instance().Get("Box", name, Trans, false);
         BoxView* box = go ? go->GetComponent<BoxView>() : nullptr;
