@@ -33,6 +33,7 @@
 #include "engine/render/RenderComponents.h"
 #include "publisher_kit/KitInstall.h"
 #include "puzzle/PuzzleComponents.h"
+#include "ui/UIRootTwoD.h"
 #include "ui/UiWindowComponents.h"
 #include "puzzle/authoring/LayoutAuthoring.h"
 #include "app/RenderedRun.h"
@@ -108,8 +109,17 @@ int RunMode(const Options& options, eng::Engine& engine, eng::AppHost* input) {
         eng::UiSystem::Install(engine, render ? &render->renderer() : nullptr);
         CreateBootObject(engine);
     };
+    hooks.platformReady = [](eng::Platform& platform, eng::Application& application) {
+        // The boot keeps the screen awake; the window root's frame cap becomes the window run's rate.
+        Launch::Boot().keepScreenAwake = [&platform] { platform.SetScreenSaverEnabled(false); };
+        if (const int hz = platform.DisplayRefreshRate(); hz > 0) UIRootTwoD::displayRefreshRate = hz;
+        UIRootTwoD::applyTargetFrameRate = [&application](int fps) { application.SetTargetFrameRate(fps); };
+    };
     hooks.input = input;
-    return RunRendered(options, engine, config, hooks);
+    const int code = RunRendered(options, engine, config, hooks);
+    Launch::Boot().keepScreenAwake = nullptr;
+    UIRootTwoD::applyTargetFrameRate = nullptr;
+    return code;
 }
 
 bool ReadText(const std::string& path, std::string& text) {
