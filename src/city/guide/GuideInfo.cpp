@@ -6,7 +6,7 @@
 #include "frame/Send.h"
 #include "frame/WindowOpener.h"
 
-GuideInfo::GuideInfo(GuideType type) : guideType(type), m_curGuide(GetStartState()), m_guideInUse(GetStartInUse()) {
+GuideInfo::GuideInfo(GuideType type) : guideType(type) {
     m_isGuide = LocalSave::GetBool(GetKey(IS_GUIDE), true);
     m_curGuide = LocalSave::GetEnum(GetKey(CUR_GUIDE), GetStartState());
     m_guideInUse = LocalSave::GetBool(GetKey(GUIDE_IN_USE), GetStartInUse());

@@ -46,6 +46,6 @@ private:
     void SendSetGuide() const;
 
     bool m_isGuide = true;
-    GuideState m_curGuide;
-    bool m_guideInUse;
+    GuideState m_curGuide = GuideState::Normal_WaitInit;
+    bool m_guideInUse = false;
 };
