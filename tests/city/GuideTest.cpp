@@ -97,6 +97,15 @@ TEST_F(GuideTest, TheWholeTutorialStepsThroughBothGuidesAndHandsOverOnce) {
     EXPECT_EQ(opener.calls, (std::vector<std::string>{"open GuideWindow", "close GuideWindow"}));
 }
 
+TEST_F(GuideTest, SendersMayNameTheGuideByItsNumber) {
+    GuideMgr& mgr = Start();
+    Send::SendMsg(SendType::NextGuide, {MsgValue(BUILD)});
+    Send::SendMsg(SendType::UseGuide, {MsgValue(BUILD)});
+    EXPECT_EQ(mgr.GetState(GuideType::BuildGuide), GS::Build_WaitChange);
+    EXPECT_EQ(mgr.GetState(GuideType::NormalGuide), GS::Normal_WaitInit);
+    EXPECT_TRUE(mgr.GetInfo(GuideType::BuildGuide)->GuideInUse());
+}
+
 TEST_F(GuideTest, EveryChangeIsStoredAtOnceUnderTheGuidesKeys) {
     Start();
     EXPECT_EQ(LocalSave::GetString("Guide_NormalGuide_CUR_GUIDE", ""), "Normal_WaitInit");
