@@ -1,7 +1,10 @@
-#include "app/BootWiring.h"
+#include "game/BootWiring.h"
+
+#include <string>
 
 #include "battle/BattleMgr.h"
 #include "battle/BossMgr.h"
+#include "camera/CameraMgr.h"
 #include "city/ads/ADHelper.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/economy/GradeMgr.h"
@@ -11,15 +14,18 @@
 #include "city/guide/GuideWindow.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "frame/BootTable.h"
+#include "frame/Launch.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
 #include "puzzle/view/GameViewMgr.h"
-
-namespace app {
+#include "ui/WindowMgr.h"
 
 // Subsystems not built yet leave their slots empty; the boot skips them.
 void WireBoot(BootTable& boot) {
@@ -51,10 +57,22 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::LevelMgr] = [] { LevelMgr::Instance().Init(); };
     boot[BootStep::GameMgr] = [] { GameMgr::Instance().Init(); };
     boot[BootStep::GameViewMgr] = [] { GameViewMgr::Instance().Init(); };
+    // The city's camera points come with its view; until then the camera stays where it is there.
+    CameraMgr::links.battlePoint = [] { return GameViewMgr::Instance().GetBattleCameraPoint(); };
+    CameraMgr::links.isNormalGuide = [] {
+        const BootTable& b = Launch::Boot();
+        return b.isNormalGuide && b.isNormalGuide();
+    };
+    CameraMgr::links.openWindowsWithoutGuide = [] { return WindowMgr::Instance().GetOpenCountWithoutGuide(); };
+    GameViewMgr::Instance().onGuideStart = [] { CameraMgr::Instance().SetGuideStart(); };
+    boot[BootStep::CameraMgr] = [] { CameraMgr::Install().Init(); };
     boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };
     boot.battleToBattle = [] { BattleMgr::Instance().SwitchState(BattleState::Battle); };
     boot.tickGameView = [] { GameViewMgr::Instance().Tick(eng::Time::deltaTime()); };
     boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
 }
 
-}  // namespace app
+void CreateBootObject(eng::Engine& engine) {
+    WireBoot(Launch::Boot());
+    engine.scene().CreateGameObject(std::string(Launch::CLASS_NAME))->AddComponent<Launch>();
+}
