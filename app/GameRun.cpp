@@ -101,16 +101,10 @@ int RunMode(const Options& options, eng::Engine& engine, eng::AppHost* input) {
         eng::UiSystem::Install(engine, render ? &render->renderer() : nullptr);
         CreateBootObject(engine);
     };
-    hooks.platformReady = [](eng::Platform& platform, eng::Application& application) {
-        // The boot keeps the screen awake; the window root's frame cap becomes the window run's rate.
-        Launch::Boot().keepScreenAwake = [&platform] { platform.SetScreenSaverEnabled(false); };
-        if (const int hz = platform.DisplayRefreshRate(); hz > 0) UIRootTwoD::displayRefreshRate = hz;
-        UIRootTwoD::applyTargetFrameRate = [&application](int fps) { application.SetTargetFrameRate(fps); };
-    };
+    hooks.platformReady = ConnectPlatform;
     hooks.input = input;
     const int code = RunRendered(options, engine, config, hooks);
-    Launch::Boot().keepScreenAwake = nullptr;
-    UIRootTwoD::applyTargetFrameRate = nullptr;
+    DisconnectPlatform();
     return code;
 }
 
@@ -124,6 +118,17 @@ bool ReadText(const std::string& path, std::string& text) {
 }
 
 }  // namespace
+
+void ConnectPlatform(eng::Platform& platform, eng::Application& application) {
+    Launch::Boot().keepScreenAwake = [&platform] { platform.SetScreenSaverEnabled(false); };
+    if (const int hz = platform.DisplayRefreshRate(); hz > 0) UIRootTwoD::displayRefreshRate = hz;
+    UIRootTwoD::applyTargetFrameRate = [&application](int fps) { application.SetTargetFrameRate(fps); };
+}
+
+void DisconnectPlatform() {
+    Launch::Boot().keepScreenAwake = nullptr;
+    UIRootTwoD::applyTargetFrameRate = nullptr;
+}
 
 int RunGame(const Options& options, const std::string& argv0) {
     eng::Log::SetSilenced(options.quiet);
