@@ -1,5 +1,5 @@
-// The guide window over the real prefab: the hand hides, shows over the crate through the camera, goes
-// to the back button, and the window closes with the build guide's end.
+// The guide window over the real prefab: the hand hides, shows over the crate and the unlock control
+// through the camera, goes to the back button, and the window closes with the build guide's end.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -83,9 +83,10 @@ protected:
     std::unique_ptr<eng::Engine> engine;
 };
 
-TEST_F(GuideWindowTest, TheHandFollowsTheGuidesFromTheCrateToTheBackButton) {
+TEST_F(GuideWindowTest, TheHandFollowsTheGuidesFromTheCrateToTheUnlockAndTheBackButton) {
     // Straight ahead of the camera: the middle of the screen.
     GuideWindow::targets().mostColorBox = [] { return std::optional<eng::Vec3>(eng::Vec3(0.f, 0.f, 10.f)); };
+    GuideWindow::targets().unlockControl = [] { return std::optional<eng::Vec3>(eng::Vec3(0.f, -2.f, 10.f)); };
     GuideWindow::targets().backButton = [] { return std::optional<eng::Vec3>(eng::Vec3(40.f, 1200.f, 0.f)); };
 
     Send::SendMsg(SendType::EnterGame, {});
@@ -104,7 +105,13 @@ TEST_F(GuideWindowTest, TheHandFollowsTheGuidesFromTheCrateToTheBackButton) {
     EXPECT_FALSE(Hand()->gameObject()->activeSelf());
 
     Next(GuideType::NormalGuide);  // the win window: the build guide takes over, hand hidden
-    Next(GuideType::BuildGuide, 3);
+    Next(GuideType::BuildGuide);   // on the way to the city
+    EXPECT_FALSE(Hand()->gameObject()->activeSelf());
+    Next(GuideType::BuildGuide);   // in the city: the unlock control, a quarter up the screen
+    ASSERT_TRUE(Hand()->gameObject()->activeSelf());
+    EXPECT_NEAR(Hand()->rect()->anchoredPosition.x, 375.f, 0.5f);
+    EXPECT_LT(Hand()->rect()->anchoredPosition.y, 667.f - 1.f);
+    Next(GuideType::BuildGuide);   // bought: the back button
     ASSERT_TRUE(Hand()->gameObject()->activeSelf());
     const eng::Vec3 p = Hand()->position();
     EXPECT_NEAR(p.x, 40.f, 1e-3f);
