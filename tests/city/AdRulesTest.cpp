@@ -1,11 +1,10 @@
 // The timed boosts' countdown and the game's interstitial rule (none during the first battle's tutorial).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "TempDir.h"
 #include "city/ads/ADHelper.h"
 #include "city/ads/ADMgr.h"
 #include "city/guide/GuideMgr.h"
@@ -24,7 +23,8 @@ namespace {
 namespace kit = Quorrel::Bundles::Internal;
 namespace svc = Quorrel::Bundles::Internal::kitsvc;
 
-// [kind, bool or seconds as an int, ...]: UseAD as [UseAD, start, type], RefreshADCount as [RefreshADCount, type, seconds].
+// [kind, ...]: UseAD as [UseAD, start, type], RefreshADCount as [RefreshADCount, type, whole seconds]; the
+// shared bus recorder reads no floats, and the countdown is what these tests are about.
 using Heard = std::vector<int>;
 
 class AdBoostTest : public ::testing::Test {
@@ -92,9 +92,8 @@ TEST(AdInterstitialRuleTest, NoInterstitialWhileTheFirstBattlesTutorialRuns) {
     eng::Log::SetSilenced(true);
     eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
     kit::ResetPublisherKit();
-    std::string pattern = (std::filesystem::temp_directory_path() / "qk-inter-XXXXXX").string();
-    const std::filesystem::path dataDir = mkdtemp(pattern.data());
-    svc::KitServices::SetDataDir(dataDir);
+    const TempDir scratch{"inter"};
+    svc::KitServices::SetDataDir(scratch.Path());
     svc::LocalServicesSettings s;
     s.ads.initSeconds = 0.1f;
     s.ads.interstitial = {0.2f, 1.f, 0.f};
@@ -123,8 +122,6 @@ TEST(AdInterstitialRuleTest, NoInterstitialWhileTheFirstBattlesTutorialRuns) {
         GuideMgr::Instance().Clear();
     }
     kit::ResetPublisherKit();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
 }
 
 }  // namespace

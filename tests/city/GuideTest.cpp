@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BusRecorder.h"
 #include "city/guide/GuideMgr.h"
 #include "data/save/LocalSave.h"
 #include "data/types/GuideStatus.h"
@@ -28,25 +29,16 @@ public:
     std::vector<std::string> calls;
 };
 
-// One SetGuide or UseGuide as [kind, guide, step] (UseGuide has no step: -1).
-using Heard = std::vector<int>;
-
 class GuideTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
         FrameWindows::SetOpener(&opener);
-        for (SendType t : {SendType::SetGuide, SendType::UseGuide}) Send::RegisterMsg(t, Listener(t));
+        bus.Listen({SendType::SetGuide, SendType::UseGuide});
     }
     void TearDown() override {
-        for (SendType t : {SendType::SetGuide, SendType::UseGuide}) Send::UnregisterMsg(t, Listener(t));
         GuideMgr::Instance().Clear();
         FrameWindows::SetOpener(nullptr);
-    }
-    BroadcastCallBack Listener(SendType type) {
-        return BroadcastCallBack(this, static_cast<std::uintptr_t>(type), [this, type](const Payload& p) {
-            heard.push_back({static_cast<int>(type), p.GetInt(0), p.Size() > 1 ? p.GetInt(1) : -1});
-        });
     }
     // A start of the game: the manager rebuilt from the store.
     GuideMgr& Start() {
@@ -55,11 +47,12 @@ protected:
         return GuideMgr::Instance();
     }
     static void Next(GuideType type) { Send::SendMsg(SendType::NextGuide, {MsgValue(type)}); }
-    static Heard Set(int guide, GS step) { return {static_cast<int>(SendType::SetGuide), guide, static_cast<int>(step)}; }
-    static Heard Use(int guide) { return {static_cast<int>(SendType::UseGuide), guide, -1}; }
+    static Heard Set(int guide, GS step) { return {SendType::SetGuide, {guide, static_cast<int>(step)}}; }
+    static Heard Use(int guide) { return {SendType::UseGuide, {guide}}; }
 
     RecordingOpener opener;
-    std::vector<Heard> heard;
+    BusRecorder bus;
+    std::vector<Heard>& heard = bus.heard;
 };
 
 TEST_F(GuideTest, AFreshInstallRunsBothGuidesFromTheirFirstStepsAndOpensTheWindowOnEnterGame) {

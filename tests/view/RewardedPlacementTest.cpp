@@ -2,11 +2,10 @@
 // its end, nothing when closed early, and the tip with nothing changed when none is ready.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "ViewFixture.h"
 #include "city/ads/ADHelper.h"
 #include "data/save/LocalSave.h"
@@ -41,9 +40,7 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         kit::ResetPublisherKit();
-        std::string pattern = (std::filesystem::temp_directory_path() / "qk-ads-XXXXXX").string();
-        dataDir = mkdtemp(pattern.data());
-        svc::KitServices::SetDataDir(dataDir);
+        svc::KitServices::SetDataDir(scratch.Path());
         svc::LocalServicesSettings s;
         s.ads.initSeconds = 0.1f;
         s.ads.rewarded.loadSeconds = 0.2f;
@@ -63,8 +60,6 @@ protected:
         SkillMgr::Instance().Clear();
         ViewFixture::TearDown();
         kit::ResetPublisherKit();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
     }
 
     // The kit's ad facade started, and a rewarded advertisement loaded unless none ever fills.
@@ -96,7 +91,7 @@ protected:
     }
     bool Paid() const { return GetParam().outcome == Outcome::Watched; }
 
-    std::filesystem::path dataDir;
+    TempDir scratch{"ads"};
     std::vector<std::string> tips;
 };
 
