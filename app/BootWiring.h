@@ -4,5 +4,7 @@
 struct BootTable;
 
 namespace app {
-void WireBoot(BootTable& boot);
+// tutorialStandIn: until the tutorial exists, a first level never won plays as the first tutorial
+// (loading screen, then the level without the main screen).
+void WireBoot(BootTable& boot, bool tutorialStandIn);
 }
