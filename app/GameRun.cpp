@@ -177,7 +177,7 @@ int RunGame(const Options& options, const std::string& argv0) {
     RegisterBattleComponents();
     RegisterPuzzleComponents();
     RegisterUiWindowComponents();
-    WireBoot(Launch::Boot(), options.startLevel == 0);
+    WireBoot(Launch::Boot(), options.startLevel <= 0);
     // The screens in every run mode: the frame opens its windows through them.
     ConnectUiToFrame();
     LevelScreens::Connect();

@@ -65,10 +65,19 @@ def logo(name, transform, size=124):
     ])
 
 
-def sky(name="BG"):
-    """A bright backdrop for screens with nothing of the scene behind them."""
-    return node(name, stretch(), [ui.image(SKY_TOP, raycast=True)], [
-        node("Low", ui.band(0, 700, pivot_y=0), [ui.image(SKY_LOW)]),
+def mix(a, b, t):
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(ca, cb))
+
+
+def sky(name="BG", bands=12):
+    """A bright backdrop for screens with nothing of the scene behind them: a sky fading to the
+    horizon in soft bands, and two hills."""
+    steps = [node(f"Sky{i}", {"anchorMin": [0, round(0.3 + 0.7 * i / bands, 4)], "anchorMax": [1, 1],
+                               "anchoredPosition": [0, 0], "size": [0, 0]}, [ui.image(mix(SKY_LOW, SKY_TOP, i / (bands - 1)))])
+             for i in range(bands)]
+    return node(name, stretch(), [ui.image(SKY_LOW, raycast=True)], steps + [
         node("HillBack", rect((0.5, 0), (-260, 120), (1100, 700)), [ui.image(HILL_DARK, radius=350)]),
         node("Hill", rect((0.5, 0), (220, -40), (1200, 720)), [ui.image(HILL, radius=360)]),
     ])
@@ -89,9 +98,9 @@ def loading_window():
              [ui.image(ui.BUTTONS["gold"][0], radius=16),
               comp("Animator", controller="ui/Anim/LoadingBar", updateMode="unscaledTime")]),
     ])
-    return ui.window("LoadingWindow", ui.window_info("System", 0, open_anim="None", close_anim="Alpha", anim_time=0.3), [
+    return ui.window("LoadingWindow", ui.window_info("System", GROUP_SCREEN, open_anim="None", close_anim="Alpha", anim_time=0.3), [
         sky(),
-        logo("Logo", rect((0.5, 1), (0, -250), (720, 320))),
+        logo("Logo", rect((0.5, 1), (0, -200), (720, 320), pivot=(0.5, 1))),
         bar,
         label("Text", "Loading...", rect((0.5, 0), (0, 250), (500, 70)), ui.BODY),
     ])
@@ -108,8 +117,9 @@ def main_window():
         ]),
     ])
     return ui.window("MainWindow", ui.window_info("Normal", GROUP_SCREEN, open_anim="Alpha"), [
+        sky("Backdrop"),
         node("Title", ui.band(1, 360, pivot_y=1), [comp("SafeAdapt")], [
-            logo("Logo", rect((0.5, 1), (0, -40), (720, 300)), 118),
+            logo("Logo", rect((0.5, 1), (0, -40), (720, 300), pivot=(0.5, 1)), 118),
         ]),
         bottom,
         node("Click", rect((0.5, 0), (255, 330), (120, 120)), [ui.text(HAND, 96)], active=False),
@@ -164,9 +174,9 @@ def skill_view(name, icon, anchor, pos):
                       [label("Text", "AD", stretch(), 24)], active=False),
              ]),
         node("Unlock", rect((0.5, 0.5), (0, 0), (150, 150)),
-             [ui.image("#2B2140", alpha=0.72, raycast=True, radius=75), comp("Button", pressedScale=0.95)], [
-                 label("Icon", "\u2716", rect((0.5, 0.5), (0, 20), (100, 60)), 44, "#C9C3D6"),
-                 label("Text", "Level 2", rect((0.5, 0.5), (0, -30), (150, 44)), 28),
+             [ui.image("#2B2140", alpha=0.88, raycast=True, radius=75), comp("Button", pressedScale=0.95)], [
+                 label("Caption", "Unlocks", rect((0.5, 0.5), (0, 18), (150, 40)), 24, "#D9D2E6"),
+                 label("Text", "Level 2", rect((0.5, 0.5), (0, -18), (150, 44)), 30),
              ]),
     ])
 

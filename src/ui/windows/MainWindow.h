@@ -25,4 +25,6 @@ public:
     eng::Button* btnCastle = nullptr;
     eng::GameObject* castleTip = nullptr;
     eng::GameObject* tipGO = nullptr;
+    // Shown when no camera draws the scene behind the screen.
+    eng::GameObject* backdrop = nullptr;
 };
