@@ -50,6 +50,10 @@ void ScreenFixture::SetUp() {
 void ScreenFixture::TearDown() {
     for (const auto& [type, name] : WATCHED)
         Send::UnregisterMsg(type, BroadcastCallBack(&owner, static_cast<std::uintptr_t>(type), {}));
+    // Open windows leave the bus before the scene that holds them goes.
+    const std::vector<std::string> open = WindowMgr::Instance().openList;
+    for (const std::string& name : open)
+        if (BaseWindow* w = WindowMgr::Instance().GetWindow(name)) w->DoClose(false);
     SkillMgr::Instance().Clear();
     LevelScreens::Disconnect();
     FrameWindows::SetOpener(nullptr);
@@ -78,6 +82,7 @@ bool ScreenFixture::StepUntil(const std::function<bool()>& done, float maxSecond
 std::vector<std::string> ScreenFixture::Sent() {
     std::vector<std::string> out = std::move(sent_);
     sent_.clear();
+    sentTypes_.clear();
     return out;
 }
 

@@ -25,7 +25,7 @@ protected:
     bool IsOpen(const std::string& name) const { return WindowMgr::Instance().IsOpen(name); }
     std::vector<std::string> Open() const { return WindowMgr::Instance().openList; }
 
-    // The watched messages sent since the last call, by name.
+    // The watched messages sent since the last call, by name; Sent() also restarts the counts.
     std::vector<std::string> Sent();
     int SentCount(SendType type) const;
 
