@@ -17,6 +17,7 @@
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "ui/WindowMgr.h"
 
 namespace app {
 namespace {
@@ -47,6 +48,7 @@ eng::OrderedJson StateSnapshot() {
     s["time"] = eng::Time::time();
     s["battleState"] = BattleStateName(BattleMgr::Instance().state);
     s["gameState"] = GameStateName(GameStateMgr::Instance().curState);
+    s["windows"] = WindowMgr::Instance().openList;
     if (auto stats = eng::RenderSystem::LastFrameStats()) {
         s["render"] = {{"drawCalls", stats->drawCalls}, {"triangles", stats->triangles}, {"instances", stats->instances}};
     }

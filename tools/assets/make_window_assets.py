@@ -173,8 +173,8 @@ def skill_view(name, icon, anchor, pos):
                  node("AddIcon", stretch(-6, -6, -6, -6), [ui.image("#2A6DB5", radius=36, outline=4, outline_color=ui.WHITE)],
                       [label("Text", "AD", stretch(), 24)], active=False),
              ]),
-        node("Unlock", rect((0.5, 0.5), (0, 0), (150, 150)),
-             [ui.image("#2B2140", alpha=0.88, raycast=True, radius=75), comp("Button", pressedScale=0.95)], [
+        node("Unlock", rect((0.5, 0.5), (0, 6), (128, 128)),
+             [ui.image("#2B2140", alpha=0.85, raycast=True, radius=64), comp("Button", pressedScale=0.95)], [
                  label("Caption", "Unlocks", rect((0.5, 0.5), (0, 18), (150, 40)), 24, "#D9D2E6"),
                  label("Text", "Level 2", rect((0.5, 0.5), (0, -18), (150, 44)), 30),
              ]),
@@ -208,7 +208,7 @@ def battle_window():
 def continue_window():
     bg = ui.panel("BG", rect((0.5, 0.5), (0, 40), (620, 560)), [
         ui.ribbon("Title", "DEFEATED", rect((0.5, 1), (0, 0), (460, 108))),
-        ui.ink_label("Desc", "Watch an ad: one more archer and half the walls back",
+        ui.ink_label("Desc", "Watch an ad: one more archer, half the walls back",
                      rect((0.5, 1), (0, -175), (540, 130)), 36),
         ui.candy_button("btnAds", "REVIVE", rect((0.5, 0), (0, 215), (460, 140)), "green", size=56, icon=PLAY),
         ui.candy_button("btnRE", "Replay", rect((0.5, 0), (0, 80), (300, 100)), "blue", size=44),
