@@ -7,6 +7,8 @@
 #include "data/types/SharedTypes.h"
 #include "frame/GameStateMgr.h"
 #include "frame/Send.h"
+#include "engine/ui/Button.h"
+#include "ui/windows/QuitWindow.h"
 #include "ui/windows/ScreenHooks.h"
 #include "ui/windows/WorldMaskWindow.h"
 
@@ -95,6 +97,24 @@ TEST_F(TransitionTest, ArrivingInTheCityAdvancesTheBuildTutorialOnlyWhileItWaits
         Brighten(DarkType::BattleToCastle);
         EXPECT_EQ(Sent(), state == ScreenHooks::BUILD_WAIT_CHANGE ? Names{"NextGuide 1"} : Names{});
     }
+}
+
+TEST_F(TransitionTest, LeavingThroughTheQuitWindowOverTheContinueWindowEndsOnTheMainScreen) {
+    WindowMgr& windows = WindowMgr::Instance();
+    windows.OpenWindow("BattleWindow");
+    windows.OpenWindow("ContinueWindow");
+    windows.OpenWindow<QuitWindow>();
+    QuitWindow& quit = *QuitWindow::Instance();
+    quit.btnClose->onClick.Invoke();
+    EXPECT_FALSE(IsOpen("QuitWindow")) << "stay";
+    windows.OpenWindow<QuitWindow>();
+    Sent();
+    quit.btnBack->onClick.Invoke();
+    EXPECT_EQ(Sent(), (Names{"StopAllEnemy 1"}));
+    ASSERT_TRUE(StepUntil([this] { return SentCount(SendType::ExitBattle) > 0; }, 2.f));
+    EXPECT_EQ(Below(Open()), (Names{"MainWindow"}));
+    Brighten(DarkType::ExitLevel);
+    EXPECT_EQ(Open(), (Names{"MainWindow"}));
 }
 
 TEST_F(TransitionTest, AStateChangeClosesTheScreensButNotTheTransitionOrTheTip) {
