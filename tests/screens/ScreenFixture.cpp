@@ -38,10 +38,13 @@ void ScreenFixture::SetUp() {
     LevelScreens::Connect();
     SkillMgr::Instance().Init();
     for (const auto& [type, name] : WATCHED) {
-        const std::string n = name;
         const SendType t = type;
-        Send::RegisterMsg(type, BroadcastCallBack(&owner, static_cast<std::uintptr_t>(type), [this, n, t](const Payload& p) {
-            sent_.push_back(n == "NextGuide" || n == "StopAllEnemy" ? n + " " + std::to_string(n == "NextGuide" ? p.GetInt(0) : p.GetBool(0)) : n);
+        std::string n = name;
+        Send::RegisterMsg(type, BroadcastCallBack(&owner, static_cast<std::uintptr_t>(type), [this, t, n](const Payload& p) {
+            // The two messages whose first value matters carry it in their journal entry.
+            if (t == SendType::NextGuide) sent_.push_back(n + " " + std::to_string(p.GetInt(0)));
+            else if (t == SendType::StopAllEnemy) sent_.push_back(n + " " + std::to_string(p.GetBool(0)));
+            else sent_.push_back(n);
             sentTypes_.push_back(t);
         }));
     }

@@ -130,7 +130,7 @@ def main_window():
 
 def confetti_controller(pieces):
     curves = []
-    for i, (x, y, fall, spin) in enumerate(pieces):
+    for i, (x, y, fall) in enumerate(pieces):
         p = f"P{i}"
         curves.append(curve(p, "localPosition.y", [(0, y), (0.25, y + 160), (1.6, y + 160 - fall)], "smooth"))
         curves.append(curve(p, "localPosition.x", [(0, x * 0.2), (0.25, x), (1.6, x * 1.2)], "smooth"))
@@ -148,14 +148,14 @@ def confetti_pieces():
         x = ((i * 137) % 700) - 350
         y = -((i * 53) % 180)
         fall = 700 + (i * 71) % 400
-        pieces.append((x, y, fall, i))
+        pieces.append((x, y, fall))
     return pieces
 
 
 def confetti():
     pieces = confetti_pieces()
     kids = []
-    for i, (x, y, _, _) in enumerate(pieces):
+    for i, (x, y, _) in enumerate(pieces):
         w, h = (22, 34) if i % 2 else (30, 18)
         kids.append(node(f"P{i}", rect((0.5, 0.75), (x * 0.2, y), (w, h)),
                          [ui.image(CONFETTI_COLOURS[i % len(CONFETTI_COLOURS)], radius=5)]))
