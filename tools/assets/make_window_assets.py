@@ -83,6 +83,31 @@ def sky(name="BG", bands=12):
     ])
 
 
+STONE = "#C9C4D6"
+STONE_DARK = "#A29CB5"
+ROOF = "#F2545B"
+DOOR = "#6B4F3A"
+
+
+def castle(name, bottom=430):
+    """A toy castle standing on the hill: keep, two towers with battlements, roofs and a gate."""
+    def block(n, x, y, w, h, colour, radius=10):
+        return node(n, rect((0.5, 0), (x, y + h / 2), (w, h)), [ui.image(colour, radius=radius)])
+    kids = [
+        block("Keep", 0, bottom, 260, 190, STONE, 16),
+        block("KeepShade", 0, bottom, 260, 34, STONE_DARK, 12),
+        block("TowerL", -170, bottom, 110, 270, STONE, 14),
+        block("TowerR", 170, bottom, 110, 270, STONE, 14),
+        block("RoofL", -170, bottom + 262, 130, 70, ROOF, 30),
+        block("RoofR", 170, bottom + 262, 130, 70, ROOF, 30),
+        block("Gate", 0, bottom, 84, 110, DOOR, 42),
+        block("Flag", 0, bottom + 190, 8, 90, STONE_DARK, 3),
+        block("Banner", 28, bottom + 244, 48, 32, ui.BUTTONS["gold"][0], 6),
+    ]
+    kids += [block(f"Merlon{i}", x, bottom + 190, 38, 36, STONE, 6) for i, x in enumerate((-105, -35, 35, 105))]
+    return node(name, stretch(), children=kids)
+
+
 # ---- loading -------------------------------------------------------------------------------------
 
 def loading_controller():
@@ -100,6 +125,7 @@ def loading_window():
     ])
     return ui.window("LoadingWindow", ui.window_info("System", GROUP_SCREEN, open_anim="None", close_anim="Alpha", anim_time=0.3), [
         sky(),
+        castle("Castle"),
         logo("Logo", rect((0.5, 1), (0, -200), (720, 320), pivot=(0.5, 1))),
         bar,
         label("Text", "Loading...", rect((0.5, 0), (0, 250), (500, 70)), ui.BODY),
@@ -117,7 +143,7 @@ def main_window():
         ]),
     ])
     return ui.window("MainWindow", ui.window_info("Normal", GROUP_SCREEN, open_anim="Alpha"), [
-        sky("Backdrop"),
+        node("Backdrop", stretch(), children=[sky(), castle("Castle", 470)]),
         node("Title", ui.band(1, 360, pivot_y=1), [comp("SafeAdapt")], [
             logo("Logo", rect((0.5, 1), (0, -40), (720, 300), pivot=(0.5, 1)), 118),
         ]),
