@@ -18,6 +18,7 @@
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "ui/WindowMgr.h"
 
 namespace app {
 eng::OrderedJson StateSnapshot() {
@@ -26,6 +27,7 @@ eng::OrderedJson StateSnapshot() {
     s["time"] = eng::Time::time();
     s["battleState"] = EnumToString(BattleMgr::Instance().state);
     s["gameState"] = EnumToString(GameStateMgr::Instance().curState);
+    s["openWindows"] = WindowMgr::Instance().openList;
     if (auto stats = eng::RenderSystem::LastFrameStats()) {
         s["render"] = {{"drawCalls", stats->drawCalls}, {"triangles", stats->triangles}, {"instances", stats->instances}};
     }

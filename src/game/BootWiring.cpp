@@ -25,10 +25,37 @@
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "frame/EnumNames.h"
+#include "data/types/GuideStatus.h"
+#include "puzzle/windows/LevelScreens.h"
+#include "ui/UiFrameBridge.h"
 #include "ui/WindowMgr.h"
+#include "ui/windows/QvMsgTipWindow.h"
+#include "ui/windows/ScreenHooks.h"
+
+namespace {
+// What the screens ask of the managers above the window layer.
+void WireScreens() {
+    ScreenHooks& hooks = ScreenHooks::Get();
+    hooks.curLevel = [] { return LevelMgr::Instance().GetLevel(); };
+    hooks.addDiamonds = [](double amount) { CurrencyMgr::Instance().AddDiamond(amount); };
+    hooks.rewardedAd = [](std::string_view placement, std::function<void()> onSuccess) {
+        const auto type = EnumParse<AdType>(placement);
+        if (!type) return;  // an unknown placement pays nothing
+        ADHelper::Instance().CheckShowRewardAD(*type, std::move(onSuccess));
+    };
+    hooks.isGuide = [](int type) { return GuideStatus::IsGuide(static_cast<GuideType>(type)); };
+    hooks.guideState = [](int type) {
+        const auto state = GuideStatus::Running(static_cast<GuideType>(type));
+        return state ? static_cast<int>(*state) : -1;
+    };
+    ADHelper::Instance().showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
+}
+}  // namespace
 
 // Subsystems not built yet leave their slots empty; the boot skips them.
 void WireBoot(BootTable& boot) {
+    WireScreens();
     // The tables also hand the units suffixes to the number formatter once loaded.
     boot.loadTables = [] { return RefDataMgr::Instance().Init(); };
     boot[BootStep::LanguageMgr] = [] { LanguageMgr::Instance().Init(); };
@@ -70,6 +97,11 @@ void WireBoot(BootTable& boot) {
     boot.battleToBattle = [] { BattleMgr::Instance().SwitchState(BattleState::Battle); };
     boot.tickGameView = [] { GameViewMgr::Instance().Tick(eng::Time::deltaTime()); };
     boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
+}
+
+void ConnectScreens() {
+    ConnectUiToFrame();
+    LevelScreens::Connect();
 }
 
 void CreateBootObject(eng::Engine& engine) {

@@ -51,6 +51,24 @@ void BaseWindow::AddClose() {
     });
 }
 
+eng::GameObject* BaseWindow::FindChild(std::string_view path) const {
+    eng::Transform* t = transform().Find(path);
+    if (!t) LogMissing(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+void BaseWindow::LogMissing(std::string_view path) const {
+    eng::Log::ErrorF("{}: control {} is missing", ClassName(), path);
+}
+
+void BaseWindow::Listen(eng::Button* button, std::function<void()> fn) {
+    if (button) button->onClick.AddListener(std::move(fn), this);
+}
+
+void BaseWindow::ClearListeners(eng::Button* button) {
+    if (button) button->onClick.RemoveListeners(this);
+}
+
 void BaseWindow::CloseWindow() { WindowMgr::Instance().CloseWindow(ClassName()); }
 
 void BaseWindow::OnClose() {
