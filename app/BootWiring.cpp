@@ -6,6 +6,8 @@
 #include "city/economy/GradeMgr.h"
 #include "city/economy/ScoreMgr.h"
 #include "city/economy/SettingsMgr.h"
+#include "city/CityHooks.h"
+#include "city/factory/FactoryMgr.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
 #include "engine/core/Time.h"
@@ -32,11 +34,16 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::SkillMgr] = [] { SkillMgr::Instance().Init(); };
     boot[BootStep::LevelMgr] = [] { LevelMgr::Instance().Init(); };
     boot[BootStep::GameMgr] = [] { GameMgr::Instance().Init(); };
+    boot[BootStep::FactoryMgr] = [] { FactoryMgr::Instance().Init(); };
     boot[BootStep::GameViewMgr] = [] { GameViewMgr::Instance().Init(); };
     boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };
     boot.battleToBattle = [] { BattleMgr::Instance().SwitchState(BattleState::Battle); };
+    boot.tickFactory = [] {
+        FactoryMgr::Instance().Tick(eng::Time::deltaTime(), BattleMgr::Instance().state == BattleState::Build);
+    };
     boot.tickGameView = [] { GameViewMgr::Instance().Tick(eng::Time::deltaTime()); };
     boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
+    CityHooks::curLevel = [] { return LevelMgr::Instance().GetLevel(); };
 }
 
 }  // namespace app
