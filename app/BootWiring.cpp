@@ -8,6 +8,7 @@
 #include "city/economy/SettingsMgr.h"
 #include "city/CityHooks.h"
 #include "city/factory/FactoryMgr.h"
+#include "city/view/FactoryViewMgr.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
 #include "engine/core/Time.h"
@@ -36,6 +37,7 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::GameMgr] = [] { GameMgr::Instance().Init(); };
     boot[BootStep::FactoryMgr] = [] { FactoryMgr::Instance().Init(); };
     boot[BootStep::GameViewMgr] = [] { GameViewMgr::Instance().Init(); };
+    boot[BootStep::FactoryViewMgr] = [] { FactoryViewMgr::Instance().Init(); };
     boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };
     boot.battleToBattle = [] { BattleMgr::Instance().SwitchState(BattleState::Battle); };
     boot.tickFactory = [] {

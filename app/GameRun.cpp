@@ -19,10 +19,12 @@
 #include "engine/storage/SqlitePrefStore.h"
 #include "app/AutoPlayer.h"
 #include "app/BootWiring.h"
+#include "app/CityPreview.h"
 #include "app/LevelFlow.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "battle/BattleComponents.h"
+#include "city/view/CityComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -175,6 +177,7 @@ int RunGame(const Options& options, const std::string& argv0) {
     RegisterBattleComponents();
     RegisterPuzzleComponents();
     RegisterUiWindowComponents();
+    RegisterCityComponents();
     WireBoot(Launch::Boot());
     eng::Engine engine;
     // The kit boots itself beside the game; nothing of the game waits for it.
@@ -192,6 +195,8 @@ int RunGame(const Options& options, const std::string& argv0) {
     else if (options.autoplay || playerAtWindow) start = LevelFlow::CURRENT_LEVEL;
     LevelFlow flow(start);
     flow.Install(engine);
+    CityPreview city(options.city == "collect");
+    if (!options.city.empty()) city.Install();
     if (playerAtWindow) {
         // No win or continue screens yet: a won level leads on to the next, a lost one is played again.
         flow.onWin = [&flow](int) { flow.NextLevel(); };
