@@ -149,22 +149,39 @@ def island():
     ])
 
 
+def diamond(name, pos, size, euler=None):
+    """A cut gem: a short cone up and a long cone down."""
+    return node(name, pos, euler, (size, size, size), None, [
+        part("Crown", "cone", DIAMOND, (0, 0.15, 0), (1.0, 0.3, 1.0), material=SHINY, shadows=False),
+        part("Pavilion", "cone", "#2FB6DA", (0, -0.3, 0), (1.0, 0.6, 1.0), (180, 0, 0), material=SHINY, shadows=False),
+    ])
+
+
 def unlock_ui():
-    """The floating price sign over the next site: a scaffold, a pill with the price and the tap target."""
-    return node("UnlockUI", (SITES[0][0], 0, SITES[0][1]), None, (1.4, 1.4, 1.4), children=[
-        part("Scaffold", "rounded_cube", "#FFFFFF", (0, 0.55, 0), (1.2, 1.1, 1.2), material={
-            "color": [1, 1, 1, 0.35], "lit": True, "transparent": True}, shadows=False),
-        part("Beam", "cube", WOOD, (0, 1.15, 0), (1.4, 0.08, 0.08)),
-        node("Sign", (0, 2.0, 0), children=[
+    """The next site to buy: a fenced building plot with a floating price sign and the tap target."""
+    posts = []
+    for k, (x, z) in enumerate([(-0.9, -0.9), (0.9, -0.9), (0.9, 0.9), (-0.9, 0.9)]):
+        posts.append(part(f"Post{k}", "cylinder", WOOD_DARK, (x, 0.25, z), (0.1, 0.5, 0.1)))
+    rails = [part("RailF", "cube", WOOD, (0, 0.32, -0.9), (1.8, 0.07, 0.05)),
+             part("RailB", "cube", WOOD, (0, 0.32, 0.9), (1.8, 0.07, 0.05)),
+             part("RailL", "cube", WOOD, (-0.9, 0.32, 0), (0.05, 0.07, 1.8)),
+             part("RailR", "cube", WOOD, (0.9, 0.32, 0), (0.05, 0.07, 1.8))]
+    return node("UnlockUI", (SITES[0][0], 0, SITES[0][1]), None, (1.3, 1.3, 1.3), children=[
+        part("Plot", "cylinder", "#C8A26B", (0, 0.01, 0), (1.9, 0.02, 1.9), shadows=False),
+        *posts, *rails,
+        part("Crate", "rounded_cube", WOOD, (0.45, 0.15, 0.35), (0.3, 0.3, 0.3)),
+        part("Planks", "cube", "#D9B07A", (-0.35, 0.06, 0.4), (0.7, 0.08, 0.22), (0, 15, 0)),
+        node("Sign", (0, 2.1, 0), children=[
             node("Face", components=[comp("LookAtCamera")], children=[
-                part("Pill", "rounded_cube", "#1E2A44", (0, 0, 0.06), (2.0, 0.7, 0.08), shadows=False),
-                part("Gem", "sphere", DIAMOND, (-0.62, 0, 0.0), (0.34, 0.34, 0.1), material=SHINY, shadows=False),
+                part("Pill", "rounded_cube", "#1E2A44", (0, 0, 0.06), (2.1, 0.74, 0.08), shadows=False),
+                part("Rim", "rounded_cube", "#FFFFFF", (0, 0, 0.09), (2.2, 0.84, 0.04), shadows=False),
+                diamond("Gem", (-0.66, 0.02, 0.0), 0.42),
             ]),
-            node("Arrow", (0, -0.62, 0), children=[
+            node("Arrow", (0, -0.7, 0), children=[
                 part("Tip", "cone", GOLD, (0, 0, 0), (0.36, 0.3, 0.36), (180, 0, 0), material=SHINY)]),
         ]),
-        node("Cost", (0.2, 2.0, 0), components=[
-            comp("TextMesh", text="20", size=50, unitSize=0.01, color="#FFFFFF", outlineWidth=3.0,
+        node("Cost", (0.22, 2.1, 0), components=[
+            comp("TextMesh", text="20", size=52, unitSize=0.01, color="#FFFFFF", outlineWidth=3.0,
                  outlineColor="#0E1424", align="center", faceCamera=True)]),
         # What the camera's tap test looks for.
         node("Click", (0, 1.2, 0), tag="UnlockBuild", layer=CLICK_LAYER, components=[
@@ -203,7 +220,8 @@ def house(w, d, h, wall, roof, roof_h=None, door=True, windows=2, y=0.0, roof_ki
     roof_h = roof_h if roof_h is not None else h * 0.7
     parts = [part("Walls", "rounded_cube", wall, (0, y + h / 2, 0), (w, h, d))]
     if roof_kind == "wedge":
-        parts.append(gable("Roof", roof, (0, y + h + roof_h / 2, 0), (w + 0.16, roof_h, d + 0.16)))
+        # The ridge runs towards the camera, so every house shows its gable end.
+        parts.append(gable("Roof", roof, (0, y + h + roof_h / 2, 0), (w + 0.16, roof_h, d + 0.16), along_z=True))
     elif roof_kind == "cone":
         parts.append(part("Roof", "cone", roof, (0, y + h + roof_h / 2, 0), (w * 1.25, roof_h, d * 1.25)))
     elif roof_kind == "dome":
@@ -266,7 +284,7 @@ def b_smithy(s):
 def b_tavern(s):
     return (house(1.15 * s, 0.9 * s, 0.55 * s, CREAM, ROOF_GREEN, 0.0, windows=2, roof_kind="none") +
             house(1.05 * s, 0.85 * s, 0.45 * s, WOOD, ROOF_GREEN, 0.45 * s, door=False, windows=3, y=0.55 * s)[0:1] + [
-                gable("Roof", ROOF_GREEN, (0, 1.0 * s + 0.22 * s, 0), (1.2 * s, 0.45 * s, 1.0 * s)),
+                gable("Roof", ROOF_GREEN, (0, 1.0 * s + 0.22 * s, 0), (1.2 * s, 0.45 * s, 1.0 * s), along_z=True),
                 part("Barrel", "cylinder", WOOD_DARK, (0.7 * s, 0.16, -0.3 * s), (0.26, 0.32, 0.26)),
                 part("Sign", "rounded_cube", GOLD, (-0.45 * s, 0.75 * s, -0.5 * s), (0.3, 0.2, 0.04), material=SHINY),
             ])
@@ -381,7 +399,7 @@ MODELS = [b_hut, b_farm, b_bakery, b_windmill, b_smithy, b_tavern, b_market, b_r
           b_guild, b_mage, b_barracks, b_palace, b_cathedral]
 BUILDINGS = [(m, 1.0 + 0.035 * i) for i, m in enumerate(MODELS)]
 
-BAR_W, BAR_H = 150, 30
+BAR_W, BAR_H = 130, 28
 COLLECT_SCALE = 0.012  # canvas units to world units
 
 
@@ -394,15 +412,15 @@ def collect_ui(height):
                               [ui.comp("Image", color="#4FD8F5", imageType="Filled", fillMethod="Horizontal",
                                        fillOrigin="Left", fillAmount=0.0)]),
                   ])
-    button = ui.node("btnCollect", ui.rect((0.5, 0.5), (0, 6), (124, 124)), [
-        ui.image(ui.BUTTONS["green"][1], raycast=True, radius=62, outline=5, outline_color=ui.WHITE,
+    button = ui.node("btnCollect", ui.rect((0.5, 0.5), (0, 6), (176, 88)), [
+        ui.image(ui.BUTTONS["green"][1], raycast=True, radius=44, outline=5, outline_color=ui.WHITE,
                  shadow=10, shadow_offset=(0, -6)),
         ui.comp("Button", pressedScale=0.88)], [
-        ui.node("Face", ui.stretch(6, 12, 6, 4), [ui.image(ui.BUTTONS["green"][0], radius=54)]),
-        ui.node("Shine", ui.stretch(24, 64, 24, 12), [ui.image(ui.WHITE, alpha=0.3, radius=20)]),
+        ui.node("Face", ui.stretch(6, 12, 6, 4), [ui.image(ui.BUTTONS["green"][0], radius=38)]),
+        ui.node("Shine", ui.stretch(26, 50, 26, 10), [ui.image(ui.WHITE, alpha=0.3, radius=14)]),
     ], active=False)
-    gem = gem_image("imgDiamond", ui.rect((0.5, 0.5), (-34, 10), (34, 34)), 34, active=False)
-    num = ui.label("txtnum", "0", ui.rect((0.5, 0.5), (14, 10), (90, 50)), size=34, align="MiddleLeft", active=False)
+    gem = gem_image("imgDiamond", ui.rect((0.5, 0.5), (-50, 12), (40, 40)), 40, active=False)
+    num = ui.label("txtnum", "0", ui.rect((0.5, 0.5), (18, 12), (110, 56)), size=36, align="MiddleCenter", active=False)
     inner = ui.node("Collect", ui.rect((0.5, 0.5), (0, 0), (200, 140)), None, [bar, button, gem, num])
     panel = ui.node("Collect", None, [
         comp("Canvas", renderMode="world"), comp("GraphicRaycaster"), comp("LookAtCamera"),
@@ -482,10 +500,10 @@ WALKER_COLOURS = ["#E5533D", "#3F7FD9", "#3FA34D", "#FFC83D", "#8E5BD6"]
 
 
 def walker():
-    s = 0.55
+    s = 1.0  # big enough to read from the city camera
     return node("BuildPeople", components=[
         comp("BuildPeopleProxy"),
-        comp("NavAgent", speed=0.9, radius=0.12, stoppingDistance=0.0, updateRotation=True, angularSpeed=540),
+        comp("NavAgent", speed=1.2, radius=0.2, stoppingDistance=0.0, updateRotation=True, angularSpeed=540),
         comp("Animator", controller="Anim/BuildPeople"),
     ], children=[
         battle.shadow(0.16),
