@@ -175,9 +175,13 @@ def candy_button(name, value, transform, colour="green", size=BUTTON, icon=None,
              [image(WHITE, alpha=0.32, radius=h * 0.14)]),
     ]
     if icon is not None and value:
+        # Icon and label as one centred pair.
         isz = icon_size or size * 1.1
-        kids.append(label("Icon", icon, rect((0, 0.5), (r * 0.5 + isz * 0.55 + 8, lip / 2), (isz * 1.2, isz * 1.2)), isz))
-        kids.append(label("Text", value, stretch(left=isz * 1.1 + 12, bottom=lip), size))
+        tw = len(value) * size * 0.62
+        gap = size * 0.25
+        left = -(isz + gap + tw) / 2
+        kids.append(label("Icon", icon, rect((0.5, 0.5), (left + isz / 2, lip / 2), (isz * 1.2, isz * 1.2)), isz))
+        kids.append(label("Text", value, rect((0.5, 0.5), (left + isz + gap + tw / 2, lip / 2), (tw + size, h - lip)), size))
     elif icon is not None:
         kids.append(label("Icon", icon, stretch(bottom=lip), icon_size or size))
     else:
