@@ -81,6 +81,7 @@ SITES = [
     (5.2, -4.7), (-5.2, -4.7), (2.6, -5.0), (-2.6, -5.0), (0.0, -7.5),
 ]
 ISLAND_RADIUS = 9.6
+CITY_ORIGIN = (0, 0, -90)
 CASTLE_Z = 5.2
 
 
@@ -197,7 +198,8 @@ def camera_point(target, pitch, distance):
 
 def castle():
     sites = [node(str(i), (x, 0, z)) for i, (x, z) in enumerate(SITES)]
-    return node("Castle", children=[
+    # Well behind the battle field, so neither ever shows in the other's camera.
+    return node("Castle", CITY_ORIGIN, children=[
         node("Sun", None, (48, 28, 0), components=[
             comp("DirectionalLight", intensity=0.85, ambient=0.6, shadowStrength=0.45)]),
         island(),

@@ -141,9 +141,9 @@ void FacilityView::CreatePeople() {
     eng::GameObject* go = ObjectPool::Instance().Get("Build", "BuildPeople", peopleRoot_, false);
     if (!go) return;
     eng::Transform& t = go->transform();
-    // The walkers' root sits at the world origin, so world placements serve as local ones.
-    t.SetLocalPosition(createPoint->position());
-    t.SetLocalRotation(createPoint->rotation());
+    // At the door, wherever the castle stands.
+    t.SetPosition(createPoint->position());
+    t.SetRotation(createPoint->rotation());
     t.SetLocalScale(eng::Vec3(1.f));
     if (auto* walker = go->GetComponent<BuildPeopleProxy>()) walker->StartMove(info->curIndex);
 }
