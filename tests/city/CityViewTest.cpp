@@ -16,7 +16,10 @@
 #include "engine/anim/NavAgent.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "frame/ObjectPool.h"
@@ -85,6 +88,23 @@ TEST_F(CityViewTest, CollectingAFullBarPaysAndSendsTenDiamondsFromTheIcon) {
     EXPECT_LT(full.itemGO->transform().localScale().x, 0.95f);
     Run(0.3f);
     EXPECT_NEAR(full.itemGO->transform().localScale().x, 1.f, 1e-4);
+}
+
+TEST_F(CityViewTest, AFingerOnTheCollectPillOverTheBuildingCollects) {
+    eng::UiSystem::Install(*engine, nullptr, true);
+    Store(2, {1}, 5);
+    Boot();
+    Run(0.2f);  // the panels turn to the camera and the animator shows the pill
+    FacilityView& full = *View().viewList[1];
+    const eng::Rect r = eng::RectLayout::ScreenRect(full.btnCollect->transform());
+    ASSERT_GT(r.width, 10.f);
+    const float x = r.x + r.width / 2, y = eng::Input::screenSize().y - (r.y + r.height / 2);
+    eng::Input::QueuePointer(0, x, y, eng::TouchPhase::Began);
+    Run(1.f / 60.f);
+    eng::Input::QueuePointer(0, x, y, eng::TouchPhase::Ended);
+    Run(1.f / 60.f);
+    EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 5.0 + full.info->GetGain());
+    EXPECT_EQ(Sent(SendType::ShowFlyCoin), 1);
 }
 
 TEST_F(CityViewTest, BuyingGrowsTheBuildingAndMovesTheSignOn) {
