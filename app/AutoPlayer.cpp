@@ -23,45 +23,20 @@
 namespace app {
 namespace {
 
-constexpr int COLORS = 9;
-
-// The colours the enemies will ask for, soonest first: the field's unreserved hit points nearest
-// the wall first, then the queue. Arrows the slots hold and have not aimed yet cover the earliest
-// of their colour, so what is left is what the pile must give.
-std::vector<int> UncoveredDemand(int lookahead) {
-    std::vector<int> out;
+// The level as the choice of crate sees it; empty while no level is built.
+CrateDemand ReadDemand() {
+    CrateDemand d;
     const GameView* view = GameViewMgr::Instance().View();
     const GameMgr& game = GameMgr::Instance();
-    if (!view || !view->enemyView || !game.info) return out;
+    if (!view || !view->enemyView || !game.info) return d;
     EnemyView& enemies = *view->enemyView;
-
-    std::array<int, COLORS + 1> held{};
     for (const VacanciesItemInfo& slot : game.info->vacanciesInfo.infoList)
-        if (slot.inUse && slot.colorNum >= 1 && slot.colorNum <= COLORS) held[static_cast<std::size_t>(slot.colorNum)] += slot.FreeAmmo();
-
-    std::vector<std::pair<float, int>> field;
-    for (int c = 1; c <= COLORS; ++c)
-        for (EnemyProxy* e : enemies.GetCanShootTargetList(c, true)) field.emplace_back(e->transform().position().z, c);
-    std::stable_sort(field.begin(), field.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-
-    auto take = [&](int c) {
-        if (c < 1 || c > COLORS) return;
-        int& h = held[static_cast<std::size_t>(c)];
-        if (h > 0) {
-            --h;
-            return;
-        }
-        out.push_back(c);
-    };
-    for (const auto& [z, c] : field) {
-        if (static_cast<int>(out.size()) >= lookahead) return out;
-        take(c);
-    }
-    for (ProductType c : enemies.useColorList) {
-        if (static_cast<int>(out.size()) >= lookahead) break;
-        take(static_cast<int>(c));
-    }
-    return out;
+        if (slot.inUse && slot.colorNum >= 1 && slot.colorNum <= CrateDemand::COLOR_COUNT)
+            d.held[static_cast<std::size_t>(slot.colorNum)] += slot.FreeAmmo();
+    for (int c = 1; c <= CrateDemand::COLOR_COUNT; ++c)
+        for (EnemyProxy* e : enemies.GetCanShootTargetList(c, true)) d.field.emplace_back(e->transform().position().z, c);
+    for (ProductType c : enemies.useColorList) d.queue.push_back(static_cast<int>(c));
+    return d;
 }
 
 }  // namespace
@@ -78,13 +53,45 @@ AutoPlayer::~AutoPlayer() {
     flow_.onCastleFallen = nullptr;
 }
 
+std::vector<int> AutoPlayer::UncoveredDemand(const CrateDemand& demand, int lookahead) {
+    std::vector<int> out;
+    std::vector<std::pair<float, int>> field = demand.field;
+    std::stable_sort(field.begin(), field.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::array<int, CrateDemand::COLOR_COUNT + 1> held = demand.held;
+    auto take = [&](int c) {
+        if (c < 1 || c > CrateDemand::COLOR_COUNT) return;
+        int& h = held[static_cast<std::size_t>(c)];
+        if (h > 0) {
+            --h;
+            return;
+        }
+        out.push_back(c);
+    };
+    for (const auto& [z, c] : field) {
+        if (static_cast<int>(out.size()) >= lookahead) return out;
+        take(c);
+    }
+    for (int c : demand.queue) {
+        if (static_cast<int>(out.size()) >= lookahead) break;
+        take(c);
+    }
+    return out;
+}
+
+std::optional<std::size_t> AutoPlayer::ChooseCrate(const std::vector<int>& demand, const std::vector<int>& freeColours) {
+    for (int c : demand)
+        for (std::size_t i = 0; i < freeColours.size(); ++i)
+            if (freeColours[i] == c) return i;
+    return std::nullopt;
+}
+
 BoxView* AutoPlayer::ChooseBox(const std::vector<BoxView*>& free) {
     if (free.empty()) return nullptr;
-    for (int c : UncoveredDemand(LOOKAHEAD)) {
-        for (BoxView* box : free)
-            if (static_cast<int>(box->data().ProductType) == c) return box;
-    }
-    return nullptr;
+    std::vector<int> colours;
+    colours.reserve(free.size());
+    for (const BoxView* box : free) colours.push_back(static_cast<int>(box->data().ProductType));
+    const std::optional<std::size_t> pick = ChooseCrate(UncoveredDemand(ReadDemand(), LOOKAHEAD), colours);
+    return pick ? free[*pick] : nullptr;
 }
 
 std::optional<eng::Vec2> AutoPlayer::TapPoint(const BoxView& box) {

@@ -3,8 +3,11 @@
 // level and walks on through the win window. One line per finished level, a summary at the end.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/LevelFlow.h"
@@ -24,6 +27,17 @@ struct AutoPlayResult {
     int hp = 0;
     int maxHp = 0;
     int revives = 0;
+};
+
+// What the choice of crate looks at, read off the level as plain numbers. Colours are 1..COLOR_COUNT.
+struct CrateDemand {
+    static constexpr int COLOR_COUNT = 9;
+    // (distance from the wall, colour) of each enemy hit point no arrow is reserved for, any order.
+    std::vector<std::pair<float, int>> field;
+    // Colours of the enemies still to come, in their order.
+    std::vector<int> queue;
+    // Arrows the slots hold and have not aimed yet, by colour.
+    std::array<int, COLOR_COUNT + 1> held{};
 };
 
 class AutoPlayer final : public eng::AppHost {
@@ -48,6 +62,11 @@ public:
 
     // The free crate to tap now, or null: needed soonest within the lookahead.
     static BoxView* ChooseBox(const std::vector<BoxView*>& free);
+    // The colours the pile must still give, soonest first, at most `lookahead`: the field nearest the
+    // wall first, then the queue; held arrows cover the earliest entries of their colour.
+    static std::vector<int> UncoveredDemand(const CrateDemand& demand, int lookahead);
+    // Index into `freeColours` of the crate to tap: the first colour of `demand` a free crate has.
+    static std::optional<std::size_t> ChooseCrate(const std::vector<int>& demand, const std::vector<int>& freeColours);
     // A screen point (origin bottom-left) where a tap lands on the crate itself, if any.
     static std::optional<eng::Vec2> TapPoint(const BoxView& box);
 

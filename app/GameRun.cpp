@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
-#include "engine/core/CoreComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,29 +17,21 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/SqlitePrefStore.h"
 #include "app/AutoPlayer.h"
-#include "app/BootWiring.h"
 #include "app/CityPreview.h"
+#include "app/GameIdentity.h"
 #include "app/LevelFlow.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
-#include "battle/BattleComponents.h"
-#include "city/view/CityComponents.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ScenePointer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/render/RenderComponents.h"
 #include "publisher_kit/KitInstall.h"
-#include "puzzle/PuzzleComponents.h"
-#include "ui/UiWindowComponents.h"
 #include "puzzle/authoring/LayoutAuthoring.h"
 #include "app/RenderedRun.h"
-#include "data/lang/DataComponents.h"
 #include "data/save/LocalSave.h"
-#include "frame/FrameComponents.h"
-#include "frame/Launch.h"
+#include "game/BootWiring.h"
+#include "game/GameComponents.h"
 
 namespace app {
 namespace {
@@ -124,10 +115,6 @@ bool ReadText(const std::string& path, std::string& text) {
 
 }  // namespace
 
-void CreateBootObject(eng::Engine& engine) {
-    engine.scene().CreateGameObject(std::string(Launch::CLASS_NAME))->AddComponent<Launch>();
-}
-
 int RunGame(const Options& options, const std::string& argv0) {
     eng::Log::SetSilenced(options.quiet);
     // A script is read and checked before anything starts, so a bad line costs no boot.
@@ -153,14 +140,17 @@ int RunGame(const Options& options, const std::string& argv0) {
     }
     eng::Resources::SetRoot(resources);
 
-    std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir(GAME_FOLDER) : std::filesystem::path(options.dataDir);
     eng::PrefStore::SetCurrent(std::make_unique<eng::SqlitePrefStore>(dataDir));
     LocalSave::SetDataFolder(dataDir);
     if (options.dumpPrefs) {
         DumpPrefs();
         return 0;
     }
-    if (options.authorLayouts) return RunLayoutAuthoring(resources.string());
+    if (options.authorLayouts) {
+        RegisterGameComponents();
+        return RunLayoutAuthoring(resources.string());
+    }
 
     std::uint64_t seed = options.seedGiven
                              ? options.seed
@@ -168,17 +158,7 @@ int RunGame(const Options& options, const std::string& argv0) {
     eng::Random::Seed(seed);
     eng::Log::InfoF("seed {}", seed);
 
-    eng::RegisterCoreComponents();
-    RegisterFrameComponents();
-    RegisterDataComponents();
-    eng::RegisterAnimComponents();
-    eng::RegisterPhysicsComponents();
-    eng::RegisterRenderComponents();
-    RegisterBattleComponents();
-    RegisterPuzzleComponents();
-    RegisterUiWindowComponents();
-    RegisterCityComponents();
-    WireBoot(Launch::Boot());
+    RegisterGameComponents();
     eng::Engine engine;
     // The kit boots itself beside the game; nothing of the game waits for it.
     Quorrel::KitOptions kit;
@@ -225,6 +205,19 @@ int RunGame(const Options& options, const std::string& argv0) {
         if (code == 0) code = 2;
     }
     return code;
+}
+
+int RunCommandLine(const std::vector<std::string>& args, const std::string& argv0, std::FILE* out, std::FILE* err) {
+    const ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.options) {
+        std::fprintf(err, "quiverkeep: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(HelpText().c_str(), out);
+        return 0;
+    }
+    return RunGame(*parsed.options, argv0);
 }
 
 }  // namespace app

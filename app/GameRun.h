@@ -1,18 +1,16 @@
-// One run of the game for the given flags; returns the process exit code.
+// One run of the game for the given flags, or for the command line; returns the process exit code.
 #pragma once
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 
-namespace eng {
-class Engine;
-}
-
 namespace app {
 int RunGame(const Options& options, const std::string& argv0);
-
-// Creates the scene's boot object; every run mode calls it once its platform is up, since the boot
-// opens the loading window at once.
-void CreateBootObject(eng::Engine& engine);
+// The binary's whole life: parses `args` (argv without the program), prints the help or a bad flag's
+// one line (exit 2), else runs the game.
+int RunCommandLine(const std::vector<std::string>& args, const std::string& argv0, std::FILE* out = stdout,
+                   std::FILE* err = stderr);
 }  // namespace app

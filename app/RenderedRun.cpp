@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/GameIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/platform/LowLevelLog.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -77,6 +78,7 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
     const RenderMode mode = RenderModeFor(options);
 
     eng::PlatformConfig platformConfig;
+    platformConfig.title = GAME_TITLE;
     std::unique_ptr<eng::Platform> platform;
     if (mode == RenderMode::Headless) {
         platform = std::make_unique<eng::HeadlessPlatform>();
@@ -102,6 +104,7 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
     eng::RenderSystem renderSystem(renderer, *platform);
     renderSystem.Attach(engine);
     eng::RenderHost platformHost(*platform, renderer);
+    platformHost.SetScreenshotPrefix(GAME_FOLDER);
     ChainedHost host(platformHost, hooks.input);
 
     if (mode == RenderMode::Window) {

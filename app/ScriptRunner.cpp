@@ -78,11 +78,23 @@ ScriptParse ParseScript(const std::string& text) {
             } else {
                 return fail("tap takes X Y (screen pixels, origin bottom-left) or an object name");
             }
+        } else if (verb == "drag") {
+            float v[5] = {};
+            bool ok = w.size() == 6;
+            for (std::size_t i = 0; ok && i < 5; ++i) ok = Number(w[i + 1], v[i]) && std::isfinite(v[i]) && v[i] >= 0;
+            if (!ok) return fail("drag takes X1 Y1 X2 Y2 (screen pixels, origin bottom-left) and seconds, all >= 0");
+            c.kind = ScriptCommand::Kind::Drag;
+            c.point = eng::Vec2(v[0], v[1]);
+            c.to = eng::Vec2(v[2], v[3]);
+            c.seconds = v[4];
+        } else if (verb == "wheel") {
+            if (w.size() != 2 || !Number(w[1], c.delta) || !std::isfinite(c.delta)) return fail("wheel takes one number");
+            c.kind = ScriptCommand::Kind::Wheel;
         } else if (verb == "dump" || verb == "quit") {
             if (w.size() != 1) return fail(verb + " takes nothing");
             c.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Quit;
         } else {
-            return fail("unknown command '" + verb + "' (wait, frames, tap, dump, quit)");
+            return fail("unknown command '" + verb + "' (wait, frames, tap, drag, wheel, dump, quit)");
         }
         out.commands.push_back(std::move(c));
     }
@@ -167,6 +179,24 @@ bool ScriptRunner::Step() {
                 ++next_;
                 return true;
             }
+            case ScriptCommand::Kind::Drag: {
+                const float screenH = eng::Input::screenSize().y;
+                if (!waiting_) {
+                    waiting_ = true;
+                    dragStart_ = eng::Time::time();
+                    eng::Input::QueuePointer(0, c.point.x, screenH - c.point.y, eng::TouchPhase::Began);
+                    return true;
+                }
+                const double t = c.seconds > 0 ? (eng::Time::time() - dragStart_) / c.seconds : 1.0;
+                const eng::Vec2 p = t >= 1.0 ? c.to : c.point + (c.to - c.point) * static_cast<float>(t);
+                eng::Input::QueuePointer(0, p.x, screenH - p.y, eng::TouchPhase::Moved);
+                if (t + 1e-9 < 1.0) return true;
+                eng::Input::QueuePointer(0, p.x, screenH - p.y, eng::TouchPhase::Ended);
+                waiting_ = false;
+                ++next_;
+                return true;
+            }
+            case ScriptCommand::Kind::Wheel: eng::Input::QueueWheel(c.delta); break;
             case ScriptCommand::Kind::Dump:
                 if (dump_) {
                     std::fputs((dump_() + "\n").c_str(), stdout);

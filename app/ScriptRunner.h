@@ -6,6 +6,9 @@
 //   tap X Y         press and release at a screen point (pixels, origin bottom-left)
 //   tap NAME        press and release on the named scene object ("Game/Box" path from a root, or
 //                   the first active object of that name), at its screen point through the main camera
+//   drag X1 Y1 X2 Y2 S   one finger pressed at the first point, moved evenly to the second over S
+//                   scaled seconds, lifted there
+//   wheel N         turn the zoom wheel by N (positive zooms in)
 //   dump            print the STATE line now
 //   quit            end the run (exit 0)
 //
@@ -24,12 +27,14 @@
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, TapPoint, TapName, Dump, Quit };
+    enum class Kind { Wait, Frames, TapPoint, TapName, Drag, Wheel, Dump, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0.0;
     long frames = 0;
     eng::Vec2 point{0.f};
+    eng::Vec2 to{0.f};  // where a drag ends
+    float delta = 0.f;  // wheel turn
     std::string name;
 };
 
@@ -64,6 +69,7 @@ private:
     bool waiting_ = false;
     double waitUntil_ = 0.0;
     long framesLeft_ = 0;
+    double dragStart_ = 0.0;
     bool releasePending_ = false;
     eng::Vec2 releaseAt_{0.f};
     std::optional<std::string> error_;

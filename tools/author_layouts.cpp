@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/GameComponents.h"
 #include "puzzle/authoring/LayoutAuthoring.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [resources folder]\n", argv[0]);
         return 2;
     }
+    RegisterGameComponents();
     return RunLayoutAuthoring(argc == 2 ? argv[1] : QK_DEFAULT_RESOURCES);
 }

@@ -1,12 +1,10 @@
 // Costs of the frame's hot paths: one message through the bus, one pooled object out and back.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "TempResources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -44,12 +42,7 @@ BENCHMARK(BM_BusDropped);
 class PoolScene {
 public:
     PoolScene() {
-        root_ = std::filesystem::temp_directory_path() / ("qk_bench_pool_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root_ / "Prefab" / "Item");
-        std::ofstream(root_ / "Prefab" / "Item" / "Arrow.prefab.json")
-            << R"({"name": "Arrow", "children": [{"name": "Tip"}, {"name": "Shaft"}]})";
-        eng::Resources::SetRoot(root_);
-        eng::Resources::ClearCache();
+        root_.Write("Prefab/Item/Arrow.prefab.json", R"({"name": "Arrow", "children": [{"name": "Tip"}, {"name": "Shaft"}]})");
         engine_ = std::make_unique<eng::Engine>();
         ObjectPool::Instance().Clear();
         ObjectPool::Instance().Init();
@@ -57,11 +50,10 @@ public:
     ~PoolScene() {
         ObjectPool::Instance().Clear();
         engine_.reset();
-        std::filesystem::remove_all(root_);
     }
 
 private:
-    std::filesystem::path root_;
+    TempResources root_{"bench-pool"};
     std::unique_ptr<eng::Engine> engine_;
 };
 

@@ -1,10 +1,9 @@
 // Cost per event of the kit's reporting calls, from the facade to the line in "events.jsonl".
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
+#include "TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
@@ -26,9 +25,7 @@ public:
         kit::ResetPublisherKit();
         eng::Log::SetSilenced(true);
         eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
-        std::string pattern = (std::filesystem::temp_directory_path() / "qk-kit-bench-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-        svc::KitServices::SetDataDir(dir_);
+        svc::KitServices::SetDataDir(dir_.Path());
         svc::LocalServicesSettings s;
         s.socialInitSeconds = 0.f;
         svc::KitServices::UseLocal(s);
@@ -43,12 +40,10 @@ public:
     ~Services() {
         engine_.reset();
         kit::ResetPublisherKit();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
 private:
-    std::filesystem::path dir_;
+    TempDir dir_{"kit-bench"};
     std::unique_ptr<eng::Engine> engine_;
 };
 

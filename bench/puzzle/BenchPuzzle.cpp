@@ -1,11 +1,10 @@
 // Fresh levels from the shipped layout library: generation plus the JSON write to the store.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
+#include "TempDir.h"
 #include "data/tables/RefDataMgr.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
@@ -60,12 +59,10 @@ BENCHMARK(BM_FreshLevels_MemoryStore)->Unit(benchmark::kMillisecond);
 // The game's real store: one durable upsert per stored layout.
 void BM_FreshLevels_SqliteStore(benchmark::State& state) {
     Boot();
-    const auto dir = std::filesystem::temp_directory_path() / ("qk_bench_puzzle_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    eng::PrefStore::SetCurrent(std::make_unique<eng::SqlitePrefStore>(dir));
+    const TempDir dir("bench-puzzle");
+    eng::PrefStore::SetCurrent(std::make_unique<eng::SqlitePrefStore>(dir.Path()));
     GenerateLevels(state);
     eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FreshLevels_SqliteStore)->Unit(benchmark::kMillisecond);
 

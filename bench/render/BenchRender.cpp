@@ -6,15 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
 #include <fmt/format.h>
-#include <unistd.h>
 
+#include "TempResources.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -39,7 +37,7 @@ struct Gpu {
     eng::SdlPlatform platform;
     eng::Renderer renderer;
     bool ok = false;
-    std::filesystem::path resources;
+    TempResources resources{"bench-render"};
 
     Gpu() {
         eng::Log::SetSilenced(true);
@@ -47,20 +45,11 @@ struct Gpu {
         config.offscreen = true;
         eng::RendererConfig rc; if (std::getenv("QK_MSAA")) rc.msaaSamples = std::atoi(std::getenv("QK_MSAA"));
         ok = platform.Init(config) && renderer.Init(platform, rc);
-        resources = std::filesystem::temp_directory_path() / fmt::format("qk_bench_render_{}", ::getpid());
-        std::filesystem::create_directories(resources / "Material");
-        for (int i = 0; i < COLORS; ++i) {
-            std::ofstream(resources / "Material" / fmt::format("Crate_{}.mat.json", i))
-                << fmt::format(R"({{"color": "{}"}})", HUES[i]);
-        }
-        std::ofstream(resources / "Material" / "Band.mat.json") << R"({"color": "#F4EBDC", "specular": 0.3})";
-        std::ofstream(resources / "Material" / "Ground.mat.json") << R"({"color": "#7CC661", "specular": 0})";
-        eng::Resources::SetRoot(resources);
+        for (int i = 0; i < COLORS; ++i)
+            resources.Write(fmt::format("Material/Crate_{}.mat.json", i), fmt::format(R"({{"color": "{}"}})", HUES[i]));
+        resources.Write("Material/Band.mat.json", R"({"color": "#F4EBDC", "specular": 0.3})");
+        resources.Write("Material/Ground.mat.json", R"({"color": "#7CC661", "specular": 0})");
         eng::RegisterRenderComponents();
-    }
-    ~Gpu() {
-        std::error_code ec;
-        std::filesystem::remove_all(resources, ec);
     }
 };
 

@@ -1,5 +1,6 @@
 // Preference write throughput and tail latency: the SQLite store against one JSON file
 // rewritten per write, both holding 2 000 stored level layouts.
+#include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SqlitePrefStore.h"
 
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -142,18 +142,6 @@ const std::vector<std::pair<std::string, std::string>>& Layouts() {
     return layouts;
 }
 
-struct ScratchDir {
-    fs::path path;
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "qk-bench-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 std::unique_ptr<eng::PrefStore> MakeFilledStore(bool sqlite, const fs::path& dir) {
     if (sqlite) {
         auto store = std::make_unique<eng::SqlitePrefStore>(dir);
@@ -179,8 +167,8 @@ void ReportLatencies(benchmark::State& state, std::vector<double>& micros) {
 void BM_PrefWrite(benchmark::State& state) {
     const bool sqlite = state.range(0) == 1;
     eng::Log::SetSilenced(true);
-    ScratchDir dir;
-    auto store = MakeFilledStore(sqlite, dir.path);
+    const TempDir dir("bench-storage");
+    auto store = MakeFilledStore(sqlite, dir.Path());
     std::vector<double> micros;
     micros.reserve(static_cast<std::size_t>(state.max_iterations));
     int n = 0;
@@ -202,8 +190,8 @@ void BM_PrefWrite(benchmark::State& state) {
 void BM_LayoutWrite(benchmark::State& state) {
     const bool sqlite = state.range(0) == 1;
     eng::Log::SetSilenced(true);
-    ScratchDir dir;
-    auto store = MakeFilledStore(sqlite, dir.path);
+    const TempDir dir("bench-storage");
+    auto store = MakeFilledStore(sqlite, dir.Path());
     std::mt19937 rng(11);
     std::vector<std::string> fresh;
     for (int i = 0; i < 64; ++i) fresh.push_back(MakeLayout(LAYOUT_COUNT + 1 + i, rng));
@@ -224,18 +212,18 @@ void BM_LayoutWrite(benchmark::State& state) {
 void BM_Open(benchmark::State& state) {
     const bool sqlite = state.range(0) == 1;
     eng::Log::SetSilenced(true);
-    ScratchDir dir;
-    MakeFilledStore(sqlite, dir.path).reset();
+    const TempDir dir("bench-storage");
+    MakeFilledStore(sqlite, dir.Path()).reset();
     for (auto _ : state) {
         std::unique_ptr<eng::PrefStore> store;
         if (sqlite) {
-            store = std::make_unique<eng::SqlitePrefStore>(dir.path);
+            store = std::make_unique<eng::SqlitePrefStore>(dir.Path());
         } else {
-            store = std::make_unique<NaiveJsonPrefStore>(dir.path);
+            store = std::make_unique<NaiveJsonPrefStore>(dir.Path());
         }
         benchmark::DoNotOptimize(store->HasKey("ColorMapData1"));
     }
-    const fs::path file = dir.path / (sqlite ? "prefs.db" : "prefs.json");
+    const fs::path file = dir.Path() / (sqlite ? "prefs.db" : "prefs.json");
     state.counters["file_MB"] = static_cast<double>(fs::file_size(file)) / 1e6;
     double bytes = 0;
     for (const auto& [key, text] : Layouts()) bytes += static_cast<double>(text.size());

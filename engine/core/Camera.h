@@ -1,16 +1,12 @@
 // A camera component: projection settings and the world/viewport/screen conversions.
 #pragma once
 
+#include "engine/core/CameraParams.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 
 namespace eng {
-
-struct Ray {
-    Vec3 origin{0.f};
-    Vec3 direction{0.f, 0.f, 1.f};
-    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 class Camera : public Component {
 public:
@@ -35,8 +31,11 @@ public:
     // A scene torn down as a whole skips OnDestroy; the list must not keep a dead camera.
     ~Camera() override;
 
-    float aspect() const;
-    Mat4 ViewMatrix() const;        // GL convention (looks down -z after the flip)
+    float aspect() const;  // the screen's
+    // This camera's pose and settings for the conversions in CameraMath, at the given aspect or the screen's.
+    CameraParams Params(float aspectRatio) const;
+    CameraParams Params() const { return Params(aspect()); }
+    Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
 
     // Screen points are pixels with the origin bottom-left; z is the distance along the view axis.

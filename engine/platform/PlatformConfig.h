@@ -8,7 +8,7 @@ namespace eng {
 struct PlatformConfig {
     int width = 540;
     int height = 960;
-    std::string title = "Quiver Keep";
+    std::string title;  // the game names its window
     // Real GL rendering with no display (SDL's offscreen driver over EGL); used for screenshots and CI.
     bool offscreen = false;
     // Ask for OpenGL ES 3.0 first, as a phone would get; desktop falls back to it on its own when

@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "engine/render/CameraParams.h"
+#include "engine/core/CameraParams.h"
 #include "engine/render/LightingParams.h"
 #include "engine/render/SceneBatch.h"
 #include "engine/render/UiDrawList.h"

@@ -1,4 +1,4 @@
-// Ray helpers for render-side picking; the ray type itself is the cameras' one from the core.
+// Ray helpers for render-side picking; the ray type itself is the core's.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/Camera.h"
+#include "engine/core/Ray.h"
 
 namespace eng {
 

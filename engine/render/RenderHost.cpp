@@ -22,16 +22,16 @@ TouchPhase ToTouchPhase(PointerPhase phase) {
     return TouchPhase::Moved;
 }
 
-// quiverkeep-<date>-<time>.png, with -2, -3, ... for more pictures in the same second.
-std::filesystem::path ScreenshotFile(const std::filesystem::path& folder) {
+// <prefix>-<date>-<time>.png, with -2, -3, ... for more pictures in the same second.
+std::filesystem::path ScreenshotFile(const std::filesystem::path& folder, const std::string& prefix) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
-    std::filesystem::path file = folder / fmt::format("quiverkeep-{}.png", stamp);
+    std::filesystem::path file = folder / fmt::format("{}-{}.png", prefix, stamp);
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(file, ec); ++n) file = folder / fmt::format("quiverkeep-{}-{}.png", stamp, n);
+    for (int n = 2; std::filesystem::exists(file, ec); ++n) file = folder / fmt::format("{}-{}-{}.png", prefix, stamp, n);
     return file;
 }
 
@@ -83,7 +83,7 @@ void RenderHost::Present(Engine&) {
     // A frame that was not drawn (offscreen runs skip all but their last) waits for one that is.
     if (screenshotPending && (renderer.DrewLastFrame() || !renderer.DrawsPixels())) {
         screenshotPending = false;
-        const std::filesystem::path file = ScreenshotFile(screenshotFolder);
+        const std::filesystem::path file = ScreenshotFile(screenshotFolder, screenshotPrefix);
         if (renderer.SavePng(file.string())) {
             lastScreenshot = file;
             Log::InfoF("screenshot saved to {}", file.string());

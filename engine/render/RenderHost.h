@@ -20,6 +20,8 @@ public:
 
     // Where F12 screenshots go; the current directory unless set.
     void SetScreenshotFolder(std::filesystem::path folder) { screenshotFolder = std::move(folder); }
+    // Files are named <prefix>-<date>-<time>.png; the game gives its own name.
+    void SetScreenshotPrefix(std::string prefix) { screenshotPrefix = std::move(prefix); }
     const std::filesystem::path& LastScreenshot() const { return lastScreenshot; }
 
     bool PollEvents(Engine& engine) override { return PollEvents(engine, {}); }
@@ -36,6 +38,7 @@ private:
     Renderer& renderer;
     std::vector<PlatformEvent> events;
     std::filesystem::path screenshotFolder;
+    std::string screenshotPrefix = "screenshot";
     std::filesystem::path lastScreenshot;
     bool screenshotPending = false;
     bool focused = true;

@@ -27,16 +27,7 @@ HAlign AlignOf(int align) { return align <= 0 ? HAlign::Left : align == 1 ? HAli
 }  // namespace
 
 CameraParams ToCameraParams(const Camera& camera, glm::ivec2 viewport) {
-    CameraParams p;
-    p.position = camera.transform().position();
-    p.rotation = camera.transform().rotation();
-    p.orthographic = camera.orthographic;
-    p.fieldOfView = camera.fieldOfView;
-    p.orthographicSize = camera.orthographicSize;
-    p.nearClip = camera.nearClipPlane;
-    p.farClip = camera.farClipPlane;
-    p.aspect = viewport.y > 0 ? static_cast<float>(viewport.x) / static_cast<float>(viewport.y) : 1.0f;
-    return p;
+    return camera.Params(viewport.y > 0 ? static_cast<float>(viewport.x) / static_cast<float>(viewport.y) : 1.0f);
 }
 
 RenderSystem::RenderSystem(Renderer& r, Platform& p) : renderer_(r), platform(p) {}

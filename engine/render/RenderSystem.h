@@ -28,7 +28,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/BillboardParticle.h"
-#include "engine/render/CameraParams.h"
+#include "engine/core/CameraParams.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/platform/LowLevelLog.h"
-#include "engine/render/CameraMath.h"
+#include "engine/core/CameraMath.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/null/NullBackend.h"
 

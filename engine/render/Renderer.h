@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
-#include "engine/render/CameraParams.h"
+#include "engine/core/CameraParams.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Image.h"

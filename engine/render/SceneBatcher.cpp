@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "engine/render/CameraMath.h"
+#include "engine/core/CameraMath.h"
 
 namespace eng {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/CameraParams.h"
+#include "engine/core/CameraParams.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/LightingParams.h"
 #include "engine/render/MeshLibrary.h"

@@ -11,7 +11,14 @@ namespace eng {
 enum class ShaderDialect { Glsl330Core, GlslEs300 };
 enum class ShaderStage { Vertex, Fragment };
 
+// Declarations several programs share, put between the header and each stage's own body.
+struct ShaderPreludes {
+    std::string_view vertex;
+    std::string_view fragment;
+};
+
 std::string ShaderHeader(ShaderDialect dialect, ShaderStage stage);
-std::string BuildShader(ShaderDialect dialect, ShaderStage stage, std::string_view body);
+std::string BuildShader(ShaderDialect dialect, ShaderStage stage, std::string_view body,
+                        std::string_view prelude = {});
 
 }  // namespace eng

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace eng {
 
-// $XDG_DATA_HOME/quiverkeep, else ~/.local/share/quiverkeep; "./quiverkeep" when neither
+// $XDG_DATA_HOME/<appFolder>, else ~/.local/share/<appFolder>; "./<appFolder>" when neither
 // can be found (a sandbox without a home).
-std::filesystem::path DefaultDataDir();
+std::filesystem::path DefaultDataDir(std::string_view appFolder);
 
 }  // namespace eng

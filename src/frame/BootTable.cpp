@@ -16,3 +16,9 @@ std::string_view BootStepName(BootStep step) {
 BootTable::BootTable() {
     (*this)[BootStep::ObjectPool] = [] { ObjectPool::Instance().Init(); };
 }
+
+void BootTable::TickMainLoop() const {
+    if (tickFactory) tickFactory();
+    if (tickGameView) tickGameView();
+    if (tickLevel) tickLevel();
+}

@@ -62,6 +62,8 @@ struct BootTable {
     std::function<void()> tickFactory;
     std::function<void()> tickGameView;
     std::function<void()> tickLevel;
+    // Runs the set main-loop ticks in that order; the boot component calls it every frame.
+    void TickMainLoop() const;
     // Platform settings asked for at creation: no screen sleep, and vertical sync every blank.
     std::function<void()> keepScreenAwake;
     std::function<void(int vBlanks)> setVSyncCount;

@@ -92,10 +92,7 @@ eng::Routine Launch::DelayStart() {
 
 void Launch::Update() {
     if (IsDuplicate()) return;
-    const BootTable& boot = Boot();
-    if (boot.tickFactory) boot.tickFactory();
-    if (boot.tickGameView) boot.tickGameView();
-    if (boot.tickLevel) boot.tickLevel();
+    Boot().TickMainLoop();
 }
 
 void Launch::OnApplicationFocus(bool focused) {

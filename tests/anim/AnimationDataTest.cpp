@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempResources.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
@@ -126,9 +127,6 @@ TEST(AnimatorController, DropsBrokenTransitionsWithALog) {
 class AnimResources : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("qk_anim_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root_);
         Write("Anim/Archer/Shoot.anim.json", R"({"length": 0.5, "events": [{"time": 0.3, "function": "CreateArrow"}]})");
         Write("Anim/Bad.anim.json", "{ not json");
         Write("Anim/Archer.controller.json", R"({
@@ -137,18 +135,9 @@ protected:
             "states": [{"name": "Idle"}, {"name": "Shoot", "clip": "Anim/Archer/Shoot"}, {"name": "Broken", "clip": "Anim/Missing"}],
             "transitions": [{"from": "Idle", "to": "Shoot", "conditions": [{"parameter": "Shoot"}]}]
         })");
-        eng::Resources::SetRoot(root_);
     }
-    void TearDown() override {
-        eng::Resources::SetRoot(QK_RESOURCES_DIR);
-        std::filesystem::remove_all(root_);
-    }
-    void Write(const std::string& rel, const std::string& text) {
-        auto file = root_ / rel;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    std::filesystem::path root_;
+    void Write(const std::string& rel, const std::string& text) { root_.Write(rel, text); }
+    TempResources root_{"anim"};
 };
 
 TEST_F(AnimResources, LoadsClipsAndControllersByPath) {

@@ -1,29 +1,12 @@
 #include "BattleFixture.h"
 
-#include <unistd.h>
-
-#include <fstream>
-
-#include "battle/BattleComponents.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/core/CoreComponents.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "frame/ObjectPool.h"
-
-namespace fs = std::filesystem;
+#include "game/GameComponents.h"
 
 void BattleFixture::SetUp() {
-    root = fs::temp_directory_path() / ("qk_battle_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    fs::create_directories(root);
-    eng::Resources::SetRoot(root);
-    eng::RegisterCoreComponents();
-    eng::RegisterAnimComponents();
-    eng::RegisterPhysicsComponents();
-    RegisterBattleComponents();
+    RegisterGameComponents();
     engine = std::make_unique<eng::Engine>();
     ObjectPool::Instance().Clear();
     ObjectPool::Instance().Init();
@@ -33,14 +16,10 @@ void BattleFixture::SetUp() {
 void BattleFixture::TearDown() {
     ObjectPool::Instance().Clear();
     engine.reset();
-    eng::Resources::SetRoot(QK_RESOURCES_DIR);
-    fs::remove_all(root);
 }
 
 void BattleFixture::WritePrefab(const std::string& path, const std::string& json) {
-    const fs::path file = root / "Prefab" / (path + ".prefab.json");
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << json;
+    root.Write("Prefab/" + path + ".prefab.json", json);
     eng::Resources::ClearCache();
 }
 

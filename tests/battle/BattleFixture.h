@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "TempResources.h"
 #include "engine/core/Engine.h"
 
 class BattleFixture : public ::testing::Test {
@@ -17,6 +18,6 @@ protected:
     void WritePrefab(const std::string& path, const std::string& json);
     void Step(int frames, float dt = 1.f / 60.f);
 
-    std::filesystem::path root;
+    TempResources root{"battle"};
     std::unique_ptr<eng::Engine> engine;
 };

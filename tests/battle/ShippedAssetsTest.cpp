@@ -10,26 +10,18 @@
 #include "battle/units/SiegeBrokenFloorProxy.h"
 #include "battle/units/SiegeProxy.h"
 #include "battle/units/SoldierProxy.h"
-#include "battle/BattleComponents.h"
 #include "data/tables/RefDataMgr.h"
 #include "data/tables/RefFormation.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/NavAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/anim/Trail.h"
-#include "engine/core/CoreComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/core/ComponentRegistry.h"
-#include "frame/AnimEventMgr.h"
-#include "frame/AutoRecycleFX.h"
-#include "frame/LookAtCamera.h"
 #include "frame/ObjectPool.h"
+#include "game/GameComponents.h"
 
 namespace {
 
@@ -38,14 +30,7 @@ protected:
     void SetUp() override {
         eng::Resources::SetRoot(QK_RESOURCES_DIR);
         eng::Resources::ClearCache();
-        eng::RegisterCoreComponents();
-        eng::RegisterAnimComponents();
-        eng::RegisterPhysicsComponents();
-        eng::RegisterRenderComponents();
-        eng::ComponentRegistry::Register<AnimEventMgr>("AnimEventMgr");
-        eng::ComponentRegistry::Register<AutoRecycleFX>("AutoRecycleFX");
-        eng::ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
-        RegisterBattleComponents();
+        RegisterGameComponents();
         engine = std::make_unique<eng::Engine>();
         ObjectPool::Instance().Clear();
         ObjectPool::Instance().Init();

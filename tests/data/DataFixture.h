@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TempResources.h"
 #include "engine/core/Log.h"
 
 class DataFixture : public ::testing::Test {
@@ -20,6 +21,6 @@ protected:
     // Error entries captured so far, one per line, for failure messages.
     std::string Errors() const;
 
-    std::filesystem::path root;
+    TempResources root{"data"};
     eng::LogCapture log;
 };

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TempDir.h"
+
 namespace e2e {
 
 namespace fs = std::filesystem;
@@ -23,13 +24,6 @@ struct RunResult {
     int exitCode = -1;
     std::string out, err;
 };
-
-inline std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 inline std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -55,14 +49,7 @@ inline std::vector<nlohmann::json> States(const std::string& out) {
 
 class BinaryRun : public ::testing::Test {
 protected:
-    BinaryRun() {
-        dir = fs::temp_directory_path() /
-              ("qk_e2e_" + std::to_string(::getpid()) + "_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    ~BinaryRun() override { fs::remove_all(dir); }
+    BinaryRun() { fs::create_directories(dir / "data"); }
 
     // Every run gets its own save folder, so nothing touches the user's data.
     RunResult Start(const std::string& args) {
@@ -84,7 +71,7 @@ protected:
         return "'" + p.string() + "'";
     }
 
-    fs::path dir;
+    TempDir dir{"e2e"};
 };
 
 }  // namespace e2e

@@ -12,7 +12,7 @@ TEST_F(ScriptRunTest, BadLinesStopWithTheirLineNumberAndExitTwo) {
         const char* script;
         const char* error;
     } cases[] = {
-        {"wait 1\nbogus 3\n", "script:2: unknown command 'bogus' (wait, frames, tap, dump, quit)"},
+        {"wait 1\nbogus 3\n", "script:2: unknown command 'bogus' (wait, frames, tap, drag, wheel, dump, quit)"},
         {"# warm up\n\nwait soon\n", "script:3: wait takes one number of seconds >= 0"},
         {"wait -1\n", "script:1: wait takes one number of seconds >= 0"},
         {"frames 2.5\n", "script:1: frames takes one whole number >= 0"},
@@ -66,6 +66,34 @@ TEST_F(ScriptRunTest, TapOnAFreeCrateSendsItToTheFirstSlotAndQuitEndsTheRun) {
     EXPECT_GT(s["slots"][0]["color"].get<int>(), 0);
     EXPECT_FALSE(s["slots"][1]["inUse"].get<bool>());
     EXPECT_LT(s["time"].get<double>(), 3.2);
+}
+
+TEST_F(ScriptRunTest, ADragLiftsWhereItEndsSoOnlyOneThatStaysOnACrateTakesIt) {
+    RunResult r = Start("--headless --quiet --seed 1 --level 1 --script " + Script("look.qks", "wait 3\ndump\n"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<nlohmann::json> states = States(r.out);
+    ASSERT_EQ(states.size(), 1u) << r.out;
+    ASSERT_FALSE(states[0]["pile"]["freeAt"].empty()) << r.out;
+    const std::string x = std::to_string(states[0]["pile"]["freeAt"][0][0].get<int>());
+    const std::string y = std::to_string(states[0]["pile"]["freeAt"][0][1].get<int>());
+    struct Case {
+        const char* what;
+        std::string drag;
+        bool taken;
+    } cases[] = {
+        {"a drag that stays on the crate is a tap", "drag " + x + " " + y + " " + x + " " + y + " 0.2", true},
+        {"a drag away from the crate is not", "drag " + x + " " + y + " 5 5 0.2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r = Start("--headless --quiet --seed 1 --level 1 --script " +
+                  Script("drag.qks", "wait 3\nwheel -0.5\n" + c.drag + "\nframes 2\ndump\nquit\n"));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        states = States(r.out);
+        ASSERT_EQ(states.size(), 1u) << r.out;
+        EXPECT_EQ(states[0]["slots"][0]["inUse"].get<bool>(), c.taken) << states[0].dump();
+        EXPECT_GT(states[0]["time"].get<double>(), 3.2) << "the drag took its time";
+    }
 }
 
 }  // namespace

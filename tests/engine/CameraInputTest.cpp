@@ -1,6 +1,8 @@
 // Cameras' world/screen conversions and main-camera choice; touches, pointer and wheel per frame; layers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Probe.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Input.h"
@@ -66,6 +68,45 @@ TEST_F(CameraTest, WorldAndScreenPointsConvertBothWays) {
             Vec3 toP = glm::normalize(p - ray.origin);
             EXPECT_NEAR(glm::dot(toP, ray.direction), 1.f, 1e-4f);
         }
+        cam->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(CameraTest, DegenerateSettingsGiveFiniteConversions) {
+    // Picking and drawing share these conversions; a NaN would lose every tap and blank the frame.
+    struct LensCase {
+        const char* name;
+        bool ortho;
+        float fov, nearClip, farClip, size;
+    };
+    const LensCase cases[] = {
+        {"no clip range", false, 60.f, 0.f, 0.f, 5.f},
+        {"far equals near", false, 60.f, 2.f, 2.f, 5.f},
+        {"closed field of view", false, 0.f, 0.3f, 100.f, 5.f},
+        {"ortho far equals near", true, 60.f, 1.f, 1.f, 5.f},
+        {"ortho without size", true, 60.f, 0.3f, 100.f, 0.f},
+    };
+    auto finite = [](auto v) {
+        for (int i = 0; i < v.length(); ++i)
+            if (!std::isfinite(v[i])) return false;
+        return true;
+    };
+    for (const LensCase& c : cases) {
+        Camera* cam = MakeCamera(c.name, "MainCamera", 0.f);
+        cam->orthographic = c.ortho;
+        cam->fieldOfView = c.fov;
+        cam->nearClipPlane = c.nearClip;
+        cam->farClipPlane = c.farClip;
+        cam->orthographicSize = c.size;
+        cam->transform().SetPosition(Vec3(0, 10, -10));
+        cam->transform().LookAt(Vec3(0, 0, 0));
+        const eng::Mat4 projection = cam->ProjectionMatrix();
+        for (int col = 0; col < 4; ++col) EXPECT_TRUE(finite(projection[col])) << c.name;
+        EXPECT_TRUE(finite(cam->WorldToScreenPoint(Vec3(1, 0, 2)))) << c.name;
+        EXPECT_TRUE(finite(cam->ScreenToWorldPoint(Vec3(100, 700, 5)))) << c.name;
+        const eng::Ray ray = cam->ScreenPointToRay(Vec2(100, 700));
+        EXPECT_TRUE(finite(ray.origin)) << c.name;
+        EXPECT_NEAR(glm::length(ray.direction), 1.f, 1e-4f) << c.name;
         cam->gameObject()->SetActive(false);
     }
 }

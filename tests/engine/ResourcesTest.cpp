@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
-using namespace enginetest;
 using eng::ResourceKind;
 using eng::Resources;
 
@@ -59,7 +58,7 @@ TEST_F(ResourcesTest, TheKindPicksTheFileAndOnePathMayServeSeveralKinds) {
     }
     EXPECT_EQ(Resources::LoadText("Box/Box"), "plain");
     res.Write("Sound/hit.ogg", "x");
-    EXPECT_EQ(Resources::Resolve("Sound/hit", ResourceKind::Audio), res.Dir() / "Sound/hit.ogg");
+    EXPECT_EQ(Resources::Resolve("Sound/hit", ResourceKind::Audio), res.Path() / "Sound/hit.ogg");
 }
 
 TEST_F(ResourcesTest, LoadsAreCachedPerTypeUntilTheCacheIsCleared) {
@@ -89,10 +88,10 @@ TEST_F(ResourcesTest, MissingFilesAreQuietAndBadJsonIsReported) {
 TEST_F(ResourcesTest, PathsNeverLeaveTheRoot) {
     // Real files outside and inside the root, so only the rule can refuse them.
     res.Write("inner/secret.txt", "inside");
-    std::filesystem::path outside = res.Dir().parent_path() / (res.Dir().filename().string() + "-outside.txt");
+    std::filesystem::path outside = res.Path().parent_path() / (res.Path().filename().string() + "-outside.txt");
     std::ofstream(outside) << "outside";
-    const std::string name = res.Dir().filename().string() + "-outside";
-    for (const std::string& path : {"../" + name, "inner/../../" + name, std::string("inner/../secret"), (res.Dir() / "inner/secret").string(),
+    const std::string name = res.Path().filename().string() + "-outside";
+    for (const std::string& path : {"../" + name, "inner/../../" + name, std::string("inner/../secret"), (res.Path() / "inner/secret").string(),
                                     std::string("/etc/hostname")}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(Resources::Resolve(path, ResourceKind::Text), std::nullopt);

@@ -1,14 +1,11 @@
 // The boot: creation steps, the client routine, the step order, both first-screen paths and saving.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "FrameFixture.h"
+#include "TempResources.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "frame/CoDelegator.h"
@@ -193,12 +190,8 @@ TEST_F(LaunchTest, SecondBootObjectRemovesItselfWithoutBootingAgain) {
 }
 
 TEST_F(LaunchTest, BootObjectAndItsHostsSurviveASceneChange) {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("qk_launch_scene_" + std::to_string(::getpid()));
-    fs::create_directories(root / "Scene");
-    std::ofstream(root / "Scene" / "Next.scene.json") << R"({"objects": [{"name": "Fresh"}]})";
-    const fs::path previous = eng::Resources::Root();
-    eng::Resources::SetRoot(root);
+    const TempResources root("launch");
+    root.Write("Scene/Next.scene.json", R"({"objects": [{"name": "Fresh"}]})");
 
     FillBoot(false, 0);
     eng::Ref<eng::GameObject> boot(Boot()->gameObject());
@@ -211,10 +204,6 @@ TEST_F(LaunchTest, BootObjectAndItsHostsSurviveASceneChange) {
     EXPECT_NE(engine.scene().Find("Fresh"), nullptr);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
     EXPECT_EQ(CoDelegator::Existing(), boot->GetComponent<CoDelegator>());
-
-    eng::Resources::SetRoot(previous);
-    eng::Resources::ClearCache();
-    fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 // The object pool: clone names, oldest-first reuse, placement on the way out, missing templates and
 // effects that park themselves.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "FrameFixture.h"
+#include "TempResources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Resources.h"
 #include "frame/AutoRecycleFX.h"
@@ -14,35 +11,19 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class ObjectPoolTest : public frametest::FrameTest {
 protected:
     ObjectPoolTest() {
-        root = fs::temp_directory_path() / ("qk_pool_" + std::to_string(::getpid()) +
-                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        Write("Prefab/Item/Arrow.prefab.json",
-              R"({"name": "Arrow", "transform": {"position": [0, 2, 0], "euler": [0, 30, 0]}})");
-        Write("Prefab/Particle/Explosion.prefab.json",
-              R"({"name": "Explosion", "components": [{"type": "AutoRecycleFX", "fixedAngle": true}]})");
-        previousRoot = eng::Resources::Root();
-        eng::Resources::SetRoot(root);
-        eng::Resources::ClearCache();
+        root.Write("Prefab/Item/Arrow.prefab.json",
+                   R"({"name": "Arrow", "transform": {"position": [0, 2, 0], "euler": [0, 30, 0]}})");
+        root.Write("Prefab/Particle/Explosion.prefab.json",
+                   R"({"name": "Explosion", "components": [{"type": "AutoRecycleFX", "fixedAngle": true}]})");
         eng::ComponentRegistry::Register<AutoRecycleFX>("AutoRecycleFX");
         ObjectPool::Instance().Init();
     }
-    ~ObjectPoolTest() override {
-        eng::Resources::SetRoot(previousRoot);
-        eng::Resources::ClearCache();
-        ObjectPool::Instance().Clear();
-        fs::remove_all(root);
-    }
-    void Write(const std::string& rel, const std::string& text) {
-        fs::create_directories((root / rel).parent_path());
-        std::ofstream(root / rel) << text;
-    }
+    ~ObjectPoolTest() override { ObjectPool::Instance().Clear(); }
+    TempResources root{"pool"};
     ObjectPool& pool = ObjectPool::Instance();
-    fs::path root, previousRoot;
 };
 
 TEST_F(ObjectPoolTest, EmptyPoolInstantiatesClonesAndReusesTheOldestFirst) {

@@ -113,6 +113,80 @@ TEST_F(TriggerTest, ABodyFlyingIntoATriggerEntersInTheStepItArrives) {
     EXPECT_EQ(Log(debris).calls, Calls{"enter Zone"});
 }
 
+TEST_F(TriggerTest, ManyContactsAtOnceAreDeliveredInCreationOrder) {
+    // Every object's hooks write into one journal, so the order across objects shows.
+    struct Journal : eng::Component {
+        Calls* out = nullptr;
+        void OnTriggerEnter(eng::Collider& other, eng::Collider&) override { Note("enter", other); }
+        void OnTriggerExit(eng::Collider& other, eng::Collider&) override { Note("exit", other); }
+        void Note(const char* what, eng::Collider& other) {
+            out->push_back(gameObject()->name() + " " + what + " " + other.gameObject()->name());
+        }
+    };
+    enum class End { MoveApart, DisableZone, DestroyZone };
+    struct OrderCase {
+        const char* name;
+        End how;
+        bool zoneHearsExits;
+    };
+    const OrderCase cases[] = {
+        {"shapes part", End::MoveApart, true},
+        {"zone collider disabled", End::DisableZone, true},
+        {"zone destroyed", End::DestroyZone, false},
+    };
+    // Created in this order but lined up shuffled, and the zone moves onto them all at once: the
+    // broadphase then meets them in the order they lie, and a hash in no order at all.
+    constexpr int BOXES = 12;
+    const int slots[BOXES] = {7, 2, 11, 0, 5, 9, 3, 10, 1, 6, 8, 4};
+    for (const OrderCase& c : cases) {
+        Calls journal;
+        auto watch = [&journal](eng::GameObject* go) { go->AddComponent<Journal>()->out = &journal; };
+        std::vector<eng::GameObject*> boxes;
+        eng::GameObject* zone = nullptr;
+        for (int i = 0; i < BOXES; ++i) {
+            if (i == BOXES / 2) {
+                // Made among the boxes: pairs are keyed (box, zone) for some and (zone, box) for others.
+                zone = Body("Zone", Vec3(0.f, 50.f, 0.f), Shape::Box, true);
+                zone->GetComponent<eng::BoxCollider>()->size = Vec3(30.f, 1.f, 1.f);
+                watch(zone);
+            }
+            const Vec3 at(2.f * static_cast<float>(slots[i]) - 11.f, 0.f, 0.f);
+            boxes.push_back(Body(("Box" + std::to_string(i)).c_str(), at));
+            watch(boxes.back());
+        }
+        Run();
+        ASSERT_TRUE(journal.empty()) << c.name;
+        zone->transform().SetPosition(Vec3(0.f));
+        Run();
+        Calls enters;
+        for (int i = 0; i < BOXES; ++i) {
+            const std::string box = "Box" + std::to_string(i);
+            enters.push_back("Zone enter " + box);
+            enters.push_back(box + " enter Zone");
+        }
+        EXPECT_EQ(journal, enters) << c.name;
+
+        journal.clear();
+        switch (c.how) {
+            case End::MoveApart: zone->transform().SetPosition(Vec3(0.f, 50.f, 0.f)); break;
+            case End::DisableZone: zone->GetComponent<eng::Collider>()->SetEnabled(false); break;
+            case End::DestroyZone: eng::Destroy(zone); break;
+        }
+        Run();
+        Calls exits;
+        for (int i = 0; i < BOXES; ++i) {
+            const std::string box = "Box" + std::to_string(i);
+            if (c.zoneHearsExits) exits.push_back("Zone exit " + box);
+            exits.push_back(box + " exit Zone");
+        }
+        EXPECT_EQ(journal, exits) << c.name;
+
+        if (c.how != End::DestroyZone) eng::Destroy(zone);
+        for (eng::GameObject* b : boxes) eng::Destroy(b);
+        Run();
+    }
+}
+
 TEST_F(TriggerTest, CollidersOfOneObjectOrOneBodyNeverPair) {
     eng::GameObject* crate = Body("Crate", Vec3(0.f), Shape::Box, true);
     AddCollider(crate, Shape::Sphere, false);  // its own solid part, inside its own trigger

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "data/save/LocalSave.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -53,8 +53,6 @@ protected:
         kit::ResetPublisherKit();
         eng::Log::SetSilenced(true);
         eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
-        std::string pattern = (std::filesystem::temp_directory_path() / "qk-kit-XXXXXX").string();
-        dataDir = mkdtemp(pattern.data());
         LocalSave::SetDataFolder(dataDir);
         svc::KitServices::SetDataDir(dataDir);
         eng::Random::Seed(1234);
@@ -65,8 +63,6 @@ protected:
     void TearDown() override {
         engine.reset();
         kit::ResetPublisherKit();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
     }
 
     void UseServices(const svc::LocalServicesSettings& s) {
@@ -103,7 +99,8 @@ protected:
     svc::EventLog& Events() { return svc::KitServices::Events(); }
     double Now() const { return eng::Time::unscaledTime(); }
 
-    std::filesystem::path dataDir;
+    TempDir scratch{"kit"};
+    const std::filesystem::path dataDir = scratch.Path();
     std::unique_ptr<eng::Engine> engine;
     svc::LocalServicesSettings services;
     eng::LogCapture log;

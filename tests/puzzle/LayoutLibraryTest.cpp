@@ -5,8 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include <unistd.h>
-
+#include "TempDir.h"
+#include "engine/core/CoreComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -260,15 +260,17 @@ namespace {
 
 TEST(LayoutAuthoring, ShippedLibraryIsWhatTheAuthoringPrefabGives) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("qk_authoring_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const TempDir root("authoring");
     fs::create_directories(root / "Prefab" / "Prop");
     fs::copy_file(fs::path(QK_RESOURCES_DIR) / "Prefab" / "Prop" / "GMBoxPile.prefab.json",
                   root / "Prefab" / "Prop" / "GMBoxPile.prefab.json");
     const fs::path out = root / "Refjson" / "BoxPileData.txt";
+    // The run's callers register the types; the authoring prefab needs the engine's and the crate's.
+    eng::RegisterCoreComponents();
+    RegisterPuzzleComponents();
     {
         eng::LogCapture log;
-        EXPECT_EQ(RunLayoutAuthoring(root.string()), 0);
+        EXPECT_EQ(RunLayoutAuthoring(root.Path().string()), 0);
         EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Player data saved to: " + out.string()));
     }
     eng::Resources::SetRoot(QK_RESOURCES_DIR);
@@ -284,13 +286,12 @@ TEST(LayoutAuthoring, ShippedLibraryIsWhatTheAuthoringPrefabGives) {
     fs::remove(out);
     {
         eng::LogCapture log;
-        EXPECT_NE(RunLayoutAuthoring(root.string()), 0);
+        EXPECT_NE(RunLayoutAuthoring(root.Path().string()), 0);
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "GMBoxPile"));
     }
     EXPECT_FALSE(fs::exists(out));
     eng::Resources::SetRoot(QK_RESOURCES_DIR);
     eng::Resources::ClearCache();
-    fs::remove_all(root);
 }
 
 }  // namespace

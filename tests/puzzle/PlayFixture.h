@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "BusRecorder.h"
 #include "PuzzleFixture.h"
 #include "frame/Send.h"
 #include "puzzle/play/GameMgr.h"
@@ -17,21 +18,13 @@ protected:
     GameInfo& Game() { return *GameMgr::Instance().info; }
     VacanciesInfo& Slots() { return Game().vacanciesInfo; }
     // Every dispatch of a kind, with its payload's ints.
-    void Listen(SendType type) {
-        listened_.clear();
-        listener_ = type;
-        Send::RegisterMsg(type, MakeCallback(this, &PlayModelTest::Record));
-    }
+    void Listen(SendType type) { bus.emplace().Listen({type}); }
     void TearDown() override {
-        if (listener_) Send::UnregisterMsg(*listener_, MakeCallback(this, &PlayModelTest::Record));
+        bus.reset();
         PuzzleFixture::TearDown();
     }
-    void Record(const Payload& p) {
-        std::vector<int> ints;
-        for (size_t i = 0; i < p.Size(); ++i)
-            ints.push_back(p.At(i).kind() == MsgValue::Kind::Bool ? p.GetBool(i) : p.GetInt(i));
-        listened_.push_back(ints);
-    }
-    std::vector<std::vector<int>> listened_;
-    std::optional<SendType> listener_;
+    std::vector<std::vector<int>> Listened() const { return bus ? bus->Values() : std::vector<std::vector<int>>{}; }
+
+private:
+    std::optional<BusRecorder> bus;
 };

@@ -52,8 +52,8 @@ TEST_F(PlayModelTest, ClearOncePicksTheFirstLandedSlotWithArrows) {
     Slots().SetArcheryColor(2, 7, 3);
     Slots().StartTake(2);
     Send::SendMsg(SendType::UseSkill, {MsgValue(static_cast<int>(SkillType::ClearOnce))});
-    ASSERT_EQ(listened_.size(), 1u);
-    EXPECT_EQ(listened_[0], (std::vector<int>{7, 3, 2}));
+    ASSERT_EQ(Listened().size(), 1u);
+    EXPECT_EQ(Listened()[0], (std::vector<int>{7, 3, 2}));
     EXPECT_TRUE(Slots().infoList[2].IsEmpty());
     EXPECT_TRUE(Slots().infoList[0].inUse);
 }
@@ -77,7 +77,7 @@ TEST_F(PlayModelTest, OverkillLeavesZeroAndFallsOnce) {
     EXPECT_EQ(Game().hpInfo.curHP(), 0);
     EXPECT_TRUE(GameMgr::Instance().CheckDead());
     EXPECT_EQ(fallen, 1);
-    EXPECT_EQ(listened_, (std::vector<std::vector<int>>{{1}})) << "StopAllEnemy [true] once";
+    EXPECT_EQ(Listened(), (std::vector<std::vector<int>>{{1}})) << "StopAllEnemy [true] once";
     GameMgr::onCastleFallen.Remove(this, 0);
 }
 

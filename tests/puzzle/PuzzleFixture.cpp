@@ -1,7 +1,5 @@
 #include "PuzzleFixture.h"
 
-#include <fstream>
-
 #include "data/tables/RefDataMgr.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/Random.h"
@@ -9,16 +7,9 @@
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 
-namespace fs = std::filesystem;
-
 void PuzzleFixture::SetUp() {
-    root = fs::temp_directory_path() / ("qk_puzzle_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    fs::create_directories(root / "Refjson");
-    fs::copy(fs::path(QK_RESOURCES_DIR) / "refdata", root / "refdata", fs::copy_options::recursive);
-    fs::copy_file(fs::path(QK_RESOURCES_DIR) / "Refjson" / "BoxPileData.txt", root / "Refjson" / "BoxPileData.txt");
-    eng::Resources::SetRoot(root);
+    root.CopyShipped(QK_RESOURCES_DIR, "refdata");
+    root.CopyShipped(QK_RESOURCES_DIR, "Refjson/BoxPileData.txt");
     eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
     eng::Random::Seed(7);
     RefDataMgr::Instance().LoadAllNow();
@@ -29,12 +20,10 @@ void PuzzleFixture::TearDown() {
         GameMgr::Instance().Clear();
         LevelMgr::Instance().Clear();
     }
-    eng::Resources::SetRoot(QK_RESOURCES_DIR);
-    fs::remove_all(root);
 }
 
 void PuzzleFixture::WriteLibraryText(const std::string& text) {
-    std::ofstream(root / "Refjson" / "BoxPileData.txt", std::ios::binary) << text;
+    root.Write("Refjson/BoxPileData.txt", text);
     eng::Resources::ClearCache();
 }
 

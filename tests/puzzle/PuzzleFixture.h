@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TempResources.h"
 #include "puzzle/level/LevelData.h"
 
 class PuzzleFixture : public ::testing::Test {
@@ -22,6 +23,6 @@ protected:
     // A library of `slots` slots with `alternatives` one-crate-per-cell layouts and nine small piles.
     static LayerTypeData MakeLibrary(int slots, int alternatives, int specialPiles = 9);
 
-    std::filesystem::path root;
+    TempResources root{"puzzle"};
     bool managersUp = false;
 };

@@ -109,7 +109,7 @@ TEST_F(ShootingTest, ClearOnceGivesBackTheReservationAndHandsOverEveryArrow) {
     s.resetAnim.Add(this, 0, [&] { ++reset; });
     Send::SendMsg(SendType::UseSkill, {MsgValue(SkillType::ClearOnce)});
     EXPECT_EQ(enemy->unlocks, 1);
-    EXPECT_EQ(listened_, (std::vector<std::vector<int>>{{COLOUR, 3, 0}}));
+    EXPECT_EQ(Listened(), (std::vector<std::vector<int>>{{COLOUR, 3, 0}}));
     EXPECT_TRUE(s.IsEmpty());
     EXPECT_EQ(s.offsetCount, 0);
     EXPECT_EQ(reset, 1);

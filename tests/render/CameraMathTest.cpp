@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/CameraMath.h"
+#include "engine/core/CameraMath.h"
+#include "engine/render/Ray.h"
+#include "NamedCase.h"
 
 namespace eng {
 namespace {
+
+using testing_names::PrintTo;
 
 constexpr glm::vec2 SCREEN{540.0f, 960.0f};
 
@@ -18,8 +22,6 @@ struct NamedCamera {
     std::string name;
     CameraParams camera;
 };
-
-void PrintTo(const NamedCamera& c, std::ostream* os) { *os << c.name; }
 
 CameraParams Perspective(glm::vec3 position, glm::quat rotation, float fov = 60.0f) {
     CameraParams c;
@@ -113,7 +115,7 @@ TEST_P(CameraRoundTrip, AnalyticProjectionMatchesTheGpuMatrices) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, CameraRoundTrip, ::testing::ValuesIn(Cameras()),
-                         [](const auto& info) { return info.param.name; });
+                         testing_names::CaseName{});
 
 struct ConventionCase {
     std::string name;
@@ -145,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConventionCase{"yaw90LooksAlongPlusX", Perspective({0, 0, 0}, Euler(0, 90, 0)), {10, 0, 0}, {0.5f, 0.5f, 10}},
         ConventionCase{"positivePitchLooksDown", Perspective({0, 5, 0}, Euler(90, 0, 0)), {0, 0, 0}, {0.5f, 0.5f, 5}},
         ConventionCase{"orthoSizeIsHalfHeight", Orthographic({0, 0, 0}, Euler(0, 0, 0), 4), {0, 4, 3}, {0.5f, 1.0f, 3}}),
-    [](const auto& info) { return info.param.name; });
+    testing_names::CaseName{});
 
 TEST(CameraRays, CentreTapFromAPitchedCameraHitsTheGroundAhead) {
     // 45 degrees down from 5 up: the screen centre looks at the ground 5 ahead.

@@ -4,9 +4,12 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "NamedCase.h"
 
 namespace eng {
 namespace {
+
+using testing_names::PrintTo;
 
 struct MaterialCase {
     const char* name;
@@ -64,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaterialCase{"textureNumber", R"({"texture": 4})", Material{}, "texture should be a name"},
         MaterialCase{"specularText", R"({"specular": "shiny"})", Material{}, "specular should be a number"},
         MaterialCase{"notAnObject", R"([1, 2])", Material{}, "expected an object"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_names::CaseName{});
 
 }  // namespace
 }  // namespace eng

@@ -11,9 +11,12 @@
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshLibrary.h"
+#include "NamedCase.h"
 
 namespace eng {
 namespace {
+
+using testing_names::PrintTo;
 
 struct MeshCase {
     std::string name;
@@ -44,8 +47,6 @@ const MeshCase CASES[] = {
     {"plane", false, 100.0f, 1e-5f, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}},
     {"quad", false, 1.0f, 1e-5f, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}},
 };
-
-void PrintTo(const MeshCase& c, std::ostream* os) { *os << c.name; }
 
 using EdgeKey = std::tuple<long, long, long, long, long, long>;
 
@@ -121,7 +122,7 @@ TEST_P(MeshShapes, BoundsMatchThePrimitiveSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Primitives, MeshShapes, ::testing::ValuesIn(CASES),
-                         [](const auto& info) { return info.param.name; });
+                         testing_names::CaseName{});
 
 TEST(MeshOrientation, FlatPrimitivesFaceTheirDocumentedWay) {
     MeshLibrary library;

@@ -9,11 +9,14 @@
 #include <string>
 
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/CameraMath.h"
+#include "engine/core/CameraMath.h"
 #include "engine/render/Renderer.h"
+#include "NamedCase.h"
 
 namespace eng {
 namespace {
+
+using testing_names::PrintTo;
 
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
@@ -54,6 +57,7 @@ CameraParams SceneCamera() {
 
 const glm::vec3 CRATE_CENTER{0.0f, 0.8f, 0.0f};
 const glm::vec3 BARE_GROUND{1.6f, 0.0f, 2.6f};
+const glm::vec3 SHADOWED_GROUND{0.0f, 0.0f, -1.0f};
 
 void DrawScene(Renderer& r) {
     r.BeginFrame(WIDTH, HEIGHT, SKY);
@@ -101,30 +105,44 @@ void DrawScene(Renderer& r) {
     r.EndFrame();
 }
 
-class OffscreenRenderTest : public ::testing::TestWithParam<Dialect> {};
+class OffscreenRenderTest : public ::testing::TestWithParam<Dialect> {
+protected:
+    void SetUp() override {
+        PlatformConfig config;
+        config.width = WIDTH;
+        config.height = HEIGHT;
+        config.offscreen = true;
+        config.preferGles = GetParam().gles;
+        ASSERT_TRUE(platform.Init(config)) << "offscreen GL is required for this test; see the log above";
+        ASSERT_EQ(platform.IsGles(), GetParam().gles) << platform.ContextDescription();
+        ASSERT_EQ(platform.DrawableSize(), glm::ivec2(WIDTH, HEIGHT));
+        ASSERT_TRUE(renderer.Init(platform)) << "shaders must build in the " << GetParam().name << " dialect";
+        ASSERT_TRUE(renderer.DrawsPixels());
+    }
+
+    Image Draw(const std::string& pictureName) {
+        DrawScene(renderer);
+        Image frame;
+        EXPECT_TRUE(renderer.ReadPixels(frame));
+        EXPECT_EQ(frame.width, WIDTH);
+        EXPECT_EQ(frame.height, HEIGHT);
+        EXPECT_TRUE(frame.SavePng(OutputPath(pictureName + "_" + GetParam().name + ".png")));
+        return frame;
+    }
+
+    static glm::u8vec4 PixelAt(const Image& frame, glm::vec3 world) {
+        const glm::vec3 p = WorldToScreenTopLeft(SceneCamera(), glm::vec2(WIDTH, HEIGHT), world);
+        return frame.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+
+    SdlPlatform platform;
+    Renderer renderer;
+};
 
 TEST_P(OffscreenRenderTest, LitCrateAndRoundedPanelLandWhereExpected) {
-    PlatformConfig config;
-    config.width = WIDTH;
-    config.height = HEIGHT;
-    config.offscreen = true;
-    config.preferGles = GetParam().gles;
-    SdlPlatform platform;
-    ASSERT_TRUE(platform.Init(config)) << "offscreen GL is required for this test; see the log above";
-    ASSERT_EQ(platform.IsGles(), GetParam().gles) << platform.ContextDescription();
-    ASSERT_EQ(platform.DrawableSize(), glm::ivec2(WIDTH, HEIGHT));
-
-    Renderer renderer;
-    ASSERT_TRUE(renderer.Init(platform)) << "shaders must build in the " << GetParam().name << " dialect";
-    ASSERT_TRUE(renderer.DrawsPixels());
     ASSERT_GE(renderer.Fonts().FaceCount(), 1) << "the UI font is missing";
-
-    DrawScene(renderer);
-    Image frame;
-    ASSERT_TRUE(renderer.ReadPixels(frame));
+    const Image frame = Draw("offscreen_scene");
     ASSERT_EQ(frame.width, WIDTH);
-    ASSERT_EQ(frame.height, HEIGHT);
-    EXPECT_TRUE(frame.SavePng(OutputPath(std::string("offscreen_scene_") + GetParam().name + ".png")));
 
     // Panel body, clear of text and bar.
     EXPECT_LT(ColorDistance(frame.At(70, 285), PANEL), 12);
@@ -150,12 +168,8 @@ TEST_P(OffscreenRenderTest, LitCrateAndRoundedPanelLandWhereExpected) {
     EXPECT_GT(panelPixels, titlePixels);
 
     // The crate stands out from the grass around it: orange versus green.
-    const CameraParams camera = SceneCamera();
-    const glm::vec2 size(WIDTH, HEIGHT);
-    const glm::vec3 cratePixel = WorldToScreenTopLeft(camera, size, CRATE_CENTER + glm::vec3(0, 0.5f, 0));
-    const glm::vec3 groundPixel = WorldToScreenTopLeft(camera, size, BARE_GROUND);
-    const glm::u8vec4 crate = frame.At(static_cast<int>(cratePixel.x), static_cast<int>(cratePixel.y));
-    const glm::u8vec4 ground = frame.At(static_cast<int>(groundPixel.x), static_cast<int>(groundPixel.y));
+    const glm::u8vec4 crate = PixelAt(frame, CRATE_CENTER + glm::vec3(0, 0.5f, 0));
+    const glm::u8vec4 ground = PixelAt(frame, BARE_GROUND);
     EXPECT_GT(crate.r, crate.g);
     EXPECT_GT(crate.g, crate.b);
     EXPECT_GT(ground.g, ground.r);
@@ -166,17 +180,32 @@ TEST_P(OffscreenRenderTest, LitCrateAndRoundedPanelLandWhereExpected) {
     EXPECT_LT(ColorDistance(frame.At(WIDTH / 2, 20), SKY), 6);
 
     // The blob shadow darkens the grass right beside the crate compared with bare grass.
-    const glm::vec3 besidePixel = WorldToScreenTopLeft(camera, size, {0.0f, 0.0f, -1.0f});
-    const glm::u8vec4 beside = frame.At(static_cast<int>(besidePixel.x), static_cast<int>(besidePixel.y));
+    const glm::u8vec4 beside = PixelAt(frame, SHADOWED_GROUND);
     EXPECT_LT(beside.g + 20, ground.g);
 
     EXPECT_GT(renderer.Stats().drawCalls, 0u);
     EXPECT_LE(renderer.Stats().drawCalls, 5u) << "two meshes, one shadow, the UI in one batch";
 }
 
+// Fog is shared by the mesh and shadow programs: past its end, meshes take its colour and blob
+// shadows fade out.
+TEST_P(OffscreenRenderTest, FogCoversMeshesAndFadesShadowsPastItsEnd) {
+    const glm::vec3 fogColor{0.9f, 0.2f, 0.8f};
+    renderer.Lighting().fog = true;
+    renderer.Lighting().fogColor = fogColor;
+    renderer.Lighting().fogStart = 0.5f;
+    renderer.Lighting().fogEnd = 1.0f;  // the camera stands about nine units away
+    const Image frame = Draw("offscreen_fog");
+    EXPECT_LT(ColorDistance(PixelAt(frame, CRATE_CENTER + glm::vec3(0, 0.5f, 0)), glm::vec4(fogColor, 1.0f)), 6);
+    const glm::u8vec4 ground = PixelAt(frame, BARE_GROUND);
+    EXPECT_LT(ColorDistance(ground, glm::vec4(fogColor, 1.0f)), 6);
+    const glm::u8vec4 beside = PixelAt(frame, SHADOWED_GROUND);
+    EXPECT_LT(ColorDistance(beside, glm::vec4(glm::vec3(ground) / 255.0f, 1.0f)), 6) << "no shadow through the fog";
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialects, OffscreenRenderTest,
                          ::testing::Values(Dialect{"glsl330", false}, Dialect{"gles300", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_names::CaseName{});
 
 }  // namespace
 }  // namespace eng

@@ -6,9 +6,12 @@
 
 #include "engine/platform/PortraitFit.h"
 #include "engine/platform/sdl/SdlEventTranslator.h"
+#include "NamedCase.h"
 
 namespace eng {
 namespace {
+
+using testing_names::PrintTo;
 
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event e{};
@@ -172,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return e;
                   }()},
                   {QuitEvent{}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_names::CaseName{});
 
 TEST(PortraitFitting, KeepsPortraitWindowsWholeAndCentresWideOnes) {
     const struct {

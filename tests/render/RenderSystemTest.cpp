@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "TempResources.h"
 #include "engine/core/Camera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/CoreComponents.h"
@@ -15,7 +15,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/BackKey.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/render/CameraMath.h"
+#include "engine/core/CameraMath.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/RenderSystem.h"
@@ -28,17 +28,13 @@ protected:
     void SetUp() override {
         RegisterCoreComponents();
         RegisterRenderComponents();
-        root = std::filesystem::temp_directory_path() / ("qk_render_res_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "Material");
-        std::ofstream(root / "Material" / "Crate red.mat.json") << R"({"color": "#FF2020", "lit": true})";
-        std::ofstream(root / "Material" / "Crate blue.mat.json") << R"({"color": "#2040FF"})";
-        std::ofstream(root / "Material" / "Striped.mat.json") << R"({"texture": "Tex/stripes"})";
-        std::ofstream(root / "Material" / "Lost.mat.json") << R"({"texture": "Tex/none"})";
+        root.Write("Material/Crate red.mat.json", R"({"color": "#FF2020", "lit": true})");
+        root.Write("Material/Crate blue.mat.json", R"({"color": "#2040FF"})");
+        root.Write("Material/Striped.mat.json", R"({"texture": "Tex/stripes"})");
+        root.Write("Material/Lost.mat.json", R"({"texture": "Tex/none"})");
         std::filesystem::create_directories(root / "Tex");
         Image::Filled(4, 4, {255, 0, 0, 255}).SavePng((root / "Tex" / "stripes.png").string());
-        std::ofstream(root / "Material" / "Glass.mat.json") << R"({"color": [1, 1, 1, 0.4], "transparent": true})";
-        Resources::SetRoot(root);
-        Resources::ClearCache();
+        root.Write("Material/Glass.mat.json", R"({"color": [1, 1, 1, 0.4], "transparent": true})");
         Input::Reset();
 
         platform.Init({});
@@ -55,8 +51,6 @@ protected:
     void TearDown() override {
         system.reset();
         Resources::ClearCache();
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     GameObject* Spawn(const Json& node) { return Prefab::InstantiateNode(engine.scene(), node, nullptr); }
@@ -65,7 +59,7 @@ protected:
         return system->LastStats();
     }
 
-    std::filesystem::path root;
+    TempResources root{"render"};
     Engine engine;
     HeadlessPlatform platform;
     Renderer renderer;
@@ -207,7 +201,7 @@ TEST_F(RenderSceneFixture, NoCameraStillDrawsTheUi) {
     EXPECT_EQ(stats.uiDrawCalls, 1u);
 }
 
-// Picking goes through the core camera, drawing through CameraMath: they must agree on every pixel.
+// Picking takes the aspect from the screen, drawing from the viewport; at one size they must agree on every pixel.
 TEST_F(RenderSceneFixture, CoreCameraAndRenderCameraProjectAlike) {
     Input::SetScreenSize(540, 960);
     const glm::vec3 points[] = {{0, 0, 0}, {2, 1, 3}, {-3, 0.5f, -2}, {1, 4, 10}};

@@ -9,11 +9,12 @@
 
 #include <SDL2/SDL.h>
 
+#include "TempDir.h"
 #include "app/RenderedRun.h"
 #include "engine/platform/BackKey.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/render/CameraMath.h"
+#include "engine/core/CameraMath.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
@@ -80,13 +81,9 @@ Scene3D BuildScene(Engine& engine) {
     return s;
 }
 
-std::filesystem::path TempPng(const char* name) {
-    return std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(::getpid()) + ".png");
-}
-
 TEST(OffscreenRun, DrawsTheSceneAtTheRequestedTimeAndWritesThePng) {
-    const std::filesystem::path file = TempPng("qk_offscreen_run_");
-    std::filesystem::remove(file);
+    const TempDir dir("render");
+    const std::filesystem::path file = dir / "offscreen_run.png";
     Engine engine;
     const Scene3D scene = BuildScene(engine);
     scene.counter->centreFrame = 30;
@@ -131,10 +128,10 @@ TEST(OffscreenRun, DrawsTheSceneAtTheRequestedTimeAndWritesThePng) {
         std::filesystem::copy_file(file, std::filesystem::path(keep) / "offscreen_run.png",
                                    std::filesystem::copy_options::overwrite_existing);
     }
-    std::filesystem::remove(file);
 }
 
 TEST(OffscreenRun, EdgeCasesStillSaveTheLastFrameOrFail) {
+    const TempDir dir("render");
     const struct {
         const char* name;
         std::string file;
@@ -143,8 +140,8 @@ TEST(OffscreenRun, EdgeCasesStillSaveTheLastFrameOrFail) {
         int frames;
         int exitCode;
     } cases[] = {
-        {"at zero is the first frame", TempPng("qk_offscreen_first_").string(), 0.0, 0, 1, 0},
-        {"a stop condition before --at", TempPng("qk_offscreen_early_").string(), 1.0, 5, 5, 0},
+        {"at zero is the first frame", (dir / "first.png").string(), 0.0, 0, 1, 0},
+        {"a stop condition before --at", (dir / "early.png").string(), 1.0, 5, 5, 0},
         {"unwritable file", "/nonexistent-folder/shot.png", 0.0, 0, 1, 1},
     };
     for (const auto& c : cases) {
@@ -169,7 +166,6 @@ TEST(OffscreenRun, EdgeCasesStillSaveTheLastFrameOrFail) {
         } else {
             EXPECT_FALSE(std::filesystem::exists(c.file)) << c.name;
         }
-        std::filesystem::remove(c.file);
     }
 }
 
@@ -190,9 +186,8 @@ public:
 };
 
 TEST(OffscreenRun, EscapeGoesBackAndF12WritesAScreenshot) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("qk_f12_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const TempDir dir("f12");
+    const std::filesystem::path& folder = dir.Path();
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(folder);  // F12 pictures go to the working folder
 
@@ -216,7 +211,6 @@ TEST(OffscreenRun, EscapeGoesBackAndF12WritesAScreenshot) {
         if (entry.path().filename().string().rfind("quiverkeep-", 0) == 0) ++pictures;
     }
     EXPECT_EQ(pictures, 1) << "one F12 picture besides the final one";
-    std::filesystem::remove_all(folder);
 }
 
 TEST(HeadlessRun, UsesTheNullRendererAndStillCountsDrawCalls) {

@@ -9,9 +9,12 @@
 #include "engine/render/HexColor.h"
 #include "engine/render/RichText.h"
 #include "engine/render/Utf8.h"
+#include "NamedCase.h"
 
 namespace eng {
 namespace {
+
+using testing_names::PrintTo;
 
 struct Utf8Case {
     const char* name;
@@ -32,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"badLead", "\xFFx", U"\uFFFDx"}, Utf8Case{"truncated", "\xE4\xB8", U"\uFFFD"},
                       Utf8Case{"brokenThenAscii", "a\xE4" "b", U"a\uFFFDb"},
                       Utf8Case{"overlong", "\xC0\xAF", U"\uFFFD"}, Utf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_names::CaseName{});
 
 struct HexCase {
     const char* text;
@@ -85,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"strayCloseIsLiteral", "</color>x", {{"</color>x", std::nullopt}}},
         RichCase{"otherTagsAreLiteral", "<b>bold</b>", {{"<b>bold</b>", std::nullopt}}},
         RichCase{"lessThanInText", "1 < 2", {{"1 < 2", std::nullopt}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_names::CaseName{});
 
 class FontFixture : public ::testing::Test {
 protected:
@@ -207,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Corners, TextAlignment,
                          ::testing::Values(AlignCase{"leftTop", HAlign::Left, VAlign::Top},
                                            AlignCase{"centerMiddle", HAlign::Center, VAlign::Middle},
                                            AlignCase{"rightBottom", HAlign::Right, VAlign::Bottom}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_names::CaseName{});
 
 TEST_F(FontFixture, LayoutColoursTaggedGlyphsAndKeepsTheStyleAlpha) {
     TextStyle s = Style();

@@ -201,15 +201,15 @@ TEST(DefaultDataDirTest, FollowsXdgDataHomeElseHome) {
         const char* want;
     };
     const Case cases[] = {
-        {"/data/xdg", "/home/p", "/data/xdg/quiverkeep"},
-        {nullptr, "/home/p", "/home/p/.local/share/quiverkeep"},
-        {"relative/ignored", "/home/p", "/home/p/.local/share/quiverkeep"},
-        {"", "/home/p", "/home/p/.local/share/quiverkeep"},
+        {"/data/xdg", "/home/p", "/data/xdg/somegame"},
+        {nullptr, "/home/p", "/home/p/.local/share/somegame"},
+        {"relative/ignored", "/home/p", "/home/p/.local/share/somegame"},
+        {"", "/home/p", "/home/p/.local/share/somegame"},
     };
     for (const Case& c : cases) {
         if (c.xdg) setenv("XDG_DATA_HOME", c.xdg, 1); else unsetenv("XDG_DATA_HOME");
         setenv("HOME", c.home, 1);
-        EXPECT_EQ(eng::DefaultDataDir(), std::filesystem::path(c.want)) << (c.xdg ? c.xdg : "(unset)");
+        EXPECT_EQ(eng::DefaultDataDir("somegame"), std::filesystem::path(c.want)) << (c.xdg ? c.xdg : "(unset)");
     }
 
     if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");

@@ -1,34 +1,27 @@
 #include "LevelWorld.h"
 
-#include "battle/BattleComponents.h"
 #include "data/tables/RefDataMgr.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/core/CoreComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderComponents.h"
-#include "frame/FrameComponents.h"
+#include "frame/BootTable.h"
 #include "frame/ObjectPool.h"
-#include "puzzle/PuzzleComponents.h"
+#include "game/BootWiring.h"
+#include "game/GameComponents.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameViewMgr.h"
 
 namespace {
-// The boot component's main-loop ticks, in their order: game view, then level.
+// Runs the wired main-loop ticks every frame, as the boot component does.
 class MainLoopTicker : public eng::Component {
 public:
-    void Update() override {
-        GameViewMgr::Instance().Tick(eng::Time::deltaTime());
-        LevelMgr::Instance().Tick(eng::Time::deltaTime());
-    }
+    const BootTable* boot = nullptr;
+    void Update() override { boot->TickMainLoop(); }
 };
 }  // namespace
 
@@ -38,19 +31,14 @@ LevelWorld::LevelWorld(std::uint64_t seed) {
     eng::Resources::ClearCache();
     eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
     eng::Random::Seed(seed);
-    eng::RegisterCoreComponents();
-    RegisterFrameComponents();
-    eng::RegisterAnimComponents();
-    eng::RegisterPhysicsComponents();
-    eng::RegisterRenderComponents();
-    RegisterBattleComponents();
-    RegisterPuzzleComponents();
+    RegisterGameComponents();
+    WireBoot(boot_);
     engine_ = std::make_unique<eng::Engine>();
     eng::PhysicsWorld::Install(*engine_);
     ObjectPool::Instance().Clear();
     ObjectPool::Instance().Init();
     RefDataMgr::Instance().LoadAllNow();
-    engine_->scene().CreateGameObject("MainLoop")->AddComponent<MainLoopTicker>();
+    engine_->scene().CreateGameObject("MainLoop")->AddComponent<MainLoopTicker>()->boot = &boot_;
 }
 
 LevelWorld::~LevelWorld() {
@@ -65,8 +53,6 @@ LevelWorld::~LevelWorld() {
 }
 
 void LevelWorld::Boot() {
-    LevelMgr::Instance().Init();
-    GameMgr::Instance().Init();
-    GameViewMgr::Instance().Init();
+    for (BootStep step : {BootStep::LevelMgr, BootStep::GameMgr, BootStep::GameViewMgr}) boot_[step]();
     booted_ = true;
 }

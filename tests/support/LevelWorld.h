@@ -1,12 +1,13 @@
 // The headless world a level is played in by tests and benchmarks: a live engine with physics over the
-// shipped scene data, every component type registered, the tables loaded and the boot's main-loop ticks
-// (game view, then level) running each frame.
+// shipped scene data, every component type registered, the tables loaded and the game's wired main-loop
+// ticks running each frame.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "frame/BootTable.h"
 
 class LevelWorld {
 public:
@@ -22,6 +23,8 @@ public:
     eng::Engine& engine() { return *engine_; }
 
 private:
+    // The game's own wiring, kept apart from the boot component's table.
+    BootTable boot_;
     std::unique_ptr<eng::Engine> engine_;
     bool booted_ = false;
 };

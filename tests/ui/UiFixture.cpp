@@ -1,8 +1,5 @@
 #include "UiFixture.h"
 
-#include <cstdlib>
-#include <fstream>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
@@ -20,17 +17,8 @@ void ProbeWindow::Deserialize(const eng::Json& f, eng::PrefabContext&) {
 void UiFixture::SetUp() {
     RegisterUiWindowComponents();
     eng::ComponentRegistry::Register<ProbeWindow>("ProbeWindow");
-    std::string pattern = (std::filesystem::temp_directory_path() / "qk-ui-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    std::filesystem::create_directories(root_ / "ui" / "Prefab");
-    for (const char* name : {"WindowMask", "WindowClose", "UIRoot"}) {
-        const std::string file = std::string(name) + ".prefab.json";
-        std::filesystem::copy_file(std::filesystem::path(QK_RESOURCES_DIR) / "ui" / "Prefab" / file,
-                                   root_ / "ui" / "Prefab" / file);
-    }
-    oldRoot_ = eng::Resources::Root();
-    eng::Resources::SetRoot(root_);
-    eng::Resources::ClearCache();
+    for (const char* name : {"WindowMask", "WindowClose", "UIRoot"})
+        root_.CopyShipped(QK_RESOURCES_DIR, std::string("ui/Prefab/") + name + ".prefab.json");
     eng::Time::Reset();
     eng::Input::Reset();
     eng::Input::SetScreenSize(750, 1334);
@@ -47,17 +35,11 @@ void UiFixture::TearDown() {
     eng::TweenManager::Current().KillAll(false);
     eng::Time::Reset();
     eng::Input::Reset();
-    eng::Resources::ClearCache();
-    eng::Resources::SetRoot(oldRoot_);
     eng::Log::SetSilenced(false);
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
 }
 
 void UiFixture::WriteFile(const std::string& relative, const std::string& text) {
-    const auto file = root_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
+    root_.Write(relative, text);
     eng::Resources::ClearCache();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TempResources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Json.h"
@@ -73,9 +74,8 @@ protected:
     }
     BaseWindow* Window(const std::string& name) { return WindowMgr::Instance().GetWindow(name); }
 
-    std::filesystem::path root_;
+    TempResources root_{"ui"};
     std::unique_ptr<eng::Engine> engine_;
-    std::filesystem::path oldRoot_;
 };
 
 }  // namespace uitest

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BusRecorder.h"
 #include "ViewFixture.h"
 #include "data/save/LocalSave.h"
 #include "engine/core/PrefStore.h"
@@ -15,18 +16,6 @@
 
 namespace {
 
-struct Heard {
-    SendType type;
-    std::vector<int> values;
-    bool operator==(const Heard&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    os << static_cast<int>(h.type) << "[";
-    for (int v : h.values) os << v << ",";
-    return os << "]";
-}
-
 constexpr SendType HEARD_KINDS[] = {SendType::RefreshSkillUI, SendType::UseSkill, SendType::SkillTakeColor};
 constexpr int CLEAR_ONCE = static_cast<int>(SkillType::ClearOnce);
 constexpr int REFRESH = static_cast<int>(SkillType::Refresh);
@@ -36,10 +25,9 @@ class SkillMgrTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        for (SendType t : HEARD_KINDS) Send::RegisterMsg(t, Recorder(t));
+        bus.Listen(HEARD_KINDS);
     }
     void TearDown() override {
-        for (SendType t : HEARD_KINDS) Send::UnregisterMsg(t, Recorder(t));
         SkillMgr::Instance().Clear();
         SkillMgr::Instance().freeSkillAd = nullptr;
         SkillMgr::Instance().showTip = nullptr;
@@ -64,15 +52,6 @@ protected:
         SkillMgr::Instance().showTip = [this](std::string_view text) { tips.emplace_back(text); };
     }
 
-    BroadcastCallBack Recorder(SendType t) {
-        return BroadcastCallBack(this, static_cast<std::uintptr_t>(t), [this, t](const Payload& p) {
-            Heard h{t, {}};
-            for (std::size_t i = 0; i < p.Size(); ++i)
-                h.values.push_back(p.At(i).kind() == MsgValue::Kind::Enum ? static_cast<int>(p.At(i).AsEnum<SkillType>()) : p.At(i).AsInt());
-            heard.push_back(h);
-        });
-    }
-
     SkillInfo& Skill(SkillType type) {
         SkillInfo* s = SkillMgr::Instance().GetInfo(type);
         EXPECT_NE(s, nullptr);
@@ -92,7 +71,8 @@ protected:
     int adAsks = 0;
     std::function<void()> pendingAd;
     std::vector<std::string> tips;
-    std::vector<Heard> heard;
+    BusRecorder bus;
+    std::vector<Heard>& heard = bus.heard;
 };
 
 TEST_F(SkillMgrTest, AFreshInstallHasBothSkillsLockedWithTwoUsesInTableOrder) {

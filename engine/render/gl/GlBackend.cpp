@@ -8,13 +8,13 @@
 #include <cstddef>
 
 #include "engine/platform/LowLevelLog.h"
-#include "engine/render/CameraMath.h"
+#include "engine/core/CameraMath.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace eng {
 namespace {
 
-constexpr GLuint INSTANCE_LOCATION = 3;  // four matrix columns, then the tint at 7
+constexpr GLuint INSTANCE_LOCATION = 3;  // four matrix columns, then the tint at 7, as INSTANCE_PRELUDE reads them
 constexpr GLsizei INSTANCE_STRIDE = sizeof(InstanceData);
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -44,8 +44,9 @@ GlBackend::~GlBackend() {
 }
 
 bool GlBackend::Init() {
-    bool ok = meshProgram.Build(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "mesh");
-    ok = shadowProgram.Build(dialect, glshaders::SHADOW_VERTEX, glshaders::SHADOW_FRAGMENT, "shadow") && ok;
+    const ShaderPreludes instanced{glshaders::INSTANCE_PRELUDE, glshaders::FOG_PRELUDE};
+    bool ok = meshProgram.Build(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "mesh", instanced);
+    ok = shadowProgram.Build(dialect, glshaders::SHADOW_VERTEX, glshaders::SHADOW_FRAGMENT, "shadow", instanced) && ok;
     ok = particleProgram.Build(dialect, glshaders::PARTICLE_VERTEX, glshaders::PARTICLE_FRAGMENT, "particle") && ok;
     ok = uiProgram.Build(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui") && ok;
     if (!ok) return false;

@@ -40,11 +40,11 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(ShaderDialect dialect, std::string_view vertexBody, std::string_view fragmentBody,
-                      std::string_view name) {
+                      std::string_view name, const ShaderPreludes& preludes) {
     error.clear();
     locations.clear();
-    GLuint vs = Compile(GL_VERTEX_SHADER, BuildShader(dialect, ShaderStage::Vertex, vertexBody), error);
-    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, BuildShader(dialect, ShaderStage::Fragment, fragmentBody), error) : 0;
+    GLuint vs = Compile(GL_VERTEX_SHADER, BuildShader(dialect, ShaderStage::Vertex, vertexBody, preludes.vertex), error);
+    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, BuildShader(dialect, ShaderStage::Fragment, fragmentBody, preludes.fragment), error) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         LowLevelLog::Error("render: {} shader does not compile: {}", name, error);

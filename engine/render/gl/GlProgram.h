@@ -21,7 +21,7 @@ public:
 
     // On failure the compiler's log is reported and kept in Error().
     bool Build(ShaderDialect dialect, std::string_view vertexBody, std::string_view fragmentBody,
-               std::string_view name);
+               std::string_view name, const ShaderPreludes& preludes = {});
     void Use() const { glUseProgram(program); }
     bool Valid() const { return program != 0; }
     const std::string& Error() const { return error; }

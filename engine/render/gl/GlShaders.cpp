@@ -1,13 +1,11 @@
 // The renderer's four programs: lit instanced meshes, blob shadows, particles, and the UI shader
-// that also draws text, trails and world-space bars.
+// that also draws text, trails and world-space bars; and the preludes the instanced ones share.
 #include "engine/render/gl/GlShaders.h"
 
 namespace eng::glshaders {
 
-const char* const MESH_VERTEX = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
+// Locations follow GlBackend's instance buffer: four matrix columns from 3, then the tint at 7.
+const char* const INSTANCE_PRELUDE = R"(
 layout(location = 3) in vec4 aWorld0;
 layout(location = 4) in vec4 aWorld1;
 layout(location = 5) in vec4 aWorld2;
@@ -16,13 +14,34 @@ layout(location = 7) in vec4 aTint;
 
 uniform mat4 uViewProjection;
 
+mat4 InstanceWorld() { return mat4(aWorld0, aWorld1, aWorld2, aWorld3); }
+)";
+
+const char* const FOG_PRELUDE = R"(
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;  // alpha 0: no fog
+uniform vec2 uFogRange;
+
+// 0 up to the fog's start, 1 from its end on.
+float FogAmount(vec3 worldPosition) {
+    if (uFogColor.a <= 0.5) return 0.0;
+    return clamp((distance(worldPosition, uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001),
+                 0.0, 1.0);
+}
+)";
+
+const char* const MESH_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vTint;
 
 void main() {
-    mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
+    mat4 world = InstanceWorld();
     vec4 worldPosition = world * vec4(aPosition, 1.0);
     // Inverse-transpose keeps normals right under the squash-and-stretch scales tweens produce.
     vNormal = transpose(inverse(mat3(world))) * aNormal;
@@ -50,9 +69,6 @@ uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform float uSpecular;  // light's sheen times the material's
 uniform float uRim;
-uniform vec3 uCameraPosition;
-uniform vec4 uFogColor;
-uniform vec2 uFogRange;
 
 layout(location = 0) out vec4 fragColor;
 
@@ -72,11 +88,7 @@ void main() {
         color = base.rgb * (ambient + uSunColor * diffuse) + uSunColor * specular + uSkyColor * rim;
     }
     color += uEmission;
-    if (uFogColor.a > 0.5) {
-        float f = clamp((distance(vWorldPosition, uCameraPosition) - uFogRange.x) /
-                        max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        color = mix(color, uFogColor.rgb, f);
-    }
+    color = mix(color, uFogColor.rgb, FogAmount(vWorldPosition));
     fragColor = vec4(color, base.a);
 }
 )";
@@ -84,21 +96,13 @@ void main() {
 const char* const SHADOW_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aWorld0;
-layout(location = 4) in vec4 aWorld1;
-layout(location = 5) in vec4 aWorld2;
-layout(location = 6) in vec4 aWorld3;
-layout(location = 7) in vec4 aTint;
-
-uniform mat4 uViewProjection;
 
 out vec2 vUv;
 out float vAlpha;
 out vec3 vWorldPosition;
 
 void main() {
-    mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
-    vec4 worldPosition = world * vec4(aPosition, 1.0);
+    vec4 worldPosition = InstanceWorld() * vec4(aPosition, 1.0);
     vUv = aUv;
     vAlpha = aTint.a;
     vWorldPosition = worldPosition.xyz;
@@ -112,21 +116,13 @@ in float vAlpha;
 in vec3 vWorldPosition;
 
 uniform vec3 uShadowColor;
-uniform vec3 uCameraPosition;
-uniform vec4 uFogColor;
-uniform vec2 uFogRange;
 
 layout(location = 0) out vec4 fragColor;
 
 void main() {
     float d = length(vUv * 2.0 - 1.0);
     // Solid core under the caster, soft edge well past its footprint.
-    float alpha = vAlpha * (1.0 - smoothstep(0.35, 1.0, d));
-    if (uFogColor.a > 0.5) {
-        float f = clamp((distance(vWorldPosition, uCameraPosition) - uFogRange.x) /
-                        max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        alpha *= 1.0 - f;
-    }
+    float alpha = vAlpha * (1.0 - smoothstep(0.35, 1.0, d)) * (1.0 - FogAmount(vWorldPosition));
     fragColor = vec4(uShadowColor, alpha);
 }
 )";

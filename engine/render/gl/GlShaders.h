@@ -3,6 +3,11 @@
 
 namespace eng::glshaders {
 
+// Prepended to the instanced mesh programs' stages: the per-instance attributes with the
+// view-projection, and the distance fog.
+extern const char* const INSTANCE_PRELUDE;
+extern const char* const FOG_PRELUDE;
+
 extern const char* const MESH_VERTEX;
 extern const char* const MESH_FRAGMENT;
 extern const char* const SHADOW_VERTEX;

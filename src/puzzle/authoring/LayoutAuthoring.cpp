@@ -2,20 +2,16 @@
 
 #include <filesystem>
 
-#include "engine/core/CoreComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "frame/ObjectPool.h"
-#include "puzzle/PuzzleComponents.h"
 #include "puzzle/authoring/GM.h"
 
 int RunLayoutAuthoring(const std::string& resourcesRoot) {
     const std::filesystem::path root(resourcesRoot);
     eng::Resources::SetRoot(root);
-    eng::RegisterCoreComponents();
-    RegisterPuzzleComponents();
 
     eng::Engine engine;
     ObjectPool::Instance().Init();

@@ -4,5 +4,6 @@
 #include <string>
 
 // Instantiates "Prop/GMBoxPile" from `resourcesRoot` and writes `resourcesRoot`/Refjson/BoxPileData.txt.
-// Returns the process exit code: 0 when the library was written.
+// The caller registers the component types first (the prefab names the game's). Returns the process
+// exit code: 0 when the library was written.
 int RunLayoutAuthoring(const std::string& resourcesRoot);

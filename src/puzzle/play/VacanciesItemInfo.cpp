@@ -1,11 +1,15 @@
 #include "puzzle/play/VacanciesItemInfo.h"
 
-#include "battle/units/EnemyProxy.h"
 #include "frame/Send.h"
 #include "puzzle/play/GameMgr.h"
-#include "puzzle/view/GameViewMgr.h"
+
+namespace {
+TargetFinder* targetFinder = nullptr;
+}  // namespace
 
 VacanciesItemInfo::VacanciesItemInfo(int index) : curIndex(index), State(InitialState(index)) {}
+
+void VacanciesItemInfo::SetTargetFinder(TargetFinder* finder) { targetFinder = finder; }
 
 UnlockState VacanciesItemInfo::InitialState(int index) {
     if (index < 4) return UnlockState::Unlock;
@@ -15,11 +19,10 @@ UnlockState VacanciesItemInfo::InitialState(int index) {
 
 void VacanciesItemInfo::CheckShoot() {
     if (isShooting || GameMgr::Instance().CheckDead() || !inUse || ammoCount <= 0) return;
-    EnemyProxy* target = GameViewMgr::Instance().GetCanShootTarget(colorNum);
+    EnemyProxy* target = targetFinder ? targetFinder->FindTarget(colorNum) : nullptr;
     if (!target) return;  // wait for the next check
-    targetEnemy = target;
     isShooting = true;
-    target->SetLock();
+    targetEnemy = targetFinder->Reserve(*target);
     shootOnce.Invoke(target);
     offsetCount += 1;
 }
@@ -44,7 +47,7 @@ void VacanciesItemInfo::RefindEnemy() {
 }
 
 void VacanciesItemInfo::ClearOnce() {
-    if (EnemyProxy* target = targetEnemy.Get()) target->SkillUnlocked();
+    if (targetFinder) targetFinder->Release(targetEnemy);
     targetEnemy.Reset();
     int colour = colorNum;
     int arrows = ammoCount;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/archers/ArcherSlot.h"
+#include "battle/archers/TargetFinder.h"
 #include "data/types/SharedTypes.h"
 #include "engine/core/Object.h"
 #include "frame/CallbackList.h"
@@ -13,6 +14,8 @@ public:
     explicit VacanciesItemInfo(int index);
 
     static UnlockState InitialState(int index);
+    // Where every slot looks for targets; unset, slots find none. Not owned.
+    static void SetTargetFinder(TargetFinder* finder);
 
     void CheckShoot();
     void NextShoot() override;

@@ -11,12 +11,16 @@
 #include "puzzle/box/BoxView.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
+#include "puzzle/play/VacanciesItemInfo.h"
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/SceneButton.h"
 
-GameViewMgr::GameViewMgr() = default;
+GameViewMgr::GameViewMgr() { VacanciesItemInfo::SetTargetFinder(this); }
 // Nothing is torn down at exit: the models this view is bound to may already be gone by then.
-GameViewMgr::~GameViewMgr() { static_cast<void>(gameView.release()); }
+GameViewMgr::~GameViewMgr() {
+    static_cast<void>(gameView.release());
+    VacanciesItemInfo::SetTargetFinder(nullptr);
+}
 
 void GameViewMgr::Init() {
     if (gameView && gameView->HasScene()) gameView->Clear();
@@ -51,7 +55,7 @@ void GameViewMgr::Shutdown() {
     Clear();
     if (gameView) gameView->Forget();
     gameView.reset();
-    targetFinder_ = nullptr;
+    targetOverride_ = nullptr;
 }
 
 void GameViewMgr::Tick(float deltaTime) {
@@ -84,8 +88,17 @@ void GameViewMgr::StartLevel(int level) {
 }
 
 EnemyProxy* GameViewMgr::GetCanShootTarget(int colorNum) {
-    if (targetFinder_) return targetFinder_(colorNum);
+    if (targetOverride_) return targetOverride_(colorNum);
     return gameView && gameView->HasScene() ? gameView->enemyView->GetCanShootTarget(colorNum) : nullptr;
+}
+
+eng::Ref<EnemyProxy> GameViewMgr::Reserve(EnemyProxy& target) {
+    target.SetLock();
+    return &target;
+}
+
+void GameViewMgr::Release(const eng::Ref<EnemyProxy>& target) {
+    if (EnemyProxy* enemy = target.Get()) enemy->SkillUnlocked();
 }
 
 eng::Transform* GameViewMgr::GetArrowRoot() const { return gameView ? gameView->arrowRoot : nullptr; }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/archers/TargetFinder.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "frame/Send.h"
@@ -18,16 +19,17 @@ class BoxView;
 class EnemyProxy;
 class GameView;
 
-class GameViewMgr : public Singleton<GameViewMgr> {
+// Also the slots' target finder: the enemies of the level in play.
+class GameViewMgr : public Singleton<GameViewMgr>, public TargetFinder {
 public:
     static constexpr float BIND_DELAY = 0.1f;
     static constexpr const char* CLICK_LAYER = "ClickTrigger";
 
     // Answers GetCanShootTarget instead of the level's enemies when set (tests drive slots this way).
-    using TargetFinder = std::function<EnemyProxy*(int colorNum)>;
+    using TargetOverride = std::function<EnemyProxy*(int colorNum)>;
 
     GameViewMgr();
-    ~GameViewMgr();
+    ~GameViewMgr() override;
 
     void Init();
     void Clear();
@@ -40,7 +42,11 @@ public:
 
     // The nearest enemy of `colorNum` that no arrow is reserved for; none while no level is in play.
     EnemyProxy* GetCanShootTarget(int colorNum);
-    void SetTargetFinder(TargetFinder finder) { targetFinder_ = std::move(finder); }
+    void SetTargetFinder(TargetOverride finder) { targetOverride_ = std::move(finder); }
+
+    EnemyProxy* FindTarget(int colorNum) override { return GetCanShootTarget(colorNum); }
+    eng::Ref<EnemyProxy> Reserve(EnemyProxy& target) override;
+    void Release(const eng::Ref<EnemyProxy>& target) override;
 
     eng::Transform* GetArrowRoot() const;
     // Taps are taken only once the pile is complete.
@@ -93,6 +99,6 @@ private:
     void OnShowNoSpaceTip(const Payload& p);
     void OnRefreshEnemyEnter(const Payload& p) {}
 
-    TargetFinder targetFinder_;
+    TargetOverride targetOverride_;
     bool msgUp_ = false;
 };

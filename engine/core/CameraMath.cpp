@@ -1,5 +1,6 @@
-// Camera conversions, written analytically so they are exact and need no GL.
-#include "engine/render/CameraMath.h"
+// Camera conversions, written analytically so they are exact and need no GL. Picking and drawing
+// both come here, so a tap always lands on what was drawn under it.
+#include "engine/core/CameraMath.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -11,17 +12,21 @@
 namespace eng {
 namespace {
 
+// Degenerate settings (zero or inverted clip range, a closed or flat field of view, no size) are
+// clamped to the nearest usable camera, so no conversion divides by zero or yields NaN.
 float SafeAspect(const CameraParams& c) { return c.aspect > 1e-6f ? c.aspect : 1.0f; }
+float SafeFov(const CameraParams& c) { return std::clamp(c.fieldOfView, 0.01f, 179.0f); }
+float SafeOrthoSize(const CameraParams& c) { return std::max(c.orthographicSize, 1e-4f); }
+float NearClip(const CameraParams& c) { return std::max(c.nearClip, 1e-4f); }
+float FarClip(const CameraParams& c) { return std::max(c.farClip, NearClip(c) + 1e-3f); }
 
-float TanHalfFov(const CameraParams& c) {
-    return std::tan(glm::radians(std::clamp(c.fieldOfView, 0.01f, 179.0f)) * 0.5f);
-}
+float TanHalfFov(const CameraParams& c) { return std::tan(glm::radians(SafeFov(c)) * 0.5f); }
 
 // View-space position of a viewport point at the given forward distance.
 glm::vec3 ViewportToView(const CameraParams& c, glm::vec3 viewport) {
     const glm::vec2 ndc = glm::vec2(viewport) * 2.0f - 1.0f;
     if (c.orthographic) {
-        const float h = c.orthographicSize;
+        const float h = SafeOrthoSize(c);
         return {ndc.x * h * SafeAspect(c), ndc.y * h, viewport.z};
     }
     const float t = TanHalfFov(c);
@@ -36,15 +41,12 @@ glm::mat4 ViewMatrix(const CameraParams& c) {
 }
 
 glm::mat4 ProjectionMatrix(const CameraParams& c) {
-    const float nearClip = std::max(c.nearClip, 1e-4f);
-    const float farClip = std::max(c.farClip, nearClip + 1e-3f);
     if (c.orthographic) {
-        const float h = c.orthographicSize;
+        const float h = SafeOrthoSize(c);
         const float w = h * SafeAspect(c);
-        return glm::orthoLH_NO(-w, w, -h, h, nearClip, farClip);
+        return glm::orthoLH_NO(-w, w, -h, h, NearClip(c), FarClip(c));
     }
-    return glm::perspectiveLH_NO(glm::radians(std::clamp(c.fieldOfView, 0.01f, 179.0f)), SafeAspect(c),
-                                 nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(SafeFov(c)), SafeAspect(c), NearClip(c), FarClip(c));
 }
 
 glm::mat4 ViewProjectionMatrix(const CameraParams& c) { return ProjectionMatrix(c) * ViewMatrix(c); }
@@ -57,7 +59,7 @@ glm::vec3 WorldToViewport(const CameraParams& c, glm::vec3 world) {
     const glm::vec3 view = glm::vec3(ViewMatrix(c) * glm::vec4(world, 1.0f));
     glm::vec2 ndc;
     if (c.orthographic) {
-        ndc = {view.x / (c.orthographicSize * SafeAspect(c)), view.y / c.orthographicSize};
+        ndc = {view.x / (SafeOrthoSize(c) * SafeAspect(c)), view.y / SafeOrthoSize(c)};
     } else {
         // Points behind the camera come out mirrored, as with any projection; z < 0 tells callers.
         const float z = std::abs(view.z) > 1e-6f ? view.z : 1e-6f;
@@ -73,9 +75,9 @@ glm::vec3 ViewportToWorld(const CameraParams& c, glm::vec3 viewport) {
 }
 
 Ray ViewportToWorldRay(const CameraParams& c, glm::vec2 viewport) {
-    const glm::vec3 origin = ViewportToWorld(c, {viewport, c.nearClip});
+    const glm::vec3 origin = ViewportToWorld(c, {viewport, NearClip(c)});
     if (c.orthographic) return {origin, CameraForward(c)};
-    const glm::vec3 further = ViewportToWorld(c, {viewport, c.nearClip + 1.0f});
+    const glm::vec3 further = ViewportToWorld(c, {viewport, NearClip(c) + 1.0f});
     return {origin, glm::normalize(further - origin)};
 }
 

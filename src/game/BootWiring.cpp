@@ -1,7 +1,10 @@
-#include "app/BootWiring.h"
+#include "game/BootWiring.h"
+
+#include <string>
 
 #include "battle/BattleMgr.h"
 #include "battle/BossMgr.h"
+#include "camera/CameraMgr.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/economy/GradeMgr.h"
 #include "city/economy/ScoreMgr.h"
@@ -11,14 +14,17 @@
 #include "city/view/FactoryViewMgr.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "frame/BootTable.h"
+#include "frame/Launch.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
 #include "puzzle/view/GameViewMgr.h"
-
-namespace app {
+#include "ui/WindowMgr.h"
 
 // Subsystems not built yet leave their slots empty; the boot skips them.
 void WireBoot(BootTable& boot) {
@@ -38,6 +44,17 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::FactoryMgr] = [] { FactoryMgr::Instance().Init(); };
     boot[BootStep::GameViewMgr] = [] { GameViewMgr::Instance().Init(); };
     boot[BootStep::FactoryViewMgr] = [] { FactoryViewMgr::Instance().Init(); };
+    CameraMgr::links.mainPoint = [] { return FactoryViewMgr::Instance().GetMainCameraPoint(); };
+    CameraMgr::links.castlePoint = [] { return FactoryViewMgr::Instance().GetCastleCameraPoint(); };
+    CameraMgr::links.nextUnlockFloorPoint = [] { return FactoryViewMgr::Instance().GetNextUnlockFloorPoint(); };
+    CameraMgr::links.battlePoint = [] { return GameViewMgr::Instance().GetBattleCameraPoint(); };
+    CameraMgr::links.isNormalGuide = [] {
+        const BootTable& b = Launch::Boot();
+        return b.isNormalGuide && b.isNormalGuide();
+    };
+    CameraMgr::links.openWindowsWithoutGuide = [] { return WindowMgr::Instance().GetOpenCountWithoutGuide(); };
+    GameViewMgr::Instance().onGuideStart = [] { CameraMgr::Instance().SetGuideStart(); };
+    boot[BootStep::CameraMgr] = [] { CameraMgr::Install().Init(); };
     boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };
     boot.battleToBattle = [] { BattleMgr::Instance().SwitchState(BattleState::Battle); };
     boot.tickFactory = [] {
@@ -46,6 +63,14 @@ void WireBoot(BootTable& boot) {
     boot.tickGameView = [] { GameViewMgr::Instance().Tick(eng::Time::deltaTime()); };
     boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
     CityHooks::curLevel = [] { return LevelMgr::Instance().GetLevel(); };
+    CityHooks::isNormalGuide = [] {
+        const BootTable& b = Launch::Boot();
+        return b.isNormalGuide && b.isNormalGuide();
+    };
+    CityHooks::isClosest = [] { return CameraMgr::Instance().IsClosest; };
 }
 
-}  // namespace app
+void CreateBootObject(eng::Engine& engine) {
+    WireBoot(Launch::Boot());
+    engine.scene().CreateGameObject(std::string(Launch::CLASS_NAME))->AddComponent<Launch>();
+}

@@ -8,8 +8,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/render/CameraParams.h"
-#include "engine/render/Ray.h"
+#include "engine/core/CameraParams.h"
+#include "engine/core/Ray.h"
 
 namespace eng {
 

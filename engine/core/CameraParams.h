@@ -1,4 +1,4 @@
-// What the renderer needs to know about a camera. World is left-handed, Y up, the camera looks
+// A camera's pose and lens as the conversions need them. World is left-handed, Y up, the camera looks
 // along its local +z.
 #pragma once
 

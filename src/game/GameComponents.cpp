@@ -1,0 +1,33 @@
+#include "game/GameComponents.h"
+
+#include "battle/BattleComponents.h"
+#include "camera/CameraComponents.h"
+#include "city/view/CityComponents.h"
+#include "data/lang/DataComponents.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/core/CoreComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "frame/FrameComponents.h"
+#include "publisher_kit/KitInstall.h"
+#include "puzzle/PuzzleComponents.h"
+#include "ui/UiWindowComponents.h"
+
+void RegisterGameComponents() {
+    static const bool registered = [] {
+        eng::RegisterCoreComponents();
+        RegisterFrameComponents();
+        RegisterDataComponents();
+        eng::RegisterAnimComponents();
+        eng::RegisterPhysicsComponents();
+        eng::RegisterRenderComponents();
+        RegisterBattleComponents();
+        RegisterPuzzleComponents();
+        RegisterUiWindowComponents();  // the engine's UI toolkit too
+        RegisterCameraComponents();
+        RegisterCityComponents();
+        Quorrel::Bundles::Internal::RegisterPublisherKitComponents();
+        return true;
+    }();
+    (void)registered;
+}

@@ -1,0 +1,192 @@
+// Fails when a library includes a header of a library it does not link, such as a layer above it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The libraries and what each links directly, as in their CMakeLists.txt; links are transitive.
+// A new library folder needs a row here before its first include is checked.
+struct Library {
+    std::string folder;
+    std::string target;
+    std::vector<std::string> links;
+};
+
+const std::vector<Library> LIBRARIES = {
+    {"engine/core", "eng_core", {}},
+    {"engine/storage", "eng_storage", {"eng_core"}},
+    {"engine/platform", "eng_platform", {}},
+    {"engine/anim", "eng_anim", {"eng_core"}},
+    {"engine/physics", "eng_physics", {"eng_core"}},
+    {"engine/render", "eng_render", {"eng_core", "eng_anim", "eng_platform"}},
+    {"engine/ui", "eng_ui", {"eng_core", "eng_render", "eng_physics"}},
+    {"src/frame", "qk_frame", {"eng_core"}},
+    {"src/data", "qk_data", {"eng_core", "eng_storage", "qk_frame"}},
+    {"src/publisher_kit", "qk_kit", {"eng_core", "qk_data"}},
+    {"src/battle", "qk_battle", {"qk_frame", "qk_data", "eng_anim", "eng_physics", "eng_render"}},
+    {"src/puzzle", "qk_puzzle", {"qk_frame", "qk_data", "qk_battle", "qk_kit"}},
+    {"src/city", "qk_city", {"qk_frame", "qk_data", "qk_battle", "qk_ui", "eng_ui", "eng_render", "eng_anim", "eng_physics"}},
+    {"src/ui", "qk_ui", {"qk_frame", "qk_data", "eng_ui"}},
+    {"src/camera", "qk_camera", {"qk_frame", "qk_data", "qk_battle", "eng_physics", "eng_ui"}},
+    {"src/game", "qk_game",
+     {"qk_camera", "qk_city", "qk_ui", "qk_kit", "qk_puzzle", "qk_battle", "qk_data", "qk_frame", "eng_ui", "eng_render", "eng_anim",
+      "eng_physics", "eng_storage", "eng_core"}},
+    {"app", "qk_app", {"qk_game", "eng_render", "eng_platform", "eng_storage", "eng_core"}},
+};
+
+void PrintTo(const Library& lib, std::ostream* os) { *os << lib.target; }
+
+const fs::path ROOT = QK_SOURCE_DIR;
+
+const Library* ByTarget(const std::string& target) {
+    auto it = std::find_if(LIBRARIES.begin(), LIBRARIES.end(), [&](const Library& l) { return l.target == target; });
+    return it == LIBRARIES.end() ? nullptr : &*it;
+}
+
+// The folders a library may include from: its own and everything it links, directly or not.
+std::set<std::string> AllowedFolders(const Library& lib) {
+    std::set<std::string> seen{lib.folder};
+    std::vector<const Library*> todo{&lib};
+    while (!todo.empty()) {
+        const Library* l = todo.back();
+        todo.pop_back();
+        for (const std::string& t : l->links) {
+            const Library* dep = ByTarget(t);
+            if (dep && seen.insert(dep->folder).second) todo.push_back(dep);
+        }
+    }
+    return seen;
+}
+
+struct Include {
+    std::string path;
+    bool quoted;
+    bool operator==(const Include&) const = default;
+};
+
+// `#include "x"` or `#include <x>` at the start of a line; commented-out lines do not count.
+std::optional<Include> ParseInclude(const std::string& line) {
+    static const std::regex RE(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::smatch m;
+    if (!std::regex_search(line, m, RE)) return std::nullopt;
+    return Include{m[2].str(), m[1].str() == "\""};
+}
+
+// The library folder a source file lies in ("engine/core", "src/frame", "app"), or its top folder.
+std::string FolderOf(const fs::path& file) {
+    const fs::path rel = file.lexically_relative(ROOT);
+    auto it = rel.begin();
+    if (it == rel.end()) return "";
+    const std::string top = it->string();
+    if ((top == "engine" || top == "src") && ++it != rel.end()) return top + "/" + it->string();
+    return top;
+}
+
+// Where the compiler finds the header: beside the includer (quoted only), then the two include roots.
+std::optional<fs::path> Resolve(const fs::path& includer, const Include& inc) {
+    std::vector<fs::path> bases;
+    if (inc.quoted) bases.push_back(includer.parent_path());
+    bases.push_back(ROOT);
+    bases.push_back(ROOT / "src");
+    for (const fs::path& base : bases) {
+        const fs::path p = (base / inc.path).lexically_normal();
+        if (fs::is_regular_file(p)) return p;
+    }
+    return std::nullopt;  // a system or third-party header
+}
+
+std::vector<std::string> BackEdges(const Library& lib) {
+    const std::set<std::string> allowed = AllowedFolders(lib);
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(ROOT / lib.folder)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".hpp" && ext != ".inl")) continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            const std::optional<Include> inc = ParseInclude(line);
+            if (!inc) continue;
+            const std::optional<fs::path> header = Resolve(entry.path(), *inc);
+            if (!header) continue;
+            const std::string folder = FolderOf(*header);
+            if (!allowed.contains(folder))
+                found.push_back(entry.path().lexically_relative(ROOT).string() + ":" + std::to_string(n) + " includes " +
+                                inc->path + " from " + folder);
+        }
+    }
+    return found;
+}
+
+class Layering : public ::testing::TestWithParam<Library> {};
+
+TEST_P(Layering, IncludesOnlyItselfAndWhatItLinks) {
+    EXPECT_THAT(BackEdges(GetParam()), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, Layering, ::testing::ValuesIn(LIBRARIES),
+                         [](const ::testing::TestParamInfo<Library>& info) { return info.param.target; });
+
+TEST(LayeringTable, EveryLibraryFolderHasARowAndEveryLinkIsKnown) {
+    for (const char* parent : {"engine", "src"}) {
+        for (const auto& entry : fs::directory_iterator(ROOT / parent)) {
+            if (!fs::exists(entry.path() / "CMakeLists.txt")) continue;
+            const std::string folder = FolderOf(entry.path() / "CMakeLists.txt");
+            EXPECT_TRUE(std::any_of(LIBRARIES.begin(), LIBRARIES.end(), [&](const Library& l) { return l.folder == folder; }))
+                << folder << " has no row in the layering table";
+        }
+    }
+    for (const Library& lib : LIBRARIES)
+        for (const std::string& t : lib.links) EXPECT_NE(ByTarget(t), nullptr) << lib.target << " links unknown " << t;
+}
+
+TEST(LayeringTable, EngineNeverReachesTheGame) {
+    for (const Library& lib : LIBRARIES) {
+        if (!lib.folder.starts_with("engine/")) continue;
+        for (const std::string& folder : AllowedFolders(lib)) EXPECT_TRUE(folder.starts_with("engine/")) << lib.target;
+    }
+}
+
+TEST(IncludeLines, OnlyRealDirectivesCount) {
+    const std::pair<const char*, std::optional<Include>> cases[] = {
+        {R"(#include "frame/Send.h")", Include{"frame/Send.h", true}},
+        {R"(  #  include <glm/glm.hpp>  // maths)", Include{"glm/glm.hpp", false}},
+        {R"(#include"Local.h")", Include{"Local.h", true}},
+        {R"(// #include "puzzle/Level.h")", std::nullopt},
+        {R"(const char* s = "#include \"x.h\"";)", std::nullopt},
+        {R"(#define INCLUDE_ME 1)", std::nullopt},
+    };
+    for (const auto& [line, want] : cases) EXPECT_EQ(ParseInclude(line), want) << line;
+}
+
+TEST(IncludeLines, HeadersResolveToTheFolderTheCompilerWouldUse) {
+    const fs::path battle = ROOT / "src" / "battle" / "Any.cpp", frame = ROOT / "src" / "frame" / "Any.cpp";
+    const std::tuple<fs::path, Include, std::string> cases[] = {
+        {battle, {"frame/Send.h", true}, "src/frame"},         // through the src include root
+        {battle, {"engine/core/Log.h", true}, "engine/core"},  // through the project root
+        {battle, {"frame/Send.h", false}, "src/frame"},        // angle brackets search the roots too
+        {frame, {"Send.h", true}, "src/frame"},                // beside the includer
+        {battle, {"../frame/Send.h", true}, "src/frame"},      // a relative climb lands in the other library
+    };
+    for (const auto& [includer, inc, folder] : cases) {
+        const std::optional<fs::path> p = Resolve(includer, inc);
+        ASSERT_TRUE(p.has_value()) << inc.path;
+        EXPECT_EQ(FolderOf(*p), folder) << inc.path;
+    }
+    EXPECT_FALSE(Resolve(battle, {"vector", false}).has_value());
+    EXPECT_FALSE(Resolve(frame, {"Send.h", false}).has_value()) << "angle brackets never look beside the file";
+}
+
+}  // namespace
