@@ -15,6 +15,7 @@ namespace app {
 namespace {
 
 constexpr float CITY_FOV = 20.f;
+constexpr float CAMERA_GLIDE = 0.6f;  // the camera's glide to the castle point, and a little
 
 // A plain camera on the castle point, standing in for the camera rig.
 void PlaceCamera() {
@@ -32,10 +33,14 @@ void PlaceCamera() {
 
 eng::Routine Open(bool collect) {
     co_await eng::NextFrame{};
+    // What the main window's city button does; the camera glides over and opens the city window.
     BattleMgr::Instance().SwitchState(BattleState::Build);
     Send::SendMsg(SendType::EnterCastle, {});
-    PlaceCamera();
-    WindowMgr::Instance().OpenWindow<CityWindow>();
+    const bool rig = eng::Camera::main() != nullptr;
+    if (rig) Send::SendMsg(SendType::CameraToIdle, {true});
+    else PlaceCamera();
+    co_await eng::WaitSeconds{CAMERA_GLIDE};
+    WindowMgr::Instance().OpenWindow<CityWindow>();  // a second open of an open window does nothing
     if (!collect) co_return;
     co_await eng::WaitSeconds{static_cast<float>(CityPreview::COLLECT_AT)};
     if (FactoryView* view = FactoryViewMgr::Instance().View())

@@ -1,6 +1,7 @@
-// Until the main screen's city button and the camera rig exist: --city shows the city after the
-// boot the way they will (building mode, a camera at the castle point, the city window), and
-// "--city collect" also presses every full facility's collect button a second later.
+// Until the main screen's city button exists: --city shows the city after the boot the way it will
+// (building mode, the camera gliding to the castle point, the city window; a plain camera there when
+// no camera rig is in the scene), and "--city collect" also presses every full facility's collect
+// button a second after that.
 #pragma once
 
 namespace app {

@@ -81,7 +81,8 @@ SITES = [
     (5.2, -4.7), (-5.2, -4.7), (2.6, -5.0), (-2.6, -5.0), (0.0, -7.5),
 ]
 ISLAND_RADIUS = 9.6
-CITY_ORIGIN = (0, 0, -90)
+# Where the camera rig's shipped areas let the building-mode camera stand (about z = -40, 48 up).
+CITY_ORIGIN = (0, 0, 15)
 CASTLE_Z = 5.2
 
 
@@ -198,7 +199,6 @@ def camera_point(target, pitch, distance):
 
 def castle():
     sites = [node(str(i), (x, 0, z)) for i, (x, z) in enumerate(SITES)]
-    # Well behind the battle field, so neither ever shows in the other's camera.
     return node("Castle", CITY_ORIGIN, children=[
         node("Sun", None, (48, 28, 0), components=[
             comp("DirectionalLight", intensity=0.85, ambient=0.6, shadowStrength=0.45)]),
