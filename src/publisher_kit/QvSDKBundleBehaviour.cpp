@@ -135,7 +135,7 @@ void QvSDKBundleBehaviour::InitSDK() {
     isWaitCallBack = false;
     AnalyticsManager::Initialize(Settings ? *Settings : SDKBundleSettings{}, ConsentMgr::Instance().CanRequestAds());
     QvLog::Log(TAG, "Initializing Analytics");
-    if (Quorrel::AdManager* ads = Quorrel::AdManager::Instance()) ads->Init();
+    if (eng::Scene::Current()) Quorrel::AdManager::Instance().Init();
     QvLog::Log(TAG, "Initializing Ads");
 }
 

@@ -160,7 +160,7 @@ TEST_P(BrokenKitTest, TheGamePlaysOnWithoutAdvertisements) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.error));
     EXPECT_EQ(QvSDKBundleBehaviour::Instance(), nullptr);
     EXPECT_FALSE(AdsStarted());
-    EXPECT_FALSE(AdManager::Instance()->IsRewardADReady()) << "rewarded buttons show that no ad is ready";
+    EXPECT_FALSE(AdManager::Instance().IsRewardADReady()) << "rewarded buttons show that no ad is ready";
 }
 
 constexpr const char* NO_SETTINGS = "Can't find QvSDKBundle Settings file.";

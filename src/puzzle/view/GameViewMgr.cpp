@@ -3,6 +3,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/units/EnemyProxy.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,12 +16,14 @@
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/SceneButton.h"
 
-GameViewMgr::GameViewMgr() { VacanciesItemInfo::SetTargetFinder(this); }
-// Nothing is torn down at exit: the models this view is bound to may already be gone by then.
-GameViewMgr::~GameViewMgr() {
-    static_cast<void>(gameView.release());
-    VacanciesItemInfo::SetTargetFinder(nullptr);
+// The view unbinds from the play's models and stops its routines when it goes: made first, they are
+// released after this manager at exit.
+GameViewMgr::GameViewMgr() {
+    GameMgr::Instance();
+    eng::Engine::Routines();
+    VacanciesItemInfo::SetTargetFinder(this);
 }
+GameViewMgr::~GameViewMgr() { VacanciesItemInfo::SetTargetFinder(nullptr); }
 
 void GameViewMgr::Init() {
     if (gameView && gameView->HasScene()) gameView->Clear();
