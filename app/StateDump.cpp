@@ -76,7 +76,7 @@ eng::OrderedJson StateSnapshot() {
     if (const FactoryInfo* city = FactoryMgr::Instance().info.get()) {
         eng::OrderedJson facilities = eng::OrderedJson::array();
         for (const auto& f : city->infoList)
-            facilities.push_back({{"index", f->curIndex}, {"state", UnlockStateName(f->State())}, {"canCollect", f->CanCollect()}});
+            facilities.push_back({{"index", f->curIndex}, {"state", EnumToString(f->State())}, {"canCollect", f->CanCollect()}});
         s["facilities"] = std::move(facilities);
     }
     return s;
