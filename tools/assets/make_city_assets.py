@@ -89,8 +89,8 @@ CASTLE_Z = 5.2
 def tree(name, x, z, s=1.0):
     return node(name, (x, 0, z), None, (s, s, s), None, [
         part("Trunk", "cylinder", WOOD_DARK, (0, 0.25, 0), (0.14, 0.5, 0.14)),
-        part("Crown", "sphere", LEAF, (0, 0.75, 0), (0.62, 0.7, 0.62)),
-        part("Top", "sphere", "#52B85C", (0.08, 1.05, -0.05), (0.38, 0.4, 0.38)),
+        part("Crown", "cone", LEAF, (0, 0.78, 0), (0.8, 0.7, 0.8)),
+        part("Top", "cone", "#52B85C", (0, 1.18, 0), (0.56, 0.55, 0.56)),
     ])
 
 
@@ -114,10 +114,10 @@ def castle_model():
         part("Wall", "rounded_cube", STONE, (0, h / 2, 0), (w, h, d)),
         part("Base", "rounded_cube", STONE_DARK, (0, 0.15, 0), (w + 0.3, 0.3, d + 0.3)),
         *battlements,
-        part("Gate", "rounded_cube", DOOR, (0, 0.65, -d / 2 - 0.02), (1.0, 1.3, 0.1)),
+        part("Gate", "cube", DOOR, (0, 0.65, -d / 2 - 0.02), (1.0, 1.3, 0.1)),
         part("Arch", "cylinder", STONE_DARK, (0, 1.3, -d / 2 - 0.01), (1.2, 0.1, 1.2), (90, 0, 0)),
         part("Keep", "rounded_cube", STONE, (0, h + 1.0, 0.4), (2.0, 2.0, 1.8)),
-        part("KeepWindow", "rounded_cube", WINDOW, (0, h + 1.2, -0.52), (0.4, 0.6, 0.05), material=SHINY, shadows=False),
+        part("KeepWindow", "cube", WINDOW, (0, h + 1.2, -0.52), (0.4, 0.6, 0.05), material=SHINY, shadows=False),
         part("KeepRoof", "cone", ROOF_RED, (0, h + 2.0 + 0.9, 0.4), (2.6, 1.8, 2.4)),
         part("Banner", "cube", ROOF_BLUE, (0, h - 0.5, -d / 2 - 0.04), (0.7, 1.1, 0.03), shadows=False),
         part("Crest", "sphere", GOLD, (0, h - 0.35, -d / 2 - 0.07), (0.3, 0.3, 0.06), material=SHINY, shadows=False),
@@ -129,7 +129,7 @@ def castle_model():
 
 
 def island():
-    stones = [part(f"Stone{k}", "sphere", STONE_DARK,
+    stones = [part(f"Stone{k}", "cube", STONE_DARK,
                    (math.cos(a) * (ISLAND_RADIUS - 0.4), -0.05, math.sin(a) * (ISLAND_RADIUS - 0.4)),
                    (0.7, 0.35, 0.55), (0, k * 37, 0))
               for k, a in enumerate([i * 2 * math.pi / 14 + 0.2 for i in range(14)])]
@@ -231,13 +231,13 @@ def house(w, d, h, wall, roof, roof_h=None, door=True, windows=2, y=0.0, roof_ki
     elif roof_kind == "flat":
         parts.append(part("Roof", "rounded_cube", roof, (0, y + h + 0.06, 0), (w + 0.12, 0.12, d + 0.12)))
     if door:
-        parts.append(part("Door", "rounded_cube", DOOR, (0, y + min(0.5, h * 0.4) / 2 + 0.02, -d / 2 - 0.01),
+        parts.append(part("Door", "cube", DOOR, (0, y + min(0.5, h * 0.4) / 2 + 0.02, -d / 2 - 0.01),
                           (min(0.34, w * 0.3), min(0.5, h * 0.4), 0.05), shadows=False))
     for k in range(windows):
         x = (k - (windows - 1) / 2) * (w / max(windows, 1)) if windows > 1 else w * 0.3
         if windows > 1 and abs(x) < 0.25:
             continue
-        parts.append(part(f"Window{k}", "rounded_cube", WINDOW, (x, y + h * 0.62, -d / 2 - 0.01), (0.18, 0.2, 0.04),
+        parts.append(part(f"Window{k}", "cube", WINDOW, (x, y + h * 0.62, -d / 2 - 0.01), (0.18, 0.2, 0.04),
                           material=SHINY, shadows=False))
     return parts
 
@@ -269,7 +269,7 @@ def b_windmill(s):
     return [
         part("Tower", "cylinder", "#EADCC2", (0, 0.55 * s, 0), (0.7 * s, 1.1 * s, 0.7 * s)),
         part("Roof", "cone", ROOF_BLUE, (0, 1.3 * s, 0), (0.85 * s, 0.5 * s, 0.85 * s)),
-        part("Door", "rounded_cube", DOOR, (0, 0.2, -0.35 * s), (0.26, 0.4, 0.05), shadows=False),
+        part("Door", "cube", DOOR, (0, 0.2, -0.35 * s), (0.26, 0.4, 0.05), shadows=False),
         node("Hub", (0, 1.05 * s, -0.42 * s), children=blades + [
             part("Axle", "sphere", WOOD_DARK, (0, 0, 0), (0.14, 0.14, 0.14))]),
     ]
@@ -340,7 +340,7 @@ def b_guild(s):
                                                             door=False, windows=1)),
         part("Tower", "rounded_cube", "#F3C98B", (0, 1.25 * s, 0.1), (0.36 * s, 0.7 * s, 0.36 * s)),
         part("TowerRoof", "cone", ROOF_RED, (0, 1.75 * s, 0.1), (0.5 * s, 0.45 * s, 0.5 * s)),
-        part("Door", "rounded_cube", DOOR, (0, 0.22, -0.41 * s), (0.3, 0.44, 0.05), shadows=False),
+        part("Door", "cube", DOOR, (0, 0.22, -0.41 * s), (0.3, 0.44, 0.05), shadows=False),
         part("Clock", "cylinder", WHITE, (0, 1.3 * s, -0.1 * s - 0.02), (0.2, 0.02, 0.2), (90, 0, 0), shadows=False),
     ]
 
@@ -354,13 +354,13 @@ def b_mage(s):
         part("Orb", "sphere", "#6FF0FF", (0, 2.7 * s, 0), (0.3, 0.3, 0.3), material=SHINY, shadows=False),
         part("Window", "rounded_cube", "#6FF0FF", (0, 1.1 * s, -0.3 * s - 0.01), (0.16, 0.3, 0.04), material=SHINY,
              shadows=False),
-        part("Door", "rounded_cube", DOOR, (0, 0.22, -0.47 * s), (0.3, 0.44, 0.05), shadows=False),
+        part("Door", "cube", DOOR, (0, 0.22, -0.47 * s), (0.3, 0.44, 0.05), shadows=False),
     ]
 
 
 def b_barracks(s):
     wall = [part("Wall", "rounded_cube", STONE, (0, 0.35 * s, 0.1), (1.5 * s, 0.7 * s, 1.0 * s)),
-            part("Gate", "rounded_cube", DOOR, (0, 0.22 * s, -0.41 * s), (0.4 * s, 0.44 * s, 0.05), shadows=False)]
+            part("Gate", "cube", DOOR, (0, 0.22 * s, -0.41 * s), (0.4 * s, 0.44 * s, 0.05), shadows=False)]
     merlons = [part(f"Merlon{k}", "cube", STONE, ((k - 2.5) * 0.26 * s, 0.76 * s, -0.36 * s), (0.14 * s, 0.14 * s, 0.12))
                for k in range(6)]
     towers = [tower(f"Tower{k}", x * 0.78 * s, -0.35 * s, 1.05 * s, 0.2 * s, ROOF_RED) for k, x in enumerate((-1, 1))]
@@ -498,7 +498,6 @@ def collect_controller():
 
 # ---------------------------------------------------------------- walker, flying diamond, window
 
-WALKER_COLOURS = ["#E5533D", "#3F7FD9", "#3FA34D", "#FFC83D", "#8E5BD6"]
 
 
 def walker():
@@ -511,7 +510,7 @@ def walker():
         battle.shadow(0.16),
         node("Body", (0, 0, 0), None, None, None, [
             part("Legs", "capsule", "#37474F", (0, 0.14 * s * 2, 0), (0.2 * s, 0.16 * s * 2, 0.16 * s)),
-            part("Shirt", "capsule", WALKER_COLOURS[1], (0, 0.5 * s * 2 * 0.62, 0), (0.32 * s, 0.24 * s * 2 * 0.62, 0.24 * s)),
+            part("Shirt", "capsule", "#FFFFFF", (0, 0.5 * s * 2 * 0.62, 0), (0.32 * s, 0.24 * s * 2 * 0.62, 0.24 * s)),
             part("Head", "sphere", battle.SKIN, (0, 0.9 * s, 0), (0.24 * s, 0.24 * s, 0.24 * s)),
             part("Hat", "cone", GOLD, (0, 1.05 * s, 0), (0.26 * s, 0.16 * s, 0.26 * s)),
             part("Sack", "sphere", "#D7B98E", (0, 0.5 * s, 0.12 * s), (0.2 * s, 0.22 * s, 0.14 * s)),
