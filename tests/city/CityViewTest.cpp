@@ -124,6 +124,7 @@ TEST_F(CityViewTest, BuyingGrowsTheBuildingAndMovesTheSignOn) {
     EXPECT_EQ(sign.txtCost->text, ToolMgr::Instance().ACNum(Cost(2)));
     EXPECT_EQ(sign.txtCost->color, FactoryUI::TOO_DEAR);
     EXPECT_LT(glm::length(sign.GetUnlockUIPos() - View().GetPoint(2)->position()), 1e-4f);
+    EXPECT_EQ(FactoryViewMgr::Instance().GetNextUnlockFloorPoint(), View().GetPoint(2));  // where the camera focuses
     Run(0.25f);
     EXPECT_NEAR(built.itemGO->transform().localScale().x, 1.f, 1e-4);
 
@@ -135,6 +136,7 @@ TEST_F(CityViewTest, WithEverythingBoughtTheSignStaysHidden) {
     Store(15);
     Boot();
     EXPECT_EQ(View().factoryUI.info, nullptr);
+    EXPECT_EQ(FactoryViewMgr::Instance().GetNextUnlockFloorPoint(), nullptr);
     const eng::Transform* sign = View().itemGO->transform().Find("UnlockUI");
     ASSERT_NE(sign, nullptr);
     EXPECT_FALSE(sign->gameObject()->activeSelf());
