@@ -7,6 +7,7 @@
 #include "city/economy/CurrencyMgr.h"
 #include "city/factory/FactoryMgr.h"
 #include "city/view/CityComponents.h"
+#include "city/view/CityWindow.h"
 #include "city/view/FactoryViewMgr.h"
 #include "data/save/LocalSave.h"
 #include "data/tables/RefDataMgr.h"
@@ -59,6 +60,8 @@ void CityWorld::SetUp() {
 
 void CityWorld::TearDown() {
     for (SendType t : WATCHED) Send::UnregisterMsg(t, BroadcastCallBack(this, static_cast<std::uintptr_t>(t), nullptr));
+    // An open window leaves the bus only when it closes; the scene's teardown runs no hooks.
+    WindowMgr::Instance().CloseWindow<CityWindow>();
     WindowMgr::Instance().Clear();
     FactoryViewMgr::Instance().Clear();
     if (FactoryView* v = FactoryViewMgr::Instance().View()) v->Clear();

@@ -22,6 +22,8 @@ public:
     void OnPreOpen() override;
     void InitMsg() override;
     void ClearMsg() override;
+    // A window torn down while open must not stay on the bus.
+    void OnDestroy() override { ClearMsg(); }
 
     void RefreshCoin();
     // Shown only when the next facility is affordable and the camera does not see its site.
