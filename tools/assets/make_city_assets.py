@@ -140,7 +140,7 @@ def island():
     path = [part(f"Path{k}", "cylinder", SAND, (0, 0.012, CASTLE_Z - 2.2 - k * 1.15), (0.95, 0.02, 0.8),
                  shadows=False) for k in range(9)]
     return node("Island", children=[
-        part("Sea", "cylinder", WATER, (0, -0.9, 0), (70, 0.1, 70), shadows=False),
+        part("Sea", "cylinder", WATER, (0, -0.9, 0), (400, 0.1, 400), shadows=False),  # to past the view's edge
         part("Cliff", "cylinder", "#C79A62", (0, -0.55, 0), (ISLAND_RADIUS * 2 - 0.4, 1.0, ISLAND_RADIUS * 2 - 0.4)),
         part("Beach", "cylinder", SAND, (0, -0.12, 0), (ISLAND_RADIUS * 2 + 0.6, 0.2, ISLAND_RADIUS * 2 + 0.6),
              shadows=False),
