@@ -5,6 +5,7 @@
 #include "city/view/FactoryViewMgr.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "frame/CoDelegator.h"
@@ -33,6 +34,10 @@ void PlaceCamera() {
 
 eng::Routine Open(bool collect) {
     co_await eng::NextFrame{};
+    if (!FactoryViewMgr::Instance().View() || !FactoryViewMgr::Instance().View()->HasScene()) {
+        eng::Log::Warning("--city: the first level's tutorial comes before the city");
+        co_return;
+    }
     // What the main window's city button does; the camera glides over and opens the city window.
     BattleMgr::Instance().SwitchState(BattleState::Build);
     Send::SendMsg(SendType::EnterCastle, {});

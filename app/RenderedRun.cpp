@@ -125,6 +125,7 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
 
     eng::Application application(engine, config);
     application.SetHost(&host);
+    if (hooks.platformReady) hooks.platformReady(*platform, application);
     if (hooks.configure) hooks.configure(application);
     const int code = application.Run();
     if (gpuSystem) engine.RemoveSystem(gpuSystem);

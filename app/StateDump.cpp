@@ -9,6 +9,7 @@
 #include "battle/formations/FormationProxy.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/factory/FactoryMgr.h"
+#include "data/types/GuideStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/Time.h"
@@ -30,6 +31,11 @@ eng::OrderedJson StateSnapshot() {
     if (auto stats = eng::RenderSystem::LastFrameStats()) {
         s["render"] = {{"drawCalls", stats->drawCalls}, {"triangles", stats->triangles}, {"instances", stats->instances}};
     }
+    // The step of each running tutorial; a finished one is left out.
+    eng::OrderedJson guides = eng::OrderedJson::object();
+    for (GuideType t : {GuideType::NormalGuide, GuideType::BuildGuide})
+        if (auto step = GuideStatus::Running(t)) guides[EnumToString(t)] = EnumToString(*step);
+    s["guides"] = guides;
     LevelMgr& levels = LevelMgr::Instance();
     s["level"] = levels.GetLevel();
     if (const GameInfo* info = GameMgr::Instance().info.get()) {

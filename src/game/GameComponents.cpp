@@ -2,6 +2,7 @@
 
 #include "battle/BattleComponents.h"
 #include "camera/CameraComponents.h"
+#include "city/guide/GuideWindow.h"
 #include "city/view/CityComponents.h"
 #include "data/lang/DataComponents.h"
 #include "engine/anim/AnimComponents.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents() {
         RegisterBattleComponents();
         RegisterPuzzleComponents();
         RegisterUiWindowComponents();  // the engine's UI toolkit too
+        GuideWindow::Register();
         RegisterCameraComponents();
         RegisterCityComponents();
         Quorrel::Bundles::Internal::RegisterPublisherKitComponents();

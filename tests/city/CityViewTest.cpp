@@ -12,6 +12,7 @@
 #include "city/view/FactoryViewMgr.h"
 #include "city/view/FxCoinProxy.h"
 #include "data/tables/RefFloor.h"
+#include "data/types/GuideStatus.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/NavAgent.h"
 #include "engine/core/GameObject.h"
@@ -213,7 +214,10 @@ TEST_F(CityViewTest, TheCityMakesWayForABattleAndComesBack) {
 }
 
 TEST_F(CityViewTest, TheFirstLevelsTutorialKeepsTheCityUnbuilt) {
-    CityHooks::isNormalGuide = [] { return true; };
+    GuideStatus::SetSource([](GuideType t) -> std::optional<GuideState> {
+        if (t == GuideType::NormalGuide) return GuideState::Normal_WaitInit;
+        return std::nullopt;
+    });
     Store(0);
     Boot();
     EXPECT_FALSE(FactoryViewMgr::Instance().View() && View().HasScene());
@@ -339,14 +343,14 @@ TEST_F(CityWindowTest, DiamondsLandOnTheCounterIconOtherCurrenciesOnTheCentre) {
 TEST_F(CityWindowTest, TheBackButtonLeavesTheCityUnlessTheTutorialPointsElsewhere) {
     struct Case {
         const char* name;
-        int step;
+        std::optional<GuideState> buildGuide;
         bool leaves;
         int nextGuide;
     };
     const Case cases[] = {
-        {"no tutorial", -1, true, 0},
-        {"tutorial at the back button", CityHooks::BUILD_CLICK_BACK, true, 1},
-        {"tutorial at the purchase", CityHooks::BUILD_CLICK_UNLOCK, false, 0},
+        {"no tutorial", std::nullopt, true, 0},
+        {"tutorial at the back button", GuideState::Build_ClickBack, true, 1},
+        {"tutorial at the purchase", GuideState::Build_ClickUnlock, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,7 +358,7 @@ TEST_F(CityWindowTest, TheBackButtonLeavesTheCityUnlessTheTutorialPointsElsewher
         SetUp();
         Store(1);
         Boot();
-        CityHooks::buildGuideStep = [&c] { return c.step; };
+        GuideStatus::SetSource([&c](GuideType t) { return t == GuideType::BuildGuide ? c.buildGuide : std::nullopt; });
         CityWindow* w = Open();
         sent.clear();
         w->btnBack->onClick.Invoke();

@@ -11,6 +11,7 @@
 #include "city/view/FactoryViewMgr.h"
 #include "data/save/LocalSave.h"
 #include "data/tables/RefDataMgr.h"
+#include "data/types/GuideStatus.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Camera.h"
 #include "engine/core/CoreComponents.h"
@@ -70,8 +71,7 @@ void CityWorld::TearDown() {
     ObjectPool::Instance().Clear();
     eng::TweenManager::Current().KillAll(false);
     engine.reset();
-    CityHooks::isNormalGuide = nullptr;
-    CityHooks::buildGuideStep = nullptr;
+    GuideStatus::SetSource(nullptr);
     CityHooks::isClosest = nullptr;
     BattleMgr::Instance().state = BattleState::Main;
     eng::Time::Reset();

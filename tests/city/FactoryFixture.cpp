@@ -6,6 +6,7 @@
 #include "city/economy/CurrencyMgr.h"
 #include "data/save/LocalSave.h"
 #include "data/tables/RefFloor.h"
+#include "data/types/GuideStatus.h"
 
 namespace citytest {
 
@@ -25,8 +26,7 @@ void FactoryTest::SetUp() {
 void FactoryTest::TearDown() {
     CurrencyMgr::Instance().Clear();
     RefFloor::cacheMap.Clear();
-    CityHooks::isNormalGuide = nullptr;
-    CityHooks::buildGuideStep = nullptr;
+    GuideStatus::SetSource(nullptr);
     CityHooks::showTip = nullptr;
     CityHooks::curLevel = nullptr;
     CityHooks::isClosest = nullptr;

@@ -1,4 +1,5 @@
 // Facilities: what a first run offers, buying in order, production bars, walkers and the win reward.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "city/economy/CurrencyMgr.h"
 #include "city/factory/FactoryMgr.h"
 #include "data/save/LocalSave.h"
+#include "data/types/GuideStatus.h"
 
 namespace citytest {
 namespace {
@@ -78,23 +80,23 @@ TEST_F(FactoryMgrTest, BuyingSpendsTheCostOffersTheNextAndRaisesIncome) {
     struct Case {
         const char* name;
         double balance;
-        int guideStep;
+        std::optional<GuideState> buildGuide;  // the build tutorial's step while it runs
         bool bought;
         std::vector<Heard> sent;
     };
     const Case cases[] = {
-        {"exactly affordable", Cost(0), -1, true, {{SendType::FloorUnlock, {0}}}},
-        {"with diamonds to spare", Cost(0) + 5, -1, true, {{SendType::FloorUnlock, {0}}}},
-        {"during the build tutorial's purchase step", Cost(0), CityHooks::BUILD_CLICK_UNLOCK, true,
-         {{SendType::FloorUnlock, {0}}, {SendType::NextGuide, {CityHooks::BUILD_GUIDE}}}},
-        {"during another tutorial step", Cost(0), CityHooks::BUILD_CLICK_BACK, true, {{SendType::FloorUnlock, {0}}}},
-        {"one diamond short", Cost(0) - 1, CityHooks::BUILD_CLICK_UNLOCK, false, {}},
+        {"exactly affordable", Cost(0), std::nullopt, true, {{SendType::FloorUnlock, {0}}}},
+        {"with diamonds to spare", Cost(0) + 5, std::nullopt, true, {{SendType::FloorUnlock, {0}}}},
+        {"during the build tutorial's purchase step", Cost(0), GuideState::Build_ClickUnlock, true,
+         {{SendType::FloorUnlock, {0}}, {SendType::NextGuide, {static_cast<int>(GuideType::BuildGuide)}}}},
+        {"during another tutorial step", Cost(0), GuideState::Build_ClickBack, true, {{SendType::FloorUnlock, {0}}}},
+        {"one diamond short", Cost(0) - 1, GuideState::Build_ClickUnlock, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
         CurrencyMgr::Instance().SetDiamond(c.balance);
-        CityHooks::buildGuideStep = [&c] { return c.guideStep; };
+        GuideStatus::SetSource([&c](GuideType t) { return t == GuideType::BuildGuide ? c.buildGuide : std::nullopt; });
         mgr.Clear();
         Init();
         sent.clear();

@@ -116,6 +116,19 @@ bool SdlPlatform::CreateContext(const PlatformConfig& config) {
     return false;
 }
 
+void SdlPlatform::SetScreenSaverEnabled(bool enabled) {
+    Platform::SetScreenSaverEnabled(enabled);
+    if (enabled) SDL_EnableScreenSaver();
+    else SDL_DisableScreenSaver();
+}
+
+int SdlPlatform::DisplayRefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = window ? SDL_GetWindowDisplayIndex(window.get()) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 SdlViewMetrics SdlPlatform::Metrics() const { return {WindowSize(), OutputSize(), GameRect()}; }
 
 PixelRect SdlPlatform::GameRect() const { return PortraitFit(OutputSize(), maxAspect); }

@@ -6,6 +6,7 @@
 #include "city/economy/CurrencyMgr.h"
 #include "data/save/LocalSave.h"
 #include "data/tables/RefFloor.h"
+#include "data/types/GuideStatus.h"
 #include "engine/core/Random.h"
 #include "frame/Send.h"
 
@@ -56,8 +57,8 @@ void FacilityInfo::Unlock() {
     SetCanCollect(false);
     CurrencyMgr::Instance().MinusDiamond(GetUnlockCost());
     Send::SendMsg(SendType::FloorUnlock, {curIndex});
-    if (CityHooks::BuildGuideStep() == CityHooks::BUILD_CLICK_UNLOCK)
-        Send::SendMsg(SendType::NextGuide, {CityHooks::BUILD_GUIDE});
+    if (GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickUnlock))
+        Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)});
 }
 
 double FacilityInfo::GetGain() const {

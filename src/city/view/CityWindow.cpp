@@ -5,6 +5,7 @@
 #include "city/economy/CurrencyMgr.h"
 #include "city/factory/FactoryMgr.h"
 #include "city/view/FxCoinProxy.h"
+#include "data/types/GuideStatus.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -63,9 +64,11 @@ void CityWindow::RefreshNewFloorTip() {
 void CityWindow::OnNextBuildClick() { Send::SendMsg(SendType::CameraToLastLockFloor, {}); }
 
 void CityWindow::OnBackClick() {
-    const int step = CityHooks::BuildGuideStep();
-    if (step >= 0 && step != CityHooks::BUILD_CLICK_BACK) return;
-    if (step == CityHooks::BUILD_CLICK_BACK) Send::SendMsg(SendType::NextGuide, {CityHooks::BUILD_GUIDE});
+    if (GuideStatus::IsGuide(GuideType::BuildGuide)) {
+        // While the build tutorial runs, only its own step leaves the city.
+        if (!GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickBack)) return;
+        Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)});
+    }
     BattleMgr::Instance().SwitchState(BattleState::Main);
     CloseWindow();
     Send::SendMsg(SendType::ExitCastle, {});

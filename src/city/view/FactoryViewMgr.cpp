@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "battle/BattleMgr.h"
-#include "city/CityHooks.h"
 #include "city/factory/FactoryMgr.h"
+#include "data/types/GuideStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "frame/ObjectPool.h"
@@ -14,7 +14,7 @@ FactoryViewMgr::FactoryViewMgr() = default;
 FactoryViewMgr::~FactoryViewMgr() { static_cast<void>(view_.release()); }
 
 void FactoryViewMgr::Init() {
-    if (!CityHooks::NormalGuideRuns()) {
+    if (!GuideStatus::IsGuide(GuideType::NormalGuide)) {
         InitView();
         PlaceUnlockUI();
     }
