@@ -128,6 +128,16 @@ def castle_model():
     ])
 
 
+def boat(name, x, z, yaw, sail):
+    return node(name, (x, -0.8, z), (0, yaw, 0), None, None, [
+        part("Hull", "rounded_cube", WOOD, (0, 0.12, 0), (0.7, 0.28, 1.6)),
+        part("Deck", "cube", "#D9B07A", (0, 0.27, 0), (0.56, 0.04, 1.4)),
+        part("Mast", "cylinder", WOOD_DARK, (0, 0.9, 0.05), (0.06, 1.3, 0.06)),
+        part("Sail", "cube", sail, (0, 1.0, 0.05), (0.04, 0.9, 0.8)),
+        part("Pennant", "cube", ROOF_RED, (0, 1.6, 0.15), (0.02, 0.12, 0.26), shadows=False),
+    ])
+
+
 def island():
     stones = [part(f"Stone{k}", "cube", STONE_DARK,
                    (math.cos(a) * (ISLAND_RADIUS - 0.4), -0.05, math.sin(a) * (ISLAND_RADIUS - 0.4)),
@@ -148,6 +158,8 @@ def island():
         *[part(f"Pad{k}", "cylinder", GRASS_DARK, (x, -0.005, z), (2.6, 0.02, 2.6), shadows=False)
           for k, (x, z) in enumerate(SITES)],
         *path, *stones, *trees,
+        boat("Boat0", -4.6, -13.0, 30, WHITE), boat("Boat1", 5.4, -12.2, -50, "#FFE7A0"),
+        boat("Boat2", 1.5, -16.5, 80, WHITE),
     ])
 
 
