@@ -8,6 +8,8 @@
 #include "city/economy/CurrencyMgr.h"
 #include "city/factory/FactoryMgr.h"
 #include "data/save/LocalSave.h"
+#include "data/tables/RefFloor.h"
+#include "engine/core/Log.h"
 #include "data/types/GuideStatus.h"
 
 namespace citytest {
@@ -144,6 +146,23 @@ TEST_F(FactoryMgrTest, TheLastFacilityPromotesNothingAndThenNothingIsForSale) {
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), Cost(14));
     EXPECT_EQ(created.size(), 1u);
     EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(FactoryMgrTest, DamagedDataNeverStopsTheCity) {
+    // A stored state no run could write reads as never bought, so the first facility is offered again.
+    LocalSave::SetString("FACILITY_INFO_0_UNLOCK_STATE", "Banana");
+    // A facility row missing from the table: logged, then free and earning nothing.
+    RefFloor::cacheMap.Clear();
+    eng::LogCapture log;
+    Init();
+    EXPECT_EQ(State(0), UnlockState::WaitUnlock);
+    EXPECT_EQ(log.Count("Not found RefFloor by index:"), 15);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Not found RefFloor by index:14"));
+    Send::SendMsg(SendType::CheckUnlockBuild, {});
+    EXPECT_EQ(State(0), UnlockState::Unlock);
+    EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0.0);
+    EXPECT_EQ(mgr.SecondIncome, 0.0);
+    EXPECT_EQ(mgr.info->At(0).GetGain(), 0.0);
 }
 
 TEST_F(FactoryMgrTest, ABarFillsOverItsPeriodWaitsFullAndPaysHalfItsNominalIncome) {
