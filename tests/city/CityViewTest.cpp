@@ -192,10 +192,16 @@ TEST_F(CityViewTest, WalkersGoToOtherBuildingsOrTheCastleNeverTheirOwn) {
 TEST_F(CityViewTest, TheCityMakesWayForABattleAndComesBack) {
     Store(3);
     Boot();
-    eng::GameObject* castle = View().itemGO.Get();
-    Send::SendMsg(SendType::StartBattle, {});
-    EXPECT_FALSE(View().HasScene());
-    EXPECT_FALSE(castle->activeSelf());
+    // The screen transition's battle start, and the camera's move to a level started directly.
+    for (SendType leave : {SendType::StartBattle, SendType::CameraToBattle}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        Send::SendMsg(SendType::BattleToCastle, {});
+        eng::GameObject* castle = View().itemGO.Get();
+        ASSERT_NE(castle, nullptr);
+        Send::SendMsg(leave, {});
+        EXPECT_FALSE(View().HasScene());
+        EXPECT_FALSE(castle->activeSelf());
+    }
 
     struct {
         SendType message;
@@ -208,9 +214,11 @@ TEST_F(CityViewTest, TheCityMakesWayForABattleAndComesBack) {
         ASSERT_TRUE(View().HasScene());
         EXPECT_EQ(ActiveChildren(View().buildRoot), 3);
         ASSERT_EQ(Sent(r.camera), 1);
+        if (r.camera == SendType::CameraToIdle) {
+            EXPECT_FALSE(sent.back().second.GetBool(0));  // not from the main screen
+        }
         Send::SendMsg(SendType::StartBattle, {});
     }
-    EXPECT_FALSE(sent.front().second.GetBool(0));  // CameraToIdle [false]: not from the main screen
 }
 
 TEST_F(CityViewTest, TheFirstLevelsTutorialKeepsTheCityUnbuilt) {

@@ -54,6 +54,8 @@ eng::Transform* FactoryViewMgr::GetTargetMove(int floorIndex) const {
 
 void FactoryViewMgr::InitMsg() {
     Send::RegisterMsg(SendType::StartBattle, MakeCallback(this, &FactoryViewMgr::OnStartBattle));
+    // A level entered without the screen transition (a direct start) still moves the camera there.
+    Send::RegisterMsg(SendType::CameraToBattle, MakeCallback(this, &FactoryViewMgr::OnStartBattle));
     Send::RegisterMsg(SendType::ExitBattle, MakeCallback(this, &FactoryViewMgr::OnExitBattle));
     Send::RegisterMsg(SendType::BattleToCastle, MakeCallback(this, &FactoryViewMgr::OnBattleToCastle));
     Send::RegisterMsg(SendType::DiamondChange, MakeCallback(this, &FactoryViewMgr::OnDiamondChange));
@@ -63,6 +65,7 @@ void FactoryViewMgr::InitMsg() {
 
 void FactoryViewMgr::ClearMsg() {
     Send::UnregisterMsg(SendType::StartBattle, MakeCallback(this, &FactoryViewMgr::OnStartBattle));
+    Send::UnregisterMsg(SendType::CameraToBattle, MakeCallback(this, &FactoryViewMgr::OnStartBattle));
     Send::UnregisterMsg(SendType::ExitBattle, MakeCallback(this, &FactoryViewMgr::OnExitBattle));
     Send::UnregisterMsg(SendType::BattleToCastle, MakeCallback(this, &FactoryViewMgr::OnBattleToCastle));
     Send::UnregisterMsg(SendType::DiamondChange, MakeCallback(this, &FactoryViewMgr::OnDiamondChange));
