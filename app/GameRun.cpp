@@ -17,6 +17,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/SqlitePrefStore.h"
 #include "app/AutoPlayer.h"
+#include "app/CityPreview.h"
 #include "app/GameIdentity.h"
 #include "app/DevLevelStart.h"
 #include "app/ScriptRunner.h"
@@ -187,6 +188,8 @@ int RunGame(const Options& options, const std::string& argv0) {
     // --level N enters that level through the transition, as the start button would.
     std::optional<DevLevelStart> devStart;
     if (options.startLevel > 0) devStart.emplace(options.startLevel);
+    CityPreview city(options.city == "collect");
+    if (!options.city.empty()) city.Install();
     RunDriver driver;
     std::unique_ptr<AutoPlayer> player;
     if (options.autoplay) {

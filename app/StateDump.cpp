@@ -7,6 +7,8 @@
 
 #include "battle/BattleMgr.h"
 #include "battle/formations/FormationProxy.h"
+#include "city/economy/CurrencyMgr.h"
+#include "city/factory/FactoryMgr.h"
 #include "data/types/GuideStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
@@ -77,6 +79,13 @@ eng::OrderedJson StateSnapshot() {
                      {"free", free.size()},
                      {"createOver", view->boxPile.createOver},
                      {"freeAt", std::move(freeAt)}};
+    }
+    s["currency"] = {{"gold", CurrencyMgr::Instance().Gold()}, {"diamond", CurrencyMgr::Instance().Diamond()}};
+    if (const FactoryInfo* city = FactoryMgr::Instance().info.get()) {
+        eng::OrderedJson facilities = eng::OrderedJson::array();
+        for (const auto& f : city->infoList)
+            facilities.push_back({{"index", f->curIndex}, {"state", EnumToString(f->State())}, {"canCollect", f->CanCollect()}});
+        s["facilities"] = std::move(facilities);
     }
     return s;
 }

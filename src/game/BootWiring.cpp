@@ -10,6 +10,9 @@
 #include "city/economy/GradeMgr.h"
 #include "city/economy/ScoreMgr.h"
 #include "city/economy/SettingsMgr.h"
+#include "city/CityHooks.h"
+#include "city/factory/FactoryMgr.h"
+#include "city/view/FactoryViewMgr.h"
 #include "city/guide/GuideMgr.h"
 #include "city/guide/GuideWindow.h"
 #include "data/lang/LanguageMgr.h"
@@ -49,7 +52,10 @@ void WireScreens() {
         const auto state = GuideStatus::Running(static_cast<GuideType>(type));
         return state ? static_cast<int>(*state) : -1;
     };
+    hooks.successReward = [] { return FactoryMgr::Instance().GetSuccessReward(); };
+    hooks.cityCanTip = [] { return FactoryMgr::Instance().CheckCanTip(); };
     ADHelper::Instance().showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
+    CityHooks::showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
 }
 }  // namespace
 
@@ -77,14 +83,22 @@ void WireBoot(BootTable& boot) {
             if (eng::Transform* box = GameViewMgr::Instance().GetMostColorBox()) return box->position();
             return std::nullopt;
         };
+        GuideWindow::targets().unlockControl = []() -> std::optional<eng::Vec3> {
+            if (!FactoryViewMgr::Instance().View() || !FactoryViewMgr::Instance().View()->factoryUI.info) return std::nullopt;
+            return FactoryViewMgr::Instance().GetUnlockUIPos();
+        };
     };
     boot.isNormalGuide = [] { return GuideMgr::Instance().CheckIsGuide(GuideType::NormalGuide); };
     boot[BootStep::BossMgr] = [] { BossMgr::Instance().Init(); };
     boot[BootStep::SkillMgr] = [] { SkillMgr::Instance().Init(); };
     boot[BootStep::LevelMgr] = [] { LevelMgr::Instance().Init(); };
     boot[BootStep::GameMgr] = [] { GameMgr::Instance().Init(); };
+    boot[BootStep::FactoryMgr] = [] { FactoryMgr::Instance().Init(); };
     boot[BootStep::GameViewMgr] = [] { GameViewMgr::Instance().Init(); };
-    // The city's camera points come with its view; until then the camera stays where it is there.
+    boot[BootStep::FactoryViewMgr] = [] { FactoryViewMgr::Instance().Init(); };
+    CameraMgr::links.mainPoint = [] { return FactoryViewMgr::Instance().GetMainCameraPoint(); };
+    CameraMgr::links.castlePoint = [] { return FactoryViewMgr::Instance().GetCastleCameraPoint(); };
+    CameraMgr::links.nextUnlockFloorPoint = [] { return FactoryViewMgr::Instance().GetNextUnlockFloorPoint(); };
     CameraMgr::links.battlePoint = [] { return GameViewMgr::Instance().GetBattleCameraPoint(); };
     CameraMgr::links.isNormalGuide = [] {
         const BootTable& b = Launch::Boot();
@@ -95,8 +109,13 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::CameraMgr] = [] { CameraMgr::Install().Init(); };
     boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };
     boot.battleToBattle = [] { BattleMgr::Instance().SwitchState(BattleState::Battle); };
+    boot.tickFactory = [] {
+        FactoryMgr::Instance().Tick(eng::Time::deltaTime(), BattleMgr::Instance().state == BattleState::Build);
+    };
     boot.tickGameView = [] { GameViewMgr::Instance().Tick(eng::Time::deltaTime()); };
     boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
+    CityHooks::curLevel = [] { return LevelMgr::Instance().GetLevel(); };
+    CityHooks::isClosest = [] { return CameraMgr::Instance().IsClosest; };
 }
 
 void ConnectScreens() {

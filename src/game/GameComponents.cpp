@@ -3,6 +3,7 @@
 #include "battle/BattleComponents.h"
 #include "camera/CameraComponents.h"
 #include "city/guide/GuideWindow.h"
+#include "city/view/CityComponents.h"
 #include "data/lang/DataComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/CoreComponents.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents() {
         RegisterUiWindowComponents();  // the engine's UI toolkit too
         GuideWindow::Register();
         RegisterCameraComponents();
+        RegisterCityComponents();
         Quorrel::Bundles::Internal::RegisterPublisherKitComponents();
         return true;
     }();
