@@ -3,6 +3,7 @@
 #include "battle/BattleComponents.h"
 #include "data/lang/DataComponents.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/CoreComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
         RegisterFrameComponents();
         RegisterDataComponents();
         eng::RegisterAnimComponents();
+        eng::RegisterAudioComponents();
         eng::RegisterPhysicsComponents();
         eng::RegisterRenderComponents();
         RegisterBattleComponents();
