@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/LowLevelLog.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -99,6 +100,9 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
         std::fprintf(stderr, "quiverkeep: the renderer cannot start on this GL context\n");
         return 1;
     }
+    // Only a player at the window hears the game; the other modes keep the null driver's record.
+    eng::Audio::Start(mode == RenderMode::Window ? eng::AudioBackend::Device : eng::AudioBackend::Null);
+
     eng::RenderSystem renderSystem(renderer, *platform);
     renderSystem.Attach(engine);
     eng::RenderHost platformHost(*platform, renderer);
@@ -158,6 +162,7 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
     }
     renderSystem.Detach();
     renderer.Shutdown();
+    eng::Audio::Shutdown();
     platform->Shutdown();
     eng::LowLevelLog::SetSink({});
     return result;
