@@ -13,16 +13,18 @@ void SoundMgr::Start() { EnsureChannels(); }
 // Made on first use as well as on the first frame: a sound may be asked for in the frame the
 // manager appears.
 void SoundMgr::EnsureChannels() {
-    auto make = [this](const char* name, eng::Ref<eng::AudioSource>& source, eng::AudioBus bus, bool loop) {
+    auto make = [this](const char* name, eng::Ref<eng::AudioSource>& source, eng::AudioBus bus, bool loop,
+                       float volume) {
         if (source) return;
         eng::GameObject* go = gameObject()->scene()->CreateGameObject(name, &transform());
         eng::AudioSource* s = go->AddComponent<eng::AudioSource>();
         s->bus = bus;
         s->loop = loop;
+        s->SetVolume(volume);
         source = s;
     };
-    make("musicBg", bgSource_, eng::AudioBus::Music, true);
-    make("soundGo", soundSource_, eng::AudioBus::Sound, false);
+    make("musicBg", bgSource_, eng::AudioBus::Music, true, musicVol_);
+    make("soundGo", soundSource_, eng::AudioBus::Sound, false, SOUND_VOLUME);
 }
 
 std::shared_ptr<const eng::AudioClip> SoundMgr::LoadMusic(std::string_view name) const {

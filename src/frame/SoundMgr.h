@@ -14,6 +14,10 @@ class SoundMgr : public SingletonMonoBehavior<SoundMgr> {
 public:
     static constexpr std::string_view CLASS_NAME = "SoundMgr";
     static constexpr std::string_view MUSIC_FOLDER = "Sound/";
+    // Where the channels start: the music sits under the effects, and a battle's many overlapping
+    // one-shots keep clear of full scale.
+    static constexpr float MUSIC_VOLUME = 0.5f;
+    static constexpr float SOUND_VOLUME = 0.6f;
 
     void Awake() override;
     void Start() override;
@@ -38,5 +42,5 @@ private:
     void EnsureChannels();
 
     eng::Ref<eng::AudioSource> bgSource_, soundSource_;
-    float musicVol_ = 1.f;
+    float musicVol_ = MUSIC_VOLUME;
 };

@@ -36,26 +36,23 @@ protected:
 };
 
 TEST_F(SoundWiringTest, TheStoredMusicSwitchHoldsFromTheFirstNoteAndFollowsTheSettings) {
-    struct Case {
-        bool stored;
-        float startVolume;
-    };
-    for (const Case c : {Case{true, 1.f}, Case{false, 0.f}}) {
-        SCOPED_TRACE(c.stored);
+    const float on = SoundMgr::MUSIC_VOLUME;
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored);
         eng::Audio::Start(eng::AudioBackend::Null);
-        SettingsMgr::Instance().SetOpenMusic(c.stored);
+        SettingsMgr::Instance().SetOpenMusic(stored);
         BootSettings();
         const eng::AudioPlay* music = MusicStart();
         ASSERT_NE(music, nullptr);
         EXPECT_EQ(music->clip, "Sound/" + std::string(Sounds::MUSIC));
         EXPECT_TRUE(music->loop);
-        EXPECT_FLOAT_EQ(music->volume, c.startVolume);
+        EXPECT_FLOAT_EQ(music->volume, stored ? on : 0.f);
         EXPECT_GT(SoundMgr::Instance().GetMusicLength(), 9.9f);
 
-        SettingsMgr::Instance().SetOpenMusic(!c.stored);
-        EXPECT_FLOAT_EQ(MusicVolume(), 1.f - c.startVolume);
-        SettingsMgr::Instance().SetOpenMusic(c.stored);
-        EXPECT_FLOAT_EQ(MusicVolume(), c.startVolume);
+        SettingsMgr::Instance().SetOpenMusic(!stored);
+        EXPECT_FLOAT_EQ(MusicVolume(), stored ? 0.f : on);
+        SettingsMgr::Instance().SetOpenMusic(stored);
+        EXPECT_FLOAT_EQ(MusicVolume(), stored ? on : 0.f);
     }
     // Booting twice in a process does not make the switch call the channel twice over.
     EXPECT_EQ(SettingsMgr::Instance().onMusicChange.Count(), 1u);

@@ -20,6 +20,8 @@ SEED = 20261230
 PEAK_DB = -1.0
 MUSIC_PEAK_DB = -4.0  # under the effects, so a tap is heard over the music
 SUSTAINED_PEAK_DB = -4.0  # clips that hold their tone sound louder at the same peak
+# A battle plays these many times a second, over each other: they sit well under the rest.
+VOLLEY_PEAK_DB = {"BowRelease": -9.0, "ArrowHit": -7.0, "EnemyDeath": -8.0}
 TAU = 2.0 * math.pi
 
 
@@ -87,20 +89,22 @@ def noise(seconds, rng):
     return [rng.uniform(-1.0, 1.0) for _ in range(int(round(seconds * RATE)))]
 
 
-def lowpass(x, cutoff):
-    """One-pole low-pass; cutoff may be a function of time for sweeps."""
-    out = [0.0] * len(x)
-    y = 0.0
+def lowpass(x, cutoff, poles=2):
+    """Cascaded one-pole low-pass (12 dB an octave by default, so noise loses its hiss); cutoff may
+    be a function of time for sweeps."""
     c = cutoff if callable(cutoff) else (lambda t, k=cutoff: k)
-    for i, v in enumerate(x):
-        a = 1.0 - math.exp(-TAU * c(i / RATE) / RATE)
-        y += a * (v - y)
-        out[i] = y
+    out = list(x)
+    for _ in range(poles):
+        y = 0.0
+        for i, v in enumerate(out):
+            a = 1.0 - math.exp(-TAU * c(i / RATE) / RATE)
+            y += a * (v - y)
+            out[i] = y
     return out
 
 
 def highpass(x, cutoff):
-    low = lowpass(x, cutoff)
+    low = lowpass(x, cutoff, poles=1)
     return [v - l for v, l in zip(x, low)]
 
 
@@ -208,16 +212,16 @@ def crate_land(rng):
 
 def bow_release(rng):
     # The string's twang and the arrow's air leaving.
-    twang = env_exp(pluck(0.32, 196, rng, brightness=0.3, damping=0.994), 14, attack=0.001)
-    swish = env_adsr(lowpass(highpass(noise(0.32, rng), lambda t: 800 + 5000 * t), 6000), 0.03, 0.2)
-    return finish(add(twang, scale(swish, 0.22)))
+    twang = env_exp(pluck(0.26, 196, rng, brightness=0.3, damping=0.994), 16, attack=0.001)
+    swish = env_adsr(lowpass(highpass(noise(0.26, rng), lambda t: 600 + 3000 * t), 3500), 0.03, 0.16)
+    return finish(add(twang, scale(swish, 0.15)), VOLLEY_PEAK_DB["BowRelease"])
 
 
 def arrow_hit(rng):
     # A dull thunk: a low knock and a puff of muffled noise.
     knock = env_exp(osc(0.18, lambda t: 150 + 170 * math.exp(-t * 45)), 35)
     puff = env_exp(lowpass(noise(0.18, rng), 1400), 40, attack=0.001)
-    return finish(add(knock, scale(puff, 0.45)))
+    return finish(add(knock, scale(puff, 0.45)), VOLLEY_PEAK_DB["ArrowHit"])
 
 
 def enemy_death(rng):
@@ -225,7 +229,7 @@ def enemy_death(rng):
     wobble = osc(0.42, lambda t: (620 - 900 * t) * (1 + 0.03 * math.sin(TAU * 18 * t)), "soft_square")
     blip = env_exp(lowpass(wobble, 1600), 7, attack=0.005)
     puff = env_adsr(bandpass(noise(0.42, rng), 300, 1800), 0.05, 0.3)
-    return finish(add(scale(blip, 0.6), scale(puff, 0.25)), SUSTAINED_PEAK_DB)
+    return finish(add(scale(blip, 0.6), scale(puff, 0.25)), VOLLEY_PEAK_DB["EnemyDeath"])
 
 
 def castle_hit(rng):

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -22,6 +23,14 @@ void SdlAudioDriver::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChu
 std::unique_ptr<SdlAudioDriver> SdlAudioDriver::Open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    // Asking first keeps the sound library's own complaints about a missing card out of the log;
+    // -1 means the backend cannot list its devices, and opening is tried anyway.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        const char* backend = SDL_GetCurrentAudioDriver();
+        error = std::string(backend ? backend : "audio") + ": no output device";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     if (Mix_OpenAudio(OUTPUT_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES) != 0) {
