@@ -89,8 +89,8 @@ def noise(seconds, rng):
     return [rng.uniform(-1.0, 1.0) for _ in range(int(round(seconds * RATE)))]
 
 
-def lowpass(x, cutoff, poles=2):
-    """Cascaded one-pole low-pass (12 dB an octave by default, so noise loses its hiss); cutoff may
+def lowpass(x, cutoff, poles=4):
+    """Cascaded one-pole low-pass (24 dB an octave by default, so noise loses its hiss); cutoff may
     be a function of time for sweeps."""
     c = cutoff if callable(cutoff) else (lambda t, k=cutoff: k)
     out = list(x)
@@ -229,7 +229,7 @@ def enemy_death(rng):
     wobble = osc(0.42, lambda t: (620 - 900 * t) * (1 + 0.03 * math.sin(TAU * 18 * t)), "soft_square")
     blip = env_exp(lowpass(wobble, 1600), 7, attack=0.005)
     puff = env_adsr(bandpass(noise(0.42, rng), 300, 1800), 0.05, 0.3)
-    return finish(add(scale(blip, 0.6), scale(puff, 0.25)), VOLLEY_PEAK_DB["EnemyDeath"])
+    return finish(add(scale(blip, 0.6), scale(puff, 0.12)), VOLLEY_PEAK_DB["EnemyDeath"])
 
 
 def castle_hit(rng):
@@ -253,8 +253,9 @@ def skill(rng):
     sweep = env_adsr(osc(0.7, lambda t: 400 * 2.0 ** (2.2 * t), "triangle"), 0.05, 0.35)
     out = scale(lowpass(sweep, 3000), 0.35)
     for k in range(7):
-        f = note("C6") * 2.0 ** (rng.choice([0, 4, 7, 12, 16]) / 12.0)
-        mix_into(out, fm_bell(0.3, f, ratio=3.0, index=0.8, decay=12), 0.05 + 0.08 * k, 0.25)
+        # Kept low enough that the bell's overtones stay under the file's top frequency.
+        f = note("C6") * 2.0 ** (rng.choice([0, 4, 7, 12]) / 12.0)
+        mix_into(out, fm_bell(0.3, f, ratio=2.0, index=0.8, decay=12), 0.05 + 0.08 * k, 0.25)
     return finish(out)
 
 
