@@ -104,7 +104,7 @@ TEST_F(PlayTest, ATapThroughTheCameraPicksTheCrateUnderIt) {
     EXPECT_TRUE(target->isUsed);
 }
 
-TEST_F(PlayTest, TheBarFollowsTheCastlesHitPoints) {
+TEST_F(PlayTest, TheBarAndTheSoundsFollowTheCastlesHitPoints) {
     StoreLayout(Flat());
     Boot();
     StartAndWaitReady(2);
@@ -113,6 +113,13 @@ TEST_F(PlayTest, TheBarFollowsTheCastlesHitPoints) {
     Send::SendMsg(SendType::MinusHP, {5});
     EXPECT_FLOAT_EQ(View().hpView.Fill(), static_cast<float>(hp.curMax - 5) / static_cast<float>(hp.curMax));
     EXPECT_EQ(Heard(Sounds::CASTLE_HIT), 1);
+    EXPECT_EQ(Heard(Sounds::LOSS), 0);
+
+    Step(7);  // past the cooldown
+    Send::SendMsg(SendType::MinusHP, {hp.curMax});
+    EXPECT_FLOAT_EQ(View().hpView.Fill(), 0.f);
+    EXPECT_EQ(Heard(Sounds::CASTLE_HIT), 2);
+    EXPECT_EQ(Heard(Sounds::LOSS), 1);
 }
 
 TEST_F(PlayTest, ASlotLoosesAboutThreeArrowsASecond) {

@@ -64,6 +64,7 @@ TEST_F(SkillAndSlotTest, RefreshTradesPlacesOnlyWithinASizeOfALayerAndKeepsTheCo
 
     eng::Random::Seed(5);
     Send::SendMsg(SendType::UseSkill, {SkillType::Refresh});
+    EXPECT_EQ(eng::Audio::Recorder()->Count("Sound/" + std::string(Sounds::SKILL)), 1);
     BoxView* moving = Layer(1)[0];
     EXPECT_TRUE(moving->canEnter);
     moving->OnClick();  // taps wait for the move to end
