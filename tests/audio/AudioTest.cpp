@@ -148,6 +148,17 @@ TEST_F(AudioTest, NullDriverRecordsClipBusTimeAndVolume) {
     EXPECT_EQ(Recorder().Music(), bgm.get());
 }
 
+TEST_F(AudioTest, TheRecordKeepsTheNewestStarts) {
+    res.Write("Sound/a.wav", Text(Wav({})));
+    res.Write("Sound/b.wav", Text(Wav({})));
+    auto a = eng::Audio::LoadClip("Sound/a");
+    for (std::size_t i = 0; i < eng::NullAudioDriver::RECORD_LIMIT; ++i) eng::Audio::Driver().PlaySound(a);
+    eng::Audio::Driver().PlaySound(eng::Audio::LoadClip("Sound/b"));
+    EXPECT_EQ(Recorder().Played().size(), eng::NullAudioDriver::RECORD_LIMIT);
+    EXPECT_EQ(Recorder().Played().back().clip, "Sound/b");
+    EXPECT_EQ(Recorder().Count("Sound/a"), static_cast<int>(eng::NullAudioDriver::RECORD_LIMIT) - 1);
+}
+
 TEST_F(AudioTest, MuteKeepsTheVolumeToComeBackToAndVolumesClamp) {
     eng::AudioDriver& driver = eng::Audio::Driver();
     driver.SetVolume(eng::AudioBus::Music, 0.6f);

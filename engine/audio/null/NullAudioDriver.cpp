@@ -7,6 +7,7 @@
 namespace eng {
 
 void NullAudioDriver::Record(const AudioClip& clip, AudioBus bus, bool loop) {
+    if (played_.size() == RECORD_LIMIT) played_.pop_front();
     played_.push_back(AudioPlay{clip.name(), bus, Time::time(), EffectiveVolume(bus), loop});
 }
 

@@ -2,8 +2,9 @@
 // would have been heard instead.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioDriver.h"
 
@@ -19,12 +20,15 @@ struct AudioPlay {
 
 class NullAudioDriver final : public AudioDriver {
 public:
+    // The newest starts kept; a long headless run forgets the oldest rather than grow for ever.
+    static constexpr std::size_t RECORD_LIMIT = 1u << 16;
+
     std::string_view Name() const override { return "null"; }
     void PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop) override;
     void StopMusic() override { music_.reset(); }
     void PlaySound(std::shared_ptr<const AudioClip> clip) override;
 
-    const std::vector<AudioPlay>& Played() const { return played_; }
+    const std::deque<AudioPlay>& Played() const { return played_; }
     // How often a clip started, by resource path.
     int Count(std::string_view clip) const;
     void ClearRecord() { played_.clear(); }
@@ -36,7 +40,7 @@ protected:
 private:
     void Record(const AudioClip& clip, AudioBus bus, bool loop);
 
-    std::vector<AudioPlay> played_;
+    std::deque<AudioPlay> played_;
     std::shared_ptr<const AudioClip> music_;
 };
 
