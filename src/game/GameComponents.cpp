@@ -6,6 +6,7 @@
 #include "city/view/CityComponents.h"
 #include "data/lang/DataComponents.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/CoreComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
         RegisterFrameComponents();
         RegisterDataComponents();
         eng::RegisterAnimComponents();
+        eng::RegisterAudioComponents();
         eng::RegisterPhysicsComponents();
         eng::RegisterRenderComponents();
         RegisterBattleComponents();
