@@ -38,7 +38,7 @@ const std::vector<Library> LIBRARIES = {
     {"src/publisher_kit", "qk_kit", {"eng_core", "qk_data"}},
     {"src/battle", "qk_battle", {"qk_frame", "qk_data", "eng_anim", "eng_physics", "eng_render"}},
     {"src/puzzle", "qk_puzzle", {"qk_frame", "qk_data", "qk_battle", "qk_kit"}},
-    {"src/city", "qk_city", {"qk_frame", "qk_data"}},
+    {"src/city", "qk_city", {"qk_frame", "qk_data", "qk_ui"}},
     {"src/ui", "qk_ui", {"qk_frame", "qk_data", "eng_ui"}},
     {"src/camera", "qk_camera", {"qk_frame", "qk_data", "qk_battle", "eng_physics", "eng_ui"}},
     {"src/game", "qk_game",
