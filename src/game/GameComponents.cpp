@@ -2,6 +2,8 @@
 
 #include "battle/BattleComponents.h"
 #include "camera/CameraComponents.h"
+#include "city/shop/ShopWindow.h"
+#include "city/sign/SignWindow.h"
 #include "data/lang/DataComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/CoreComponents.h"
@@ -24,6 +26,8 @@ void RegisterGameComponents() {
         RegisterPuzzleComponents();
         RegisterUiWindowComponents();  // the engine's UI toolkit too
         RegisterCameraComponents();
+        ShopWindow::Register();
+        SignWindow::Register();
         Quorrel::Bundles::Internal::RegisterPublisherKitComponents();
         return true;
     }();

@@ -38,7 +38,7 @@ void ProgressTest::TearDown() {
 void ProgressTest::Write(const std::string& name, const std::string& fields, const std::vector<std::string>& rows) {
     std::string text = "test table\n" + fields + "\n";
     for (const std::string& row : rows) text += row + "\n";
-    resources_.Write("refdata/" + name + ".txt", text);
+    resources.Write("refdata/" + name + ".txt", text);
 }
 
 void ProgressTest::LoadTables(const std::vector<std::string>& shopRows, const std::vector<std::string>& signRows,

@@ -38,13 +38,13 @@ protected:
     // The calendar the sign-in reads as today.
     std::chrono::local_days today = Date(2026, 12, 26);
 
+    TempResources resources{"progress"};
     BusRecorder bus;
     std::vector<Heard>& heard = bus.heard;
     eng::LogCapture log;
 
 private:
     void Write(const std::string& name, const std::string& fields, const std::vector<std::string>& rows);
-    TempResources resources_{"progress"};
     bool booted_ = false;
 };
 

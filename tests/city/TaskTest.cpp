@@ -76,6 +76,7 @@ TEST_F(TaskTest, TwoTasksOfOneTypeCompleteAsTheCounterPassesEach) {
 TEST_F(TaskTest, CounterWritersOutsideTheTasksFeedThem) {
     LoadTables({}, {"1\tCoin\t10"}, {"1\tBestScore\t100", "2\tSignInDay\t1"});
     Boot();
+    ScoreMgr::Instance().Init();
     ScoreMgr::Instance().SetScore(120);
     EXPECT_EQ(StateOf(1), TaskState::Complete);
     SignMgr::Instance().TrySign(1);

@@ -1,0 +1,39 @@
+// A window's list: entries made from the list's hidden template child, reused, laid out in a grid.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+
+class BaseWindow;
+
+class TemplateList {
+public:
+    // `templatePath` is below the window's object ("Root/BG/panelDay/dayPrefab"); its parent holds
+    // the entries. The template is built from the window's own prefab, so it is never shown itself.
+    // False, with an error, when the window's resource or the template is missing.
+    bool Bind(BaseWindow& window, std::string_view templatePath, int columns, eng::Vec2 spacing);
+
+    // The i-th entry, shown and in its cell; entries are made as needed and reused after.
+    eng::GameObject* Show(int i);
+    // Hides the entries from `count` on.
+    void HideFrom(int count);
+    int Made() const { return static_cast<int>(entries_.size()); }
+
+private:
+    void Place(eng::GameObject& entry, int i) const;
+
+    std::shared_ptr<const eng::PrefabAsset> asset_;  // keeps templateNode_ alive
+    const eng::Json* templateNode_ = nullptr;
+    eng::Ref<eng::GameObject> parent_;
+    eng::Vec2 origin_{0.f};
+    eng::Vec2 step_{0.f};
+    int columns_ = 1;
+    std::vector<eng::Ref<eng::GameObject>> entries_;
+};

@@ -1,0 +1,41 @@
+#include "city/sign/SignWindow.h"
+
+#include "city/sign/SignMgr.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+
+void SignWindow::InitCtrl() {
+    eng::Transform* close = transform().Find("Root/BG/btnClose");
+    btnClose = close ? close->gameObject()->GetComponent<eng::Button>() : nullptr;
+    days.Bind(*this, DAY_TEMPLATE, COLUMNS, eng::Vec2(16.f, 16.f));
+}
+
+void SignWindow::OnPreOpen() {
+    SignMgr::Instance().RefreshList();
+    SetList();
+}
+
+void SignWindow::InitMsg() {
+    if (btnClose) btnClose->onClick.AddListener([this] { CloseWindow(); }, this);
+    Send::RegisterMsg(SendType::SignDayChange, MakeCallback(this, &SignWindow::OnSignDayChange));
+}
+
+void SignWindow::ClearMsg() {
+    if (btnClose) btnClose->onClick.RemoveListeners(this);
+    Send::UnregisterMsg(SendType::SignDayChange, MakeCallback(this, &SignWindow::OnSignDayChange));
+}
+
+// Not RefreshList: mid-claim the date is not yet stored, so the next day would read claimable.
+void SignWindow::OnSignDayChange(const Payload&) { SetList(); }
+
+void SignWindow::SetList() {
+    const auto& infos = SignMgr::Instance().signInfoList;
+    const int count = static_cast<int>(infos.size());
+    for (int i = 0; i < count; ++i) {
+        eng::GameObject* entry = days.Show(i);
+        if (!entry) break;
+        if (static_cast<int>(itemViews.size()) <= i) itemViews.push_back(std::make_unique<SignItemView>(*entry));
+        itemViews[i]->SetData(infos[i].get());
+    }
+    days.HideFrom(count);
+}
