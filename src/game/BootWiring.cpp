@@ -5,10 +5,13 @@
 #include "battle/BattleMgr.h"
 #include "battle/BossMgr.h"
 #include "camera/CameraMgr.h"
+#include "city/ads/ADHelper.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/economy/GradeMgr.h"
 #include "city/economy/ScoreMgr.h"
 #include "city/economy/SettingsMgr.h"
+#include "city/guide/GuideMgr.h"
+#include "city/guide/GuideWindow.h"
 #include "city/shop/ShopMgr.h"
 #include "city/sign/SignMgr.h"
 #include "city/tasks/TaskMgr.h"
@@ -18,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "frame/BootTable.h"
 #include "frame/Launch.h"
 #include "puzzle/level/LevelMgr.h"
@@ -41,6 +45,20 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::TaskMgr] = [] { TaskMgr::Instance().Init(); };
     boot[BootStep::SignMgr] = [] { SignMgr::Instance().Init(); };
     boot[BootStep::SettingsMgr] = [] { SettingsMgr::Instance().Init(); };
+    boot[BootStep::ADHelper] = [] {
+        ADHelper::Instance().Init();
+        // Slots and skills pay only through a watched advertisement.
+        GameViewMgr::Instance().unlockAd = ADHelper::PlacementFor(AdType::UnlockArea);
+        SkillMgr::Instance().freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
+    };
+    boot[BootStep::GuideMgr] = [] {
+        GuideMgr::Instance().Init();
+        GuideWindow::targets().mostColorBox = []() -> std::optional<eng::Vec3> {
+            if (eng::Transform* box = GameViewMgr::Instance().GetMostColorBox()) return box->position();
+            return std::nullopt;
+        };
+    };
+    boot.isNormalGuide = [] { return GuideMgr::Instance().CheckIsGuide(GuideType::NormalGuide); };
     boot[BootStep::BossMgr] = [] { BossMgr::Instance().Init(); };
     boot[BootStep::SkillMgr] = [] { SkillMgr::Instance().Init(); };
     boot[BootStep::LevelMgr] = [] { LevelMgr::Instance().Init(); };

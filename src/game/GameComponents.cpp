@@ -2,6 +2,7 @@
 
 #include "battle/BattleComponents.h"
 #include "camera/CameraComponents.h"
+#include "city/guide/GuideWindow.h"
 #include "city/shop/ShopWindow.h"
 #include "city/sign/SignWindow.h"
 #include "data/lang/DataComponents.h"
@@ -25,9 +26,10 @@ void RegisterGameComponents() {
         RegisterBattleComponents();
         RegisterPuzzleComponents();
         RegisterUiWindowComponents();  // the engine's UI toolkit too
-        RegisterCameraComponents();
+        GuideWindow::Register();
         ShopWindow::Register();
         SignWindow::Register();
+        RegisterCameraComponents();
         Quorrel::Bundles::Internal::RegisterPublisherKitComponents();
         return true;
     }();

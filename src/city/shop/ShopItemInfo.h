@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/save/EnumNames.h"
+#include "frame/EnumNames.h"
 #include "data/tables/RefShop.h"
 
 enum class ShopItemState : int { InUse = 0, CanUse = 1, Lock = 2 };
