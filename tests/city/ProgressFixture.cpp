@@ -57,12 +57,9 @@ void ProgressTest::Boot() {
     ShopMgr::Instance().Init();
     TaskMgr::Instance().Init();
     SignMgr::Instance().Init();
-    booted_ = true;
 }
 
 void ProgressTest::Shutdown() {
-    if (!booted_) return;
-    booted_ = false;
     SignMgr::Instance().Clear();
     TaskMgr::Instance().Clear();
     ShopMgr::Instance().Clear();

@@ -31,7 +31,7 @@ protected:
                     const std::vector<std::string>& taskRows);
     // Wallet, shop, tasks and sign-in initialised in the boot's order.
     void Boot();
-    // Managers let go of the bus, as a run that ends would leave them.
+    // Managers let go of the bus (again harmless), as a run that ends would leave them.
     void Shutdown();
 
     static std::chrono::local_days Date(int year, unsigned month, unsigned day);
@@ -45,7 +45,6 @@ protected:
 
 private:
     void Write(const std::string& name, const std::string& fields, const std::vector<std::string>& rows);
-    bool booted_ = false;
 };
 
 }  // namespace citytest

@@ -7,7 +7,7 @@
 void ShopWindow::InitCtrl() {
     eng::Transform* close = transform().Find("Root/BG/btnClose");
     btnClose = close ? close->gameObject()->GetComponent<eng::Button>() : nullptr;
-    items.Bind(*this, ITEM_TEMPLATE, COLUMNS, eng::Vec2(20.f, 20.f));
+    itemList.Bind(*this, ITEM_TEMPLATE, COLUMNS, eng::Vec2(GAP));
 }
 
 void ShopWindow::OnPreOpen() { SetList(); }
@@ -31,7 +31,7 @@ void ShopWindow::SetList() {
     const int count = static_cast<int>(infos.size());
     for (int i = 0; i < count; ++i) {
         infos[i]->Refresh();
-        eng::GameObject* entry = items.Show(i);
+        eng::GameObject* entry = itemList.Show(i);
         if (!entry) break;
         if (static_cast<int>(itemViews.size()) <= i) itemViews.push_back(std::make_unique<ShopItemView>(*entry));
         itemViews[i]->SetData(infos[i].get());

@@ -18,6 +18,8 @@ class ShopWindow : public BaseWindowWrapper<ShopWindow> {
 public:
     static constexpr std::string_view CLASS_NAME = "ShopWindow";
     static constexpr std::string_view ITEM_TEMPLATE = "Root/BG/panelItem/itemPrefab";
+    // The grid the prefab generator draws its template for.
+    static constexpr float GAP = 20.f;
     static constexpr int COLUMNS = 2;
 
     void InitCtrl() override;
@@ -30,6 +32,6 @@ public:
     void SetList();
 
     eng::Button* btnClose = nullptr;
-    TemplateList items;
+    TemplateList itemList;
     std::vector<std::unique_ptr<ShopItemView>> itemViews;
 };

@@ -7,7 +7,7 @@
 void SignWindow::InitCtrl() {
     eng::Transform* close = transform().Find("Root/BG/btnClose");
     btnClose = close ? close->gameObject()->GetComponent<eng::Button>() : nullptr;
-    days.Bind(*this, DAY_TEMPLATE, COLUMNS, eng::Vec2(16.f, 16.f));
+    dayList.Bind(*this, DAY_TEMPLATE, COLUMNS, eng::Vec2(GAP));
 }
 
 void SignWindow::OnPreOpen() {
@@ -32,10 +32,10 @@ void SignWindow::SetList() {
     const auto& infos = SignMgr::Instance().signInfoList;
     const int count = static_cast<int>(infos.size());
     for (int i = 0; i < count; ++i) {
-        eng::GameObject* entry = days.Show(i);
+        eng::GameObject* entry = dayList.Show(i);
         if (!entry) break;
         if (static_cast<int>(itemViews.size()) <= i) itemViews.push_back(std::make_unique<SignItemView>(*entry));
         itemViews[i]->SetData(infos[i].get());
     }
-    days.HideFrom(count);
+    dayList.HideFrom(count);
 }

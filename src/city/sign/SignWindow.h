@@ -17,6 +17,8 @@ class SignWindow : public BaseWindowWrapper<SignWindow> {
 public:
     static constexpr std::string_view CLASS_NAME = "SignWindow";
     static constexpr std::string_view DAY_TEMPLATE = "Root/BG/panelDay/dayPrefab";
+    // The grid the prefab generator draws its template for.
+    static constexpr float GAP = 16.f;
     static constexpr int COLUMNS = 4;
 
     void InitCtrl() override;
@@ -30,6 +32,6 @@ public:
     void SetList();
 
     eng::Button* btnClose = nullptr;
-    TemplateList days;
+    TemplateList dayList;
     std::vector<std::unique_ptr<SignItemView>> itemViews;
 };
