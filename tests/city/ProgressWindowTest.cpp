@@ -51,6 +51,8 @@ protected:
         eng::Prefab::Instantiate("ui/Prefab/UIRoot");
     }
     void TearDown() override {
+        // The shipped prefabs carry every control and template the windows look up.
+        EXPECT_FALSE(log.Contains("is missing"));
         // Closing takes the windows' handlers off the bus before their objects go.
         const std::vector<std::string> open = WindowMgr::Instance().openList;
         for (const std::string& name : open) WindowMgr::Instance().CloseWindow(name);

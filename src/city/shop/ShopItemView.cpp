@@ -3,17 +3,11 @@
 #include <string>
 
 #include "city/shop/ShopMgr.h"
-#include "engine/core/Transform.h"
+#include "city/shop/TemplateList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace {
-
-template <class T>
-T* ChildCtrl(eng::GameObject& go, std::string_view path) {
-    eng::Transform* t = go.transform().Find(path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 
 const char* StateText(ShopItemState state) {
     switch (state) {
@@ -31,10 +25,10 @@ const char* StateText(ShopItemState state) {
 ShopItemView::ShopItemView(eng::GameObject& entry)
     : go(&entry),
       button(entry.GetComponent<eng::Button>()),
-      txtDesc(ChildCtrl<eng::Text>(entry, "txtDesc")),
-      txtState(ChildCtrl<eng::Text>(entry, "txtState")),
-      txtProgress(ChildCtrl<eng::Text>(entry, "txtProgress")) {
-    if (eng::Transform* t = entry.transform().Find("imgNew")) imgNew = t->gameObject();
+      txtDesc(EntryCtrl<eng::Text>(entry, "txtDesc")),
+      txtState(EntryCtrl<eng::Text>(entry, "txtState")),
+      txtProgress(EntryCtrl<eng::Text>(entry, "txtProgress")),
+      imgNew(EntryChild(entry, "imgNew")) {
     if (eng::Button* b = button.Get()) b->onClick.AddListener([this] { OnClick(); }, this);
 }
 

@@ -1,12 +1,10 @@
 #include "city/shop/ShopWindow.h"
 
 #include "city/shop/ShopMgr.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 
 void ShopWindow::InitCtrl() {
-    eng::Transform* close = transform().Find("Root/BG/btnClose");
-    btnClose = close ? close->gameObject()->GetComponent<eng::Button>() : nullptr;
+    btnClose = EntryCtrl<eng::Button>(*gameObject(), "Root/BG/btnClose");
     itemList.Bind(*this, ITEM_TEMPLATE, COLUMNS, eng::Vec2(GAP));
 }
 

@@ -32,6 +32,12 @@ const eng::Json* FindNode(const eng::Json& node, std::string_view path) {
 
 }  // namespace
 
+eng::GameObject* EntryChild(eng::GameObject& entry, std::string_view path) {
+    eng::Transform* t = entry.transform().Find(path);
+    if (!t) eng::Log::ErrorF("{}: control {} is missing", entry.name(), path);
+    return t ? t->gameObject() : nullptr;
+}
+
 bool TemplateList::Bind(BaseWindow& window, std::string_view templatePath, int columns, eng::Vec2 spacing) {
     columns_ = std::max(1, columns);
     asset_ = LocalAssetMgr::Instance().Load_UI(window.ClassName());

@@ -1,4 +1,5 @@
-// A window's list: entries made from the list's hidden template child, reused, laid out in a grid.
+// A window's list: entries made from the list's hidden template child, reused, laid out in a grid;
+// and the lookup of the controls inside an entry.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,14 @@
 #include "engine/core/Resources.h"
 
 class BaseWindow;
+
+// A control below a list entry by slash path; null, with an error, when it is missing.
+eng::GameObject* EntryChild(eng::GameObject& entry, std::string_view path);
+template <class T>
+T* EntryCtrl(eng::GameObject& entry, std::string_view path) {
+    eng::GameObject* child = EntryChild(entry, path);
+    return child ? child->GetComponent<T>() : nullptr;
+}
 
 class TemplateList {
 public:

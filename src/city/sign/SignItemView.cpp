@@ -4,25 +4,12 @@
 
 #include "city/sign/SignInfo.h"
 #include "city/sign/SignMgr.h"
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
+#include "city/shop/TemplateList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/ToolMgr.h"
 
 namespace {
-
-eng::GameObject* Child(eng::GameObject& go, std::string_view path) {
-    eng::Transform* t = go.transform().Find(path);
-    if (!t) eng::Log::ErrorF("SignItemView: control {} is missing", path);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildCtrl(eng::GameObject& go, std::string_view path) {
-    eng::GameObject* child = Child(go, path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
 
 void ShowIf(eng::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
@@ -32,11 +19,11 @@ void ShowIf(eng::GameObject* go, bool shown) {
 
 SignItemView::SignItemView(eng::GameObject& entry)
     : go(&entry),
-      btnCanGet(ChildCtrl<eng::Button>(entry, "btnCanGet")),
-      btnLock(ChildCtrl<eng::Button>(entry, "btnLock")),
-      imgGet(Child(entry, "imgGet")),
-      txtDay(ChildCtrl<eng::Text>(entry, "txtDay")),
-      txtReward(ChildCtrl<eng::Text>(entry, "txtReward")) {
+      btnCanGet(EntryCtrl<eng::Button>(entry, "btnCanGet")),
+      btnLock(EntryCtrl<eng::Button>(entry, "btnLock")),
+      imgGet(EntryChild(entry, "imgGet")),
+      txtDay(EntryCtrl<eng::Text>(entry, "txtDay")),
+      txtReward(EntryCtrl<eng::Text>(entry, "txtReward")) {
     if (eng::Button* b = btnCanGet.Get()) b->onClick.AddListener([this] { OnCanGetClick(); }, this);
 }
 

@@ -1,12 +1,10 @@
 #include "city/sign/SignWindow.h"
 
 #include "city/sign/SignMgr.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 
 void SignWindow::InitCtrl() {
-    eng::Transform* close = transform().Find("Root/BG/btnClose");
-    btnClose = close ? close->gameObject()->GetComponent<eng::Button>() : nullptr;
+    btnClose = EntryCtrl<eng::Button>(*gameObject(), "Root/BG/btnClose");
     dayList.Bind(*this, DAY_TEMPLATE, COLUMNS, eng::Vec2(GAP));
 }
 
