@@ -25,7 +25,7 @@ T* EntryCtrl(eng::GameObject& entry, std::string_view path) {
 class TemplateList {
 public:
     // `templatePath` is below the window's object ("Root/BG/panelDay/dayPrefab"); its parent holds
-    // the entries. The template is built from the window's own prefab, so it is never shown itself.
+    // the entries. The template's rect (a fixed size at one anchor) is the first cell of the grid. The template is built from the window's own prefab, so it is never shown itself.
     // False, with an error, when the window's resource or the template is missing.
     bool Bind(BaseWindow& window, std::string_view templatePath, int columns, eng::Vec2 spacing);
 
