@@ -1,11 +1,14 @@
-// The game's own boot wiring brings the shop up before the tasks, so a task met at start unlocks at once.
+// The game's own wiring: the shop comes up before the tasks, so a task met at start unlocks at once, and
+// the window prefabs find their classes.
 #include "ProgressFixture.h"
 #include "city/shop/ShopMgr.h"
 #include "city/sign/SignMgr.h"
 #include "city/tasks/TaskMgr.h"
 #include "data/save/LocalSave.h"
 #include "frame/BootTable.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/BootWiring.h"
+#include "game/GameComponents.h"
 
 namespace citytest {
 namespace {
@@ -23,6 +26,11 @@ TEST_F(ProgressTest, TheWiredBootStepsInitialiseShopTasksAndSignInInTheirOrder) 
     EXPECT_EQ(TaskMgr::Instance().GetTaskInfo(1)->taskState, TaskState::Complete);
     EXPECT_EQ(ShopMgr::Instance().GetItemInfo(5)->itemState, ShopItemState::CanUse);
     EXPECT_EQ(SignMgr::Instance().GetSignInfo(1)->signState, SignState::CanSign);
+}
+
+TEST(ProgressWiringTest, TheGameRegistersTheShopAndSignWindowClasses) {
+    RegisterGameComponents();
+    for (const char* type : {"ShopWindow", "SignWindow"}) EXPECT_NE(eng::ComponentRegistry::Find(type), nullptr) << type;
 }
 
 }  // namespace
