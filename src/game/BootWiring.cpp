@@ -16,6 +16,9 @@
 #include "city/view/FactoryViewMgr.h"
 #include "city/guide/GuideMgr.h"
 #include "city/guide/GuideWindow.h"
+#include "city/shop/ShopMgr.h"
+#include "city/sign/SignMgr.h"
+#include "city/tasks/TaskMgr.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
 #include "engine/core/Engine.h"
@@ -91,6 +94,10 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::GradeMgr] = [] { GradeMgr::Instance().Init(); };
     boot[BootStep::CurrencyMgr] = [] { CurrencyMgr::Instance().Init(); };
     boot[BootStep::ScoreMgr] = [] { ScoreMgr::Instance().Init(); };
+    // Their tables are not loaded at boot, so these start with empty lists.
+    boot[BootStep::ShopMgr] = [] { ShopMgr::Instance().Init(); };
+    boot[BootStep::TaskMgr] = [] { TaskMgr::Instance().Init(); };
+    boot[BootStep::SignMgr] = [] { SignMgr::Instance().Init(); };
     boot[BootStep::SettingsMgr] = [] {
         SettingsMgr::Instance().Init();
         StartMusic();

@@ -4,6 +4,8 @@
 #include "camera/CameraComponents.h"
 #include "city/guide/GuideWindow.h"
 #include "city/view/CityComponents.h"
+#include "city/shop/ShopWindow.h"
+#include "city/sign/SignWindow.h"
 #include "data/lang/DataComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioSource.h"
@@ -28,6 +30,8 @@ void RegisterGameComponents() {
         RegisterPuzzleComponents();
         RegisterUiWindowComponents();  // the engine's UI toolkit too
         GuideWindow::Register();
+        ShopWindow::Register();
+        SignWindow::Register();
         RegisterCameraComponents();
         RegisterCityComponents();
         Quorrel::Bundles::Internal::RegisterPublisherKitComponents();
