@@ -18,10 +18,35 @@ from pathlib import Path
 CELL = 0.42        # world units per grid cell
 LAYER_STEP = 0.24  # height between stacked layers (normal levels stack at this step too)
 SMALL, MEDIUM, LARGE = 0, 1, 2
+TURNS = (0, 90, 180, 270)
 
-# Normal slots, top (slot 0) to bottom: the side of each square layer in cells.
-SLOT_SIDES = [2, 3, 4, 4, 5, 6, 6]
-ALTERNATIVES = 3
+
+def rect(w, d):
+    """A w x d block of cells centred on the pile's axis (cell centres in cell units)."""
+    return {(x - (w - 1) / 2.0, z - (d - 1) / 2.0) for x in range(w) for z in range(d)}
+
+
+def octagon(side, cut):
+    """A side x side square whose corners are cut by a staircase of `cut` cells."""
+    h = (side - 1) / 2.0
+    return {(x, z) for x, z in rect(side, side) if (h - abs(x)) + (h - abs(z)) >= cut}
+
+
+# Normal slots, top (slot 0) to bottom: (name, cells) shapes each slot may take. A level draws one
+# alternative per layer, so every shape of a slot must lie inside every shape of the slot below at
+# every quarter turn (and the second-last slot inside itself: the two lowest layers both use it).
+# Arrows are twice the cells, so the shapes set how long a level runs and the crate mix how many taps.
+SLOT_SHAPES = [
+    [("square2", rect(2, 2)), ("bar2", rect(2, 1)), ("single", rect(1, 1))],
+    [("square3", rect(3, 3)), ("block3x2", rect(3, 2)), ("square2", rect(2, 2))],
+    [("square4", rect(4, 4)), ("block4x3", rect(4, 3)), ("square3", rect(3, 3))],
+    [("square5", rect(5, 5)), ("block5x4", rect(5, 4)), ("square4", rect(4, 4))],
+    [("square6", rect(6, 6)), ("block6x5", rect(6, 5)), ("square5", rect(5, 5))],
+    [("square6", rect(6, 6))],
+    [("square6", rect(6, 6))],
+]
+# Crate mixes (share of Large, share of Medium): chunky layers need few taps, fine ones many.
+MIXES = [(0.60, 0.20), (0.25, 0.30), (0.0, 0.12)]
 
 
 def tile(cells, rng, large_share, medium_share):
@@ -62,14 +87,6 @@ def square(side):
     return {(x, z) for x in range(side) for z in range(side)}
 
 
-def centred(crates, side_x, side_z, y):
-    """Crates in world units, centred on the origin."""
-    ox = (side_x - 1) / 2.0
-    oz = (side_z - 1) / 2.0
-    return [(k, round((cx - ox) * CELL, 4), round(y, 4), round((cz - oz) * CELL, 4), rot)
-            for k, cx, cz, rot in crates]
-
-
 def crate_node(kind, x, y, z, rot, n):
     names = {SMALL: "Box_Small", MEDIUM: "Box_Medium", LARGE: "Box_Large"}
     return {
@@ -99,10 +116,6 @@ def special_shapes():
                 s.add((z, x))
         return s
 
-    def ring(outer, inner):
-        return {(x, z) for x in range(-outer, outer + 1) for z in range(-outer, outer + 1)
-                if max(abs(x), abs(z)) <= outer and (max(abs(x), abs(z)) > inner)}
-
     piles = [
         [square(2), square(4), square(6)],                            # step pyramid
         [diamond(1), diamond(2), diamond(3), diamond(3)],             # diamond hill
@@ -110,9 +123,9 @@ def special_shapes():
         [cross(1, 0), cross(2, 0), cross(2, 1), cross(3, 1)],         # cross
         [square(2), square(2), square(4), square(4), square(6)],      # tower on a plinth
         [rect(6, 2), rect(6, 4), rect(6, 6)],                         # wall
-        [ring(2, 1), ring(3, 1), ring(3, 0)],                         # crown
+        [square(4), square(6), square(6)],                            # terrace
         [diamond(0), diamond(1), diamond(2), diamond(3), diamond(4)], # spire
-        [square(3), square(5), square(5), square(7)],                 # fortress
+        [square(3), square(5), square(5), square(7), square(7), square(7)],  # great keep
     ]
     return piles
 
@@ -123,17 +136,53 @@ def shape_extent(shape):
     return min(xs), max(xs), min(zs), max(zs)
 
 
+def placed(crates, y):
+    """Crates in world units around the pile's axis, at height y."""
+    return [(k, round(cx * CELL, 4), round(y, 4), round(cz * CELL, 4), rot) for k, cx, cz, rot in crates]
+
+
+def turned(cells, turn):
+    """Cell centres after a quarter turn of the layer about the pile's axis."""
+    for _ in range(turn // 90):
+        cells = {(z, -x) for x, z in cells}
+    return cells
+
+
+def covers(lower, upper):
+    """Every point of the upper cells lies on a lower cell (cells are unit squares around their centres)."""
+    def on(px, pz):
+        return any(abs(px - x) <= 0.5 + 1e-6 and abs(pz - z) <= 0.5 + 1e-6 for x, z in lower)
+    steps = [-0.49, 0.0, 0.49]
+    return all(on(x + dx, z + dz) for x, z in upper for dx in steps for dz in steps)
+
+
+def check_slots():
+    """Fails loudly when some draw of alternatives would leave a crate hanging over the edge."""
+    pairs = [(s, s + 1) for s in range(len(SLOT_SHAPES) - 2)] + [(len(SLOT_SHAPES) - 2,) * 2]
+    for upper, lower in pairs:
+        for un, ucells in SLOT_SHAPES[upper]:
+            for ln, lcells in SLOT_SHAPES[lower]:
+                for tu in TURNS:
+                    for tl in TURNS:
+                        if not covers(turned(lcells, tl), turned(ucells, tu)):
+                            sys.exit(f"slot {upper} {un} hangs over slot {lower} {ln} at turns {tu}/{tl}")
+
+
 def build():
+    check_slots()
     rng = random.Random(20261230)
     normal = []
-    for slot, side in enumerate(SLOT_SIDES):
+    for slot, shapes in enumerate(SLOT_SHAPES):
         alts = []
-        for alt in range(ALTERNATIVES):
-            # Deeper layers carry more big crates: richer levels further down.
-            large = 0.12 + 0.05 * slot
-            medium = 0.30
-            crates = tile(square(side), rng, large, medium)
-            alts.append(layer_node(f"Layout_{alt}", centred(crates, side, side, 0.0)))
+        seen = set()
+        for name, cells in shapes:
+            for large, medium in MIXES:
+                crates = tile(cells, rng, large, medium)
+                key = tuple(sorted(crates))
+                if key in seen:  # a one-cell layer tiles the same whatever the mix
+                    continue
+                seen.add(key)
+                alts.append(layer_node(f"Layout_{len(alts)}_{name}", placed(crates, 0.0)))
         normal.append({"name": f"Slot_{slot}", "children": alts})
 
     specials = []
@@ -156,9 +205,9 @@ def build():
                 shape = {(int(round(x + dx)), int(round(z + dz))) for x, z in shape}
             crates = tile(shape, rng, 0.18, 0.32)
             y = (count - 1 - k) * LAYER_STEP
-            placed = [(kind, round((cx - ox) * CELL, 4), round(y, 4), round((cz - oz) * CELL, 4), rot)
-                      for kind, cx, cz, rot in crates]
-            layers.append(layer_node(f"Layer_{k}", placed))
+            at = [(kind, round((cx - ox) * CELL, 4), round(y, 4), round((cz - oz) * CELL, 4), rot)
+                  for kind, cx, cz, rot in crates]
+            layers.append(layer_node(f"Layer_{k}", at))
         specials.append({"name": f"Pile_{p}", "children": layers})
 
     return {

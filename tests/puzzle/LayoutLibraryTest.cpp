@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "engine/core/CoreComponents.h"
@@ -161,33 +163,67 @@ bool FullySupported(const BoxLayer& upper, const BoxLayer& lower) {
     return true;
 }
 
-TEST(LayoutLibrary, NormalLayersAreCentredGaplessSquaresInsideTheOneBelow) {
+// A layer as the block of cells its crates cover, gaps closed, after a quarter turn of the layer.
+std::vector<Rect> Cells(const BoxLayer& layer, float angle) {
+    std::vector<Rect> cells;
+    for (const BoxData& b : layer) cells.push_back(Grown(Footprint(b, angle)));
+    return cells;
+}
+
+TEST(LayoutLibrary, NormalLayersAreCentredGaplessAndNeverOverhangWhateverTheDraw) {
     LayerTypeData lib = Shipped();
     const auto& slots = lib.NormalBasketLayerTypeList;
-    std::vector<Rect> outlines;
-    for (size_t s = 0; s < slots.size(); ++s) {
+    for (size_t s = 0; s < slots.size(); ++s)
         for (size_t a = 0; a < slots[s].size(); ++a) {
             const BoxLayer& layer = slots[s][a];
             ASSERT_FALSE(layer.empty()) << "slot " << s << " alt " << a;
             Rect o = Outline(layer, 0);
             std::string where = "slot " + std::to_string(s) + " alt " + std::to_string(a);
-            // A square on the pile's axis looks the same after any quarter turn.
+            // On the pile's axis, so a quarter turn keeps the layer over the pile.
             EXPECT_NEAR(o.minX + o.maxX, 0.f, 1e-3f) << where;
             EXPECT_NEAR(o.minZ + o.maxZ, 0.f, 1e-3f) << where;
-            EXPECT_NEAR(o.maxX - o.minX, o.maxZ - o.minZ, 1e-3f) << where;
             float covered = 0.f;
-            for (const BoxData& b : layer) covered += Area(Grown(Footprint(b, 0)));
+            for (const Rect& c : Cells(layer, 0)) covered += Area(c);
             EXPECT_NEAR(covered, Area(o), 1e-3f) << where << " has holes";
-            // Alternatives of a slot are interchangeable: the same square.
-            if (a == 0) {
-                outlines.push_back(o);
-            } else {
-                EXPECT_NEAR(Area(o), Area(outlines[s]), 1e-3f) << where;
-            }
         }
+    // Alternatives differ in size, so every one must sit wholly on every one of the slot below at any turns.
+    auto check = [&](size_t upper, size_t lower) {
+        for (size_t ua = 0; ua < slots[upper].size(); ++ua)
+            for (size_t la = 0; la < slots[lower].size(); ++la)
+                for (float au : {0.f, 90.f, 180.f, 270.f})
+                    for (float al : {0.f, 90.f, 180.f, 270.f}) {
+                        Rect u = Outline(slots[upper][ua], au);
+                        Rect l = Outline(slots[lower][la], al);
+                        EXPECT_TRUE(Inside(u, l)) << "slot " << upper << " alt " << ua << " overhangs slot " << lower << " alt "
+                                                  << la << " at " << au << "/" << al;
+                    }
+    };
+    for (size_t s = 0; s + 2 < slots.size(); ++s) check(s, s + 1);
+    check(slots.size() - 2, slots.size() - 2);
+}
+
+TEST(LayoutLibrary, NormalLevelsDifferInLength) {
+    // Arrows are what a level lasts: the shortest and longest draws must be well apart.
+    LayerTypeData lib = Shipped();
+    const auto& slots = lib.NormalBasketLayerTypeList;
+    auto arrows = [](const BoxLayer& layer) {
+        int n = 0;
+        for (const BoxData& b : layer) n += b.BoxType == BoxType::Small ? 2 : b.BoxType == BoxType::Medium ? 4 : 8;
+        return n;
+    };
+    int least = 0, most = 0;
+    std::vector<size_t> used{slots.size() - 2};
+    for (size_t s = 0; s + 1 < slots.size(); ++s) used.push_back(s);
+    for (size_t s : used) {
+        int lo = 1 << 30, hi = 0;
+        for (const BoxLayer& layer : slots[s]) {
+            lo = std::min(lo, arrows(layer));
+            hi = std::max(hi, arrows(layer));
+        }
+        least += lo;
+        most += hi;
     }
-    for (size_t s = 0; s + 1 < outlines.size(); ++s)
-        EXPECT_TRUE(Inside(outlines[s], outlines[s + 1])) << "slot " << s << " overhangs slot " << s + 1;
+    EXPECT_GE(most - least, 60) << least << " to " << most << " arrows";
 }
 
 TEST(LayoutLibrary, SpecialPileLayersSitWhollyOnTheLayerBelow) {
