@@ -31,6 +31,8 @@ Usage: quiverkeep [flags]
   --data-dir DIR          where saves live (default: $XDG_DATA_HOME/quiverkeep)
   --resources DIR         where the game's data lives (default: the shipped resources)
   --script FILE           scripted input, one command a line (below)
+  --record FILE           write this run's input and frame times as a script; --script FILE with
+                          the same --seed replays it headless to the same final state
   --autoplay              the built-in player plays: one line per finished level, then a summary
   --levels N              with --autoplay: stop after N finished levels
   --level N               enter level N directly
@@ -54,6 +56,8 @@ Script commands (--script FILE; '#' starts a comment; times are scaled game seco
                           at its screen point through the main camera
   drag X1 Y1 X2 Y2 S      one finger from the first point to the second over S seconds, then lifted
   wheel N                 turn the zoom wheel by N (positive zooms in)
+  step DT                 one frame of DT seconds (unscaled)
+  touch PHASE ID X Y      one raw pointer event (down, move, up, cancel) of finger ID for the next frame
   dump                    print the STATE {json} line now
   quit                    end the run
 A bad line stops with "script:LINE: message" and exit code 2; so does a tap that cannot be made.
@@ -71,6 +75,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
         {"--resources", [&](const std::string& v) { o.resourcesDir = v; return !v.empty(); }},
         {"--script", [&](const std::string& v) { o.scriptFile = v; return !v.empty(); }},
+        {"--record", [&](const std::string& v) { o.recordFile = v; return !v.empty(); }},
         {"--levels", [&](const std::string& v) { return ParseNumber(v, o.levels) && o.levels > 0; }},
         {"--level", [&](const std::string& v) { return ParseNumber(v, o.startLevel) && o.startLevel > 0; }},
         {"--installer", [&](const std::string& v) { o.installerName = v; return !v.empty(); }},

@@ -17,6 +17,7 @@ struct Options {
     std::string dataDir;
     std::string resourcesDir;
     std::string scriptFile;
+    std::string recordFile;  // the run's input, written as a script that replays it
     std::string installerName;  // empty: the local services' setting
     bool autoplay = false;
     int levels = -1;

@@ -20,6 +20,7 @@
 #include "app/CityPreview.h"
 #include "app/GameIdentity.h"
 #include "app/DevLevelStart.h"
+#include "app/InputRecorder.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -75,7 +76,7 @@ void DumpPrefs() {
     }
 }
 
-// The run's own input, in this order every frame: the built-in player, the script.
+// The run's own input, in this order every frame: the built-in player, the script, the recorder.
 class RunDriver final : public eng::AppHost {
 public:
     std::vector<eng::AppHost*> hosts;
@@ -83,6 +84,14 @@ public:
         bool running = true;
         for (eng::AppHost* h : hosts) running = h->PollEvents(engine) && running;
         return running;
+    }
+    void Present(eng::Engine& engine) override {
+        for (eng::AppHost* h : hosts) h->Present(engine);
+    }
+    float StepOverride() const override {
+        for (const eng::AppHost* h : hosts)
+            if (const float s = h->StepOverride(); s > 0.f) return s;
+        return 0.f;
     }
 };
 
@@ -200,6 +209,15 @@ int RunGame(const Options& options, const std::string& argv0) {
     if (script) {
         runner = std::make_unique<ScriptRunner>(std::move(script->commands), [] { return StateLine(); });
         driver.hosts.push_back(runner.get());
+    }
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        recorder = std::make_unique<InputRecorder>(options.recordFile);
+        if (!recorder->Ok()) {
+            std::fprintf(stderr, "quiverkeep: cannot write the recording %s\n", options.recordFile.c_str());
+            return 2;
+        }
+        driver.hosts.push_back(recorder.get());
     }
 
     int code = RunMode(options, engine, &driver);

@@ -33,6 +33,7 @@ public:
         outer.Present(engine);
         if (inner) inner->Present(engine);
     }
+    float StepOverride() const override { return inner ? inner->StepOverride() : 0.f; }
 
 private:
     eng::RenderHost& outer;

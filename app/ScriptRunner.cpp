@@ -1,6 +1,9 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -90,11 +93,30 @@ ScriptParse ParseScript(const std::string& text) {
         } else if (verb == "wheel") {
             if (w.size() != 2 || !Number(w[1], c.delta) || !std::isfinite(c.delta)) return fail("wheel takes one number");
             c.kind = ScriptCommand::Kind::Wheel;
+        } else if (verb == "step") {
+            if (w.size() != 2 || !Number(w[1], c.delta) || !std::isfinite(c.delta) || c.delta <= 0)
+                return fail("step takes one frame time in seconds > 0");
+            c.kind = ScriptCommand::Kind::Step;
+        } else if (verb == "touch") {
+            static const std::pair<const char*, eng::TouchPhase> PHASES[] = {{"down", eng::TouchPhase::Began},
+                                                                            {"move", eng::TouchPhase::Moved},
+                                                                            {"up", eng::TouchPhase::Ended},
+                                                                            {"cancel", eng::TouchPhase::Canceled}};
+            float x = -1.f, y = -1.f;
+            const auto* phase = w.size() == 5 ? std::find_if(std::begin(PHASES), std::end(PHASES),
+                                                             [&](const auto& p) { return w[1] == p.first; })
+                                              : std::end(PHASES);
+            if (phase == std::end(PHASES) || !Number(w[2], c.finger) || !Number(w[3], x) || !Number(w[4], y) ||
+                !std::isfinite(x) || !std::isfinite(y))
+                return fail("touch takes down|move|up|cancel, a finger number and X Y (pixels, origin bottom-left)");
+            c.kind = ScriptCommand::Kind::Touch;
+            c.phase = phase->second;
+            c.point = eng::Vec2(x, y);
         } else if (verb == "dump" || verb == "quit") {
             if (w.size() != 1) return fail(verb + " takes nothing");
             c.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Quit;
         } else {
-            return fail("unknown command '" + verb + "' (wait, frames, tap, drag, wheel, dump, quit)");
+            return fail("unknown command '" + verb + "' (wait, frames, tap, drag, wheel, step, touch, dump, quit)");
         }
         out.commands.push_back(std::move(c));
     }
@@ -196,6 +218,19 @@ bool ScriptRunner::Step() {
                 ++next_;
                 return true;
             }
+            case ScriptCommand::Kind::Step:
+                // This frame runs with the recorded step; the next poll moves on.
+                if (!waiting_) {
+                    waiting_ = true;
+                    stepOverride_ = c.delta;
+                    return true;
+                }
+                waiting_ = false;
+                stepOverride_ = 0.f;
+                break;
+            case ScriptCommand::Kind::Touch:
+                eng::Input::QueuePointer(c.finger, c.point.x, eng::Input::screenSize().y - c.point.y, c.phase);
+                break;
             case ScriptCommand::Kind::Wheel: eng::Input::QueueWheel(c.delta); break;
             case ScriptCommand::Kind::Dump:
                 if (dump_) {

@@ -9,6 +9,9 @@
 //   drag X1 Y1 X2 Y2 S   one finger pressed at the first point, moved evenly to the second over S
 //                   scaled seconds, lifted there
 //   wheel N         turn the zoom wheel by N (positive zooms in)
+//   step DT         one frame of exactly DT unscaled seconds (what --record writes per frame)
+//   touch PHASE ID X Y   queue one raw pointer event for the coming frame: PHASE is down, move, up
+//                   or cancel, ID the finger (recorded input; no frame passes)
 //   dump            print the STATE line now
 //   quit            end the run (exit 0)
 //
@@ -22,19 +25,22 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, TapPoint, TapName, Drag, Wheel, Dump, Quit };
+    enum class Kind { Wait, Frames, TapPoint, TapName, Drag, Wheel, Dump, Quit, Step, Touch };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0.0;
     long frames = 0;
     eng::Vec2 point{0.f};
     eng::Vec2 to{0.f};  // where a drag ends
-    float delta = 0.f;  // wheel turn
+    float delta = 0.f;  // wheel turn; a step's frame time
+    int finger = 0;
+    eng::TouchPhase phase = eng::TouchPhase::Began;
     std::string name;
 };
 
@@ -51,6 +57,7 @@ public:
     ScriptRunner(std::vector<ScriptCommand> commands, std::function<std::string()> dump);
 
     bool PollEvents(eng::Engine& engine) override;
+    float StepOverride() const override { return stepOverride_; }
 
     bool Finished() const { return next_ >= commands_.size() && !releasePending_; }
     // Set when a command failed at run time; the run stops at that frame.
@@ -73,6 +80,7 @@ private:
     bool releasePending_ = false;
     eng::Vec2 releaseAt_{0.f};
     std::optional<std::string> error_;
+    float stepOverride_ = 0.f;
 };
 
 }  // namespace app

@@ -24,6 +24,7 @@ bool Application::Tick() {
         return false;
     }
     float dt = config_.step;
+    if (config_.fixedStep && host_ && host_->StepOverride() > 0.f) dt = host_->StepOverride();
     if (!config_.fixedStep) {
         auto now = std::chrono::steady_clock::now();
         if (!started_) {

@@ -25,6 +25,8 @@ public:
     // Feeds input, focus and quit; returns false when the platform wants to stop.
     virtual bool PollEvents(Engine& engine) { return true; }
     virtual void Present(Engine& engine) {}
+    // A fixed-step run takes this as the coming frame's step when above 0 (a replayed recording).
+    virtual float StepOverride() const { return 0.f; }
 };
 
 class Application {

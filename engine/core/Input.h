@@ -55,6 +55,9 @@ public:
     // Turns queued events into this frame's state; one press or release per finger per frame.
     static void BeginFrame();
     static void Reset() { s_ = InputState{}; }
+    // What is queued for the coming frame, for a recorder; positions in pixels, origin bottom-left.
+    static const std::vector<InputEvent>& queued() { return s_.queue; }
+    static float queuedZoom() { return s_.pendingZoom; }
 
 private:
     static inline InputState s_{};

@@ -46,6 +46,19 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLine) {
     EXPECT_FLOAT_EQ(c[7].delta, -0.5f);
 }
 
+TEST(ScriptParse, ReadsRecordedFramesAndTouches) {
+    const app::ScriptParse p = app::ParseScript("touch down 1 12.25 300\nstep 0.0166666675\ntouch cancel 0 1 2\n");
+    ASSERT_EQ(p.error, "");
+    ASSERT_EQ(p.commands.size(), 3u);
+    EXPECT_EQ(p.commands[0].kind, Kind::Touch);
+    EXPECT_EQ(p.commands[0].phase, eng::TouchPhase::Began);
+    EXPECT_EQ(p.commands[0].finger, 1);
+    EXPECT_EQ(p.commands[0].point, eng::Vec2(12.25f, 300.f));
+    EXPECT_EQ(p.commands[1].kind, Kind::Step);
+    EXPECT_EQ(p.commands[1].delta, 1.f / 60.f) << "a recorded step reads back to the very same float";
+    EXPECT_EQ(p.commands[2].phase, eng::TouchPhase::Canceled);
+}
+
 TEST(ScriptParse, EmptyOrCommentOnlyScriptHasNoCommands) {
     for (const char* text : {"", "\n\n", "# nothing\n   # at all"}) {
         const app::ScriptParse p = app::ParseScript(text);
@@ -77,8 +90,13 @@ TEST(ScriptParse, BadLineNamesItsLineAndKeepsNoCommands) {
         {"drag 1 2 3 4 inf", "script:1: drag takes X1 Y1 X2 Y2 (screen pixels, origin bottom-left) and seconds, all >= 0"},
         {"wheel", "script:1: wheel takes one number"},
         {"wheel up", "script:1: wheel takes one number"},
-        {"jump 3", "script:1: unknown command 'jump' (wait, frames, tap, drag, wheel, dump, quit)"},
-        {"Wait 1", "script:1: unknown command 'Wait' (wait, frames, tap, drag, wheel, dump, quit)"},
+        {"step 0", "script:1: step takes one frame time in seconds > 0"},
+        {"step", "script:1: step takes one frame time in seconds > 0"},
+        {"touch press 0 1 2", "script:1: touch takes down|move|up|cancel, a finger number and X Y (pixels, origin bottom-left)"},
+        {"touch up 0.5 1 2", "script:1: touch takes down|move|up|cancel, a finger number and X Y (pixels, origin bottom-left)"},
+        {"touch up 0 1", "script:1: touch takes down|move|up|cancel, a finger number and X Y (pixels, origin bottom-left)"},
+        {"jump 3", "script:1: unknown command 'jump' (wait, frames, tap, drag, wheel, step, touch, dump, quit)"},
+        {"Wait 1", "script:1: unknown command 'Wait' (wait, frames, tap, drag, wheel, step, touch, dump, quit)"},
         // Counted lines include blanks and comments; good lines before a bad one are dropped too.
         {"wait 1\n\n# note\nframes x\nquit", "script:4: frames takes one whole number >= 0"},
     };

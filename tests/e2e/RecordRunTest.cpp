@@ -1,0 +1,64 @@
+// A recorded run replays exactly: the same seed and the recorded input give the same final state.
+#include "RunFixture.h"
+
+namespace {
+
+using namespace e2e;
+
+class RecordRunTest : public BinaryRun {
+protected:
+    // A returning player's save, new for every run, so the replay starts where the recording did.
+    void FreshSave() {
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        FinishTutorials();
+    }
+    std::string ReadText(const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+};
+
+TEST_F(RecordRunTest, ARecordedSessionReplaysToTheSameFinalState) {
+    // The built-in player taps from the main screen into a level; the recording keeps every frame.
+    FreshSave();
+    const fs::path recorded = dir / "recorded.txt";
+    const RunResult live =
+        Start("--headless --quiet --autoplay --seconds 45 --seed 5 --dump-state --record '" + recorded.string() + "'");
+    ASSERT_EQ(live.exitCode, 0) << live.err;
+    const std::string script = ReadText(recorded);
+    EXPECT_NE(script.find("touch down 0 "), std::string::npos) << "the player's taps are recorded";
+    ASSERT_EQ(States(live.out).size(), 1u);
+
+    FreshSave();
+    const fs::path again = dir / "again.txt";
+    const RunResult replay =
+        Start("--headless --quiet --seed 5 --dump-state --script '" + recorded.string() + "' --record '" + again.string() + "'");
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    ASSERT_EQ(States(replay.out).size(), 1u);
+    EXPECT_EQ(States(replay.out)[0], States(live.out)[0]);
+    // Recording the replay gives the recording back: every event and every step survived the text.
+    EXPECT_TRUE(ReadText(again) == script) << "replay drifted from the recording";
+}
+
+TEST_F(RecordRunTest, RecordedStepsSetTheFrameTimeOfAHeadlessRun) {
+    // Frames of 1/20 s, as a slow window gives, not the fixed 1/60 s of a headless run.
+    std::string steps;
+    for (int i = 0; i < 30; ++i) steps += "step 0.05\n";
+    const fs::path out = dir / "steps.txt";
+    const RunResult r = Start("--headless --quiet --script " + Script("in.txt", steps) + " --record '" + out.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> lines = LinesStarting(ReadText(out), "step ");
+    ASSERT_EQ(lines.size(), 30u);
+    for (const std::string& l : lines) EXPECT_EQ(l, "step 0.0500000007");
+}
+
+TEST_F(RecordRunTest, AnUnwritableRecordingStopsBeforeTheRun) {
+    const RunResult r = Start("--headless --quiet --frames 5 --record '" + (dir / "no" / "such" / "r.txt").string() + "'");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("cannot write the recording"), std::string::npos) << r.err;
+}
+
+}  // namespace
