@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "battle/BattleMgr.h"
 #include "battle/units/EnemyProxy.h"
 #include "battle/waves/EnemyView.h"
 #include "engine/core/Camera.h"
@@ -215,11 +214,12 @@ bool AutoPlayer::PollEvents(eng::Engine&) {
         return true;
     }
     const WindowMgr& windows = WindowMgr::Instance();
-    const bool inCity = BattleMgr::Instance().state == BattleState::Build;
+    // The city stands behind the main screen too: its own window tells a visit.
+    const bool inCity = windows.IsOpen(CITY_WINDOW);
     if (!inCity) cityAt_ = -1.0;
     // Nothing is pressed through a screen transition.
     const bool masked = windows.IsOpen(MASK_WINDOW);
-    if (inCity && !masked && windows.IsOpen(CITY_WINDOW)) {
+    if (inCity && !masked) {
         CityStep();
         return true;
     }

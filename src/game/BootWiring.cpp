@@ -24,6 +24,7 @@
 #include "engine/core/Transform.h"
 #include "frame/BootTable.h"
 #include "frame/Launch.h"
+#include "frame/Send.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
@@ -105,6 +106,11 @@ void WireBoot(BootTable& boot) {
         return b.isNormalGuide && b.isNormalGuide();
     };
     CameraMgr::links.openWindowsWithoutGuide = [] { return WindowMgr::Instance().GetOpenCountWithoutGuide(); };
+    // The main window's city button leaves the build tutorial waiting for the camera's arrival.
+    CameraMgr::links.buildGuideWaitsForCamera = [] {
+        return GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_WaitChange);
+    };
+    CameraMgr::links.nextBuildGuide = [] { Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)}); };
     GameViewMgr::Instance().onGuideStart = [] { CameraMgr::Instance().SetGuideStart(); };
     boot[BootStep::CameraMgr] = [] { CameraMgr::Install().Init(); };
     boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };
