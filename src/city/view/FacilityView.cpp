@@ -13,6 +13,8 @@
 #include "engine/ui/UiImage.h"
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
+#include "frame/SoundMgr.h"
+#include "frame/Sounds.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
 
@@ -132,6 +134,7 @@ void FacilityView::OnCollectClick() {
     if (!info || !info->CanCollect()) return;
     const eng::Vec3 from = imgDiamond ? WidgetWorldCentre(*imgDiamond) : eng::Vec3(0.f);
     info->TryCollect();
+    if (SoundMgr* sound = SoundMgr::Existing()) sound->PlaySound(Sounds::COLLECT);
     if (collectAnim) collectAnim->SetBool(CAN_COLLECT, false);
     Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Diamond, from, FLY_COUNT, true});
 }
