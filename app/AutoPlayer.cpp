@@ -223,8 +223,8 @@ bool AutoPlayer::PollEvents(eng::Engine&) {
         CityStep();
         return true;
     }
-    if (!inPlay_ && !inCity && !masked && booted_ && now >= bootTime_ + START_SECONDS && now >= lastCityTap_ + BUTTON_SECONDS &&
-        windows.IsOpen(MAIN_WINDOW)) {
+    const bool mainReady = booted_ && now >= bootTime_ + START_SECONDS && now >= lastCityTap_ + BUTTON_SECONDS;
+    if (!inPlay_ && !inCity && !masked && mainReady && windows.IsOpen(MAIN_WINDOW)) {
         // While the city's tutorial waits, the start button does nothing.
         const bool toCity = GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickToBuild) || WantsCity();
         if (Press(MAIN_WINDOW, toCity ? "Root/Bottom/btnCity" : "Root/Bottom/btnStart") && toCity)
@@ -254,14 +254,17 @@ void AutoPlayer::CityStep() {
         if (GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickUnlock)) tapped = TapUnlockSign();
         else if (GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickBack))
             tapped = Press(CITY_WINDOW, "Root/btnBack");
-    } else if (now < cityAt_ + CITY_SECONDS && (TapFullBar() ||
-                                                (FactoryMgr::Instance().IsLastFloorCanUnlock() &&
-                                                 (TapUnlockSign() || Press(CITY_WINDOW, "Root/btnNew"))))) {
+    } else if (now < cityAt_ + CITY_SECONDS && (TapFullBar() || TapPurchase())) {
         tapped = true;
     } else {
         tapped = Press(CITY_WINDOW, "Root/btnBack");
     }
     if (tapped) lastCityTap_ = now;
+}
+
+// The sign when it is in view, else the window's button that brings the camera to it.
+bool AutoPlayer::TapPurchase() {
+    return FactoryMgr::Instance().IsLastFloorCanUnlock() && (TapUnlockSign() || Press(CITY_WINDOW, "Root/btnNew"));
 }
 
 // Through the main camera onto the sign's trigger, which the camera's own tap check picks.

@@ -98,6 +98,7 @@ private:
     bool WantsCity() const;
     // One step of a city visit: the tutorial's hand, full bars, the next purchase, then back.
     void CityStep();
+    bool TapPurchase();
     bool TapUnlockSign();
     bool TapFullBar();
     // A touch at a screen point (origin bottom-left), lifted in the next frame.
