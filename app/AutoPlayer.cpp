@@ -19,6 +19,7 @@
 #include "camera/CameraMgr.h"
 #include "city/factory/FacilityInfo.h"
 #include "city/factory/FactoryMgr.h"
+#include "city/guide/GuideWindow.h"
 #include "city/view/FacilityView.h"
 #include "city/view/FactoryView.h"
 #include "city/view/FactoryViewMgr.h"
@@ -251,15 +252,30 @@ void AutoPlayer::CityStep() {
     bool tapped = false;
     if (GuideStatus::IsGuide(GuideType::BuildGuide)) {
         // Only what the hand points at leads on.
-        if (GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickUnlock)) tapped = TapUnlockSign();
-        else if (GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickBack))
-            tapped = Press(CITY_WINDOW, "Root/btnBack");
+        if (GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickUnlock) ||
+            GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickBack))
+            if (const std::optional<eng::Vec2> p = HandPoint()) {
+                Touch(*p);
+                tapped = true;
+            }
     } else if (now < cityAt_ + CITY_SECONDS && (TapFullBar() || TapPurchase())) {
         tapped = true;
     } else {
         tapped = Press(CITY_WINDOW, "Root/btnBack");
     }
     if (tapped) lastCityTap_ = now;
+}
+
+std::optional<eng::Vec2> AutoPlayer::HandPoint() {
+    const GuideWindow* guide = GuideWindow::Instance();
+    if (!guide || !WindowMgr::Instance().IsOpen(GuideWindow::CLASS_NAME) || !guide->hand ||
+        !guide->hand->gameObject()->activeInHierarchy())
+        return std::nullopt;
+    // The fingertip is the top middle of the hand's rectangle (its pivot).
+    const eng::Rect r = eng::RectLayout::ScreenRect(*guide->hand);
+    const eng::Vec2 tip(r.x + r.width * 0.5f, r.y + r.height);
+    if (r.width <= 0.f || !OnScreen(tip)) return std::nullopt;
+    return tip;
 }
 
 // The sign when it is in view, else the window's button that brings the camera to it.
@@ -320,17 +336,14 @@ void AutoPlayer::TryTap() {
     // A full row only shows the bubble: wait for a slot instead.
     if (game.GetCanUseArea() < 0) return;
 
-    std::vector<BoxView*> free = views.FreeBoxes();
-    // The tutorial's hand points at one crate: that one first.
+    // The tutorial's hand points at a crate: a tap where it points.
     if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_TipClick))
-        if (const eng::Transform* hand = views.GetMostColorBox())
-            for (BoxView* box : free)
-                if (&box->transform() == hand)
-                    if (std::optional<eng::Vec2> p = TapPoint(*box)) {
-                        Touch(*p);
-                        lastTap_ = now;
-                        return;
-                    }
+        if (const std::optional<eng::Vec2> p = HandPoint()) {
+            Touch(*p);
+            lastTap_ = now;
+            return;
+        }
+    std::vector<BoxView*> free = views.FreeBoxes();
     while (!free.empty()) {
         BoxView* box = ChooseBox(free);
         if (!box) return;

@@ -98,6 +98,8 @@ private:
     bool WantsCity() const;
     // One step of a city visit: the tutorial's hand, full bars, the next purchase, then back.
     void CityStep();
+    // Where the tutorial's hand points, when it shows.
+    static std::optional<eng::Vec2> HandPoint();
     bool TapPurchase();
     bool TapUnlockSign();
     bool TapFullBar();

@@ -1,5 +1,6 @@
 #include "game/BootWiring.h"
 
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "city/view/FactoryViewMgr.h"
 #include "city/guide/GuideMgr.h"
 #include "city/guide/GuideWindow.h"
+#include "city/view/CityWindow.h"
 #include "city/shop/ShopMgr.h"
 #include "city/sign/SignMgr.h"
 #include "city/tasks/TaskMgr.h"
@@ -118,6 +120,11 @@ void WireBoot(BootTable& boot) {
         GuideWindow::targets().unlockControl = []() -> std::optional<eng::Vec3> {
             if (!FactoryViewMgr::Instance().View() || !FactoryViewMgr::Instance().View()->factoryUI.info) return std::nullopt;
             return FactoryViewMgr::Instance().GetUnlockUIPos();
+        };
+        GuideWindow::targets().backButton = []() -> std::optional<eng::Vec3> {
+            CityWindow* city = CityWindow::Instance();
+            if (!city || !city->btnBack || !WindowMgr::Instance().IsOpen(CityWindow::CLASS_NAME)) return std::nullopt;
+            return city->GetBtnBackPos();
         };
     };
     boot.isNormalGuide = [] { return GuideMgr::Instance().CheckIsGuide(GuideType::NormalGuide); };

@@ -72,6 +72,8 @@ TEST_F(TutorialRun, AFreshStartHaltsTheFirstBattleUntilACrateIsTapped) {
 }
 
 TEST_F(TutorialRun, TheBuiltInPlayerFinishesBothGuidesAndTheStoreHoldsOnlyKnownKeys) {
+    // The player taps where the hand points (a crate, the price sign, the back button): a hand
+    // anywhere else leaves the tutorial waiting and the run without its levels.
     const RunResult r = Start("--headless --quiet --autoplay --levels 2 --seed 1 --dump-state");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(LinesStarting(r.out, "AUTOPLAY "), (std::vector<std::string>{"AUTOPLAY won=2 lost=0 levels=2 revives=0"}));
