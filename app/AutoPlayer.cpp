@@ -30,7 +30,7 @@
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
 #include "data/types/GuideStatus.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/UiControlLocator.h"
 #include "ui/WindowMgr.h"
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/Payload.h"
+#include "frame/bus/Payload.h"
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
 

@@ -16,7 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/UiFrameBridge.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 eng::Vec2 GuideWindow::ViewportToAnchored(eng::Vec2 viewport, float screenWidth, float screenHeight) {
     if (screenWidth <= 0.f) return eng::Vec2(0.f);

@@ -8,7 +8,7 @@
 
 #include "data/types/GuideTypes.h"
 #include "engine/core/Math.h"
-#include "frame/Payload.h"
+#include "frame/bus/Payload.h"
 #include "ui/BaseWindowWrapper.h"
 
 namespace eng {
