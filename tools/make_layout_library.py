@@ -125,7 +125,7 @@ def special_shapes():
         [rect(6, 2), rect(6, 4), rect(6, 6)],                         # wall
         [square(4), square(6), square(6)],                            # terrace
         [diamond(0), diamond(1), diamond(2), diamond(3), diamond(4)], # spire
-        [square(3), square(5), square(5), square(7)],                 # fortress
+        [square(4), square(4), square(6), square(6)],                 # great hall
     ]
     return piles
 
