@@ -46,7 +46,8 @@ SLOT_SHAPES = [
     [("square6", rect(6, 6))],
 ]
 # Crate mixes (share of Large, share of Medium): chunky layers need few taps, fine ones many.
-MIXES = [(0.60, 0.20), (0.25, 0.30), (0.0, 0.12)]
+# More Large than this made layouts the built-in player lost at every try: a slot stays busy too long.
+MIXES = [(0.30, 0.30), (0.12, 0.30), (0.0, 0.12)]
 
 
 def tile(cells, rng, large_share, medium_share):

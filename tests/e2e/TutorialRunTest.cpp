@@ -64,7 +64,7 @@ TEST_F(TutorialRun, AFreshStartHaltsTheFirstBattleUntilACrateIsTapped) {
     fs::remove_all(dir / "data");
     const RunResult tapped =
         Start("--headless --quiet --seed 1 --script " +
-              Script("tap.txt", fmt::format("wait 9.5\ntap {} {}\nwait 3\ndump\n", crate[0].get<int>(), crate[1].get<int>())));
+              Script("tap.txt", fmt::format("wait 9.5\ntap {} {}\nwait 10\ndump\n", crate[0].get<int>(), crate[1].get<int>())));
     ASSERT_EQ(tapped.exitCode, 0) << tapped.err;
     const nlohmann::json after = States(tapped.out).at(0);
     EXPECT_EQ(after["guides"]["NormalGuide"], "Normal_WaitFinish");
