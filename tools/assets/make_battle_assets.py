@@ -366,6 +366,8 @@ def main():
     write("Prefab/Particle/Explosion.prefab.json",
           burst("Explosion", ["#FFB74D", "#616161"], 24, 3.0, 0.18, 0.7, 0.3))
     write("Prefab/Particle/Unlock.prefab.json", burst("Unlock", ["#FFF176", "#FFC107"], 30, 2.5, 0.08, 0.8, -0.2))
+    # A puff where a crate is tapped or lands.
+    write("Prefab/Particle/Dust.prefab.json", burst("Dust", ["#FFF8E1", "#BCAAA4"], 10, 1.4, 0.07, 0.35, 0.4))
 
 
 if __name__ == "__main__":

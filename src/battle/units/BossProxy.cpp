@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "battle/feel/HitStop.h"
+#include "battle/feel/Streak.h"
 #include "battle/formations/FormationProxy.h"
 #include "battle/waves/EnemyView.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/NavAgent.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderComponents.h"
 #include "frame/ObjectPool.h"
@@ -112,6 +115,8 @@ void BossProxy::Damage() {
 
 void BossProxy::Dead() {
     SoundMgr::Instance().PlaySound(Sounds::ENEMY_DEATH);
+    HitStop::Instance().Begin(HitStop::BOSS_KILL_SECONDS);
+    Streak::Instance().Note(eng::Time::time());
     if (navAgent) navAgent->SetEnabled(false);
     state = EnemyState::Dead;
     if (hpGO) hpGO->SetActive(false);

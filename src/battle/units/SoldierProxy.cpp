@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/feel/Streak.h"
 #include "battle/formations/FormationProxy.h"
 #include "battle/units/Hand.h"
 #include "battle/units/SiegeProxy.h"
@@ -10,6 +11,7 @@
 #include "engine/anim/NavAgent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Collider.h"
@@ -117,6 +119,7 @@ std::vector<EnemyProxy*> SoldierProxy::GetCanShootTarget(int c, bool canShootOut
 
 void SoldierProxy::Damage() {
     SoundMgr::Instance().PlaySound(Sounds::ENEMY_DEATH);
+    Streak::Instance().Note(eng::Time::time());
     if (navAgent) navAgent->SetEnabled(false);
     state = EnemyState::Dead;
     if (animator) animator->SetEnabled(false);
