@@ -9,7 +9,7 @@
 #include "camera/ScreenShake.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "frame/Payload.h"
+#include "frame/bus/Payload.h"
 #include "frame/SingletonMonoBehavior.h"
 
 namespace eng {

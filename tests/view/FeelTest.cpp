@@ -16,10 +16,10 @@
 #include "engine/core/PrefStore.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "frame/BootTable.h"
+#include "frame/boot/BootTable.h"
 #include "frame/Effects.h"
-#include "frame/SoundMgr.h"
-#include "frame/Sounds.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 #include "game/BootWiring.h"
 
 namespace {
@@ -66,7 +66,9 @@ TEST_F(FeelTest, HitStopFreezesGameTimeForItsRealTimeThenGivesItBack) {
         const double gameTime = eng::Time::time();
         Frames(3);  // 50 ms: still within the 60
         EXPECT_FLOAT_EQ(eng::Time::timeScale(), c.frozenScale);
-        if (c.frozenScale == 0.f) EXPECT_DOUBLE_EQ(eng::Time::time(), gameTime);
+        if (c.frozenScale == 0.f) {
+            EXPECT_DOUBLE_EQ(eng::Time::time(), gameTime);
+        }
         Frames(1);
         EXPECT_FALSE(HitStop::Instance().Active());
         EXPECT_FLOAT_EQ(eng::Time::timeScale(), c.scaleAfter);
@@ -112,8 +114,11 @@ TEST_F(FeelTest, TheStreakChimeRisesInPitchFromItsAnnouncementToACap) {
     EXPECT_FLOAT_EQ(pitches.front(), 1.f);
     for (std::size_t i = 1; i < pitches.size(); ++i) {
         SCOPED_TRACE(i);
-        if (pitches[i - 1] < Streak::MAX_PITCH) EXPECT_GT(pitches[i], pitches[i - 1]);
-        else EXPECT_FLOAT_EQ(pitches[i], Streak::MAX_PITCH);
+        if (pitches[i - 1] < Streak::MAX_PITCH) {
+            EXPECT_GT(pitches[i], pitches[i - 1]);
+        } else {
+            EXPECT_FLOAT_EQ(pitches[i], Streak::MAX_PITCH);
+        }
     }
     EXPECT_FLOAT_EQ(pitches.back(), Streak::MAX_PITCH);
 }

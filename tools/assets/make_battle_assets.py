@@ -367,6 +367,11 @@ def main():
           burst("Explosion", ["#FFB74D", "#616161"], 24, 3.0, 0.18, 0.7, 0.3))
     write("Prefab/Particle/Unlock.prefab.json", burst("Unlock", ["#FFF176", "#FFC107"], 30, 2.5, 0.08, 0.8, -0.2))
     # A puff where a crate is tapped or lands.
+    # The damage number that floats up from a hit enemy.
+    write("Prefab/Particle/HitNumber.prefab.json", node("HitNumber", components=[
+        comp("TextMesh", text="-1", size=44, color="#FFF59D", outlineWidth=3.0, outlineColor="#3E2723", faceCamera=True),
+        comp("FloatNumber"),
+    ]))
     write("Prefab/Particle/Dust.prefab.json", burst("Dust", ["#FFF8E1", "#BCAAA4"], 10, 1.4, 0.07, 0.35, 0.4))
 
 

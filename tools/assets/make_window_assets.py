@@ -224,6 +224,8 @@ def battle_window():
         node("Hit", stretch(), [ui.image("#FF2A2A", alpha=0.0)]),
         top,
         skills,
+        # The streak's count, shown a moment under the top bar.
+        node("Streak", rect((0.5, 1), (0, -300), (420, 110)), [ui.text("", 76, color="#FFD54F")], active=False),
         confetti(),
         ui.blocker("Mask", active=False),
     ])
@@ -264,6 +266,7 @@ def win_window():
         bg,
         city,
         node("Click", rect((0, 0), (100, 230), (120, 120)), [ui.text(HAND, 96)], active=False),
+        confetti(),  # over the panel; its pieces take no taps
     ])
 
 

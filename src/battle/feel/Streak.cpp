@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/SoundMgr.h"
-#include "frame/Sounds.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 
 int Streak::Note(double now) {
     count_ = now - last_ <= WINDOW_SECONDS ? count_ + 1 : 1;

@@ -2,7 +2,7 @@
 // who shows it. A wasted tap or a quiet spell ends it.
 #pragma once
 
-#include "frame/CallbackList.h"
+#include "frame/bus/CallbackList.h"
 #include "frame/Singleton.h"
 
 class Streak : public Singleton<Streak> {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/feel/HitFlash.h"
 #include "battle/feel/HitStop.h"
 #include "battle/feel/Streak.h"
 #include "battle/formations/FormationProxy.h"
@@ -12,9 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderComponents.h"
-#include "frame/ObjectPool.h"
-#include "frame/SoundMgr.h"
-#include "frame/Sounds.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 
 void BossProxy::Awake() {
     if (eng::Transform* bar = transform().Find("MBlood")) {
@@ -110,6 +111,7 @@ void BossProxy::Damage() {
     if (eng::GameObject* fx = ObjectPool::Instance().Get("Particle", "BloodExplosion", true)) {
         if (fxPoint) fx->transform().SetPosition(fxPoint->position());
     }
+    HitFlash::Play(*gameObject(), fxPoint ? fxPoint->position() : transform().position(), 1);
     if (formationProxy && formationProxy->enemyView) formationProxy->enemyView->MinusProduct(1);
 }
 

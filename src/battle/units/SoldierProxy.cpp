@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/feel/HitFlash.h"
 #include "battle/feel/Streak.h"
 #include "battle/formations/FormationProxy.h"
 #include "battle/units/Hand.h"
@@ -17,9 +18,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderComponents.h"
-#include "frame/ObjectPool.h"
-#include "frame/SoundMgr.h"
-#include "frame/Sounds.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 
 namespace {
 template <class T>
@@ -142,6 +143,7 @@ void SoldierProxy::Damage() {
         if (fxPoint) fx->transform().SetPosition(fxPoint->position());
     }
     if (arrowGO) arrowGO->SetActive(true);
+    HitFlash::Play(*gameObject(), fxPoint ? fxPoint->position() : transform().position(), 1);
     canCountDead = true;
     if (view) view->MinusProduct(1);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Tween.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/BaseWindowWrapper.h"
 
 namespace eng {
@@ -30,6 +30,7 @@ public:
     void OnBackClick();
 
     eng::Transform* bg = nullptr;
+    eng::GameObject* winFX = nullptr;  // confetti
     eng::Text* txtReward = nullptr;
     eng::Button* btnNext = nullptr;
     eng::Button* btnAD = nullptr;
