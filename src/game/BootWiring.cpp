@@ -65,6 +65,7 @@ void WireScreens() {
     };
     hooks.successReward = [] { return FactoryMgr::Instance().GetSuccessReward(); };
     hooks.cityCanTip = [] { return FactoryMgr::Instance().CheckCanTip(); };
+    hooks.setEffectsReduced = [](bool reduced) { SettingsMgr::Instance().SetEffectsReduced(reduced); };
     ADHelper::Instance().showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
     CityHooks::showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LevelWorld.h"
+#include "battle/feel/HitFlash.h"
 #include "battle/feel/HitStop.h"
 #include "battle/feel/Streak.h"
 #include "camera/ScreenShake.h"
@@ -16,6 +17,8 @@
 #include "engine/core/PrefStore.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderComponents.h"
+#include "frame/pool/ObjectPool.h"
 #include "frame/boot/BootTable.h"
 #include "frame/Effects.h"
 #include "frame/sound/SoundMgr.h"
@@ -121,6 +124,28 @@ TEST_F(FeelTest, TheStreakChimeRisesInPitchFromItsAnnouncementToACap) {
         }
     }
     EXPECT_FLOAT_EQ(pitches.back(), Streak::MAX_PITCH);
+}
+
+TEST_F(FeelTest, AHitFlashesTheUnitForAMomentUnlessEffectsAreReducedAndTheNumberFloatsEither) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced);
+        Effects::SetReduced(reduced);
+        eng::GameObject* unit = world.engine().scene().CreateGameObject("Unit");
+        auto* body = world.engine().scene().CreateGameObject("Body", &unit->transform())->AddComponent<eng::MeshRenderer>();
+        HitFlash::Play(*unit, eng::Vec3(0.f, 1.f, 0.f), 1);
+        EXPECT_FLOAT_EQ(body->color.r, reduced ? 1.f : HitFlash::FLASH_TINT);
+        eng::TextMesh* number = nullptr;
+        for (eng::TextMesh* t : world.engine().scene().FindObjectsOfType<eng::TextMesh>())
+            if (t->text == "-1") number = t;
+        ASSERT_NE(number, nullptr);
+        Frames(3);  // 50 ms
+        EXPECT_FLOAT_EQ(body->color.r, reduced ? 1.f : HitFlash::FLASH_TINT);
+        Frames(3);
+        EXPECT_FLOAT_EQ(body->color.r, 1.f);
+        EXPECT_GT(number->transform().position().y, 1.f + HitFlash::NUMBER_LIFT);  // rising
+        Frames(40);
+        EXPECT_FALSE(number->gameObject()->activeInHierarchy());  // back in the pool
+    }
 }
 
 TEST_F(FeelTest, TheStoredReducedEffectsSwitchStopsTheShakeFromBootAndWhenFlipped) {

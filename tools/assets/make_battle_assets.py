@@ -369,7 +369,7 @@ def main():
     # A puff where a crate is tapped or lands.
     # The damage number that floats up from a hit enemy.
     write("Prefab/Particle/HitNumber.prefab.json", node("HitNumber", components=[
-        comp("TextMesh", text="-1", size=44, color="#FFF59D", outlineWidth=3.0, outlineColor="#3E2723", faceCamera=True),
+        comp("TextMesh", text="-1", size=110, color="#FFF59D", outlineWidth=3.0, outlineColor="#3E2723", faceCamera=True),
         comp("FloatNumber"),
     ]))
     write("Prefab/Particle/Dust.prefab.json", burst("Dust", ["#FFF8E1", "#BCAAA4"], 10, 1.4, 0.07, 0.35, 0.4))
