@@ -224,6 +224,7 @@ void BoxView::OnClick() {
     SoundMgr::Instance().PlaySound(Sounds::CRATE_TAP);
     Streak::Instance().Note(eng::Time::time());
     Squash(TAP_SQUASH);
+    BurstAt(transform().position());
     Send::SendMsg(SendType::SetArcheryColor,
                   {MsgValue(slot), MsgValue(static_cast<int>(data_.ProductType)), MsgValue(ArrowCountOf(data_))});
 
