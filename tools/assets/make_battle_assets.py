@@ -13,6 +13,29 @@ ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file
 
 # The nine arrow colours, vivid and far apart so they read at a glance on a phone.
 COLOURS = ["#E53935", "#1E88E5", "#43A047", "#FDD835", "#8E24AA", "#FB8C00", "#00BCD4", "#EC407A", "#F5F5F5"]
+# One symbol per colour, the same on crates and shields, so no colour is told by hue alone. Each is
+# a list of flat parts (mesh, position, scale, euler) lying in the x-z plane, read from above.
+_BAR = (0.14, 0.03, 0.035)
+SYMBOLS = [
+    [("cylinder", (0, 0, 0), (0.11, 0.03, 0.11), None)],                                    # circle
+    [("cube", (0, 0, 0), (0.1, 0.03, 0.1), None)],                                          # square
+    [("wedge", (0, 0, 0), (0.03, 0.1, 0.1), (0, 0, 90))],                                # triangle
+    [("cube", (0, 0, 0), _BAR, None), ("cube", (0, 0, 0), _BAR, (0, 90, 0))],               # plus
+    [("torus", (0, 0, 0), (0.12, 0.04, 0.12), None)],                                       # ring
+    [("cube", (0, 0, 0), _BAR, (0, 45, 0)), ("cube", (0, 0, 0), _BAR, (0, -45, 0))],        # cross
+    [("capsule", (0, 0, 0), (0.05, 0.035, 0.15), (0, 0, 90))],                              # pill
+    [("cube", (0, 0, 0), (0.085, 0.03, 0.085), (0, 45, 0))],                                # diamond
+    [("cylinder", (-0.04, 0, 0), (0.06, 0.03, 0.06), None), ("cylinder", (0.04, 0, 0), (0.06, 0.03, 0.06), None)],  # two dots
+]
+
+
+def symbol(name, index, renderer, k=1.0, pos=None, active=True):
+    """Colour `index`'s symbol scaled by k; `renderer(mesh)` gives each part's MeshRenderer."""
+    parts = [node(f"P{n}", tuple(v * k for v in at), euler, tuple(v * k for v in scale), [renderer(m)])
+             for n, (m, at, scale, euler) in enumerate(SYMBOLS[index])]
+    return node(name, pos, children=parts, active=active)
+
+
 SKIN = "#F2C29B"
 STEEL = "#9EA7B3"
 WOOD = "#8D6E63"
@@ -78,6 +101,7 @@ def materials():
     write("Material/Arrow box_UP.mat.json", {"color": "#D7CCC8", "lit": True, "emission": "#2A2A2A"})
     write("Material/Arrow.mat.json", {"color": "#6D4C41", "lit": True})
     write("Material/Feather.mat.json", {"color": "#FAFAFA", "lit": True})
+    write("Material/Ink.mat.json", {"color": "#1B1B24", "lit": False})
 
 
 def stuck_arrow(name, pos, euler, active=False):
@@ -86,6 +110,18 @@ def stuck_arrow(name, pos, euler, active=False):
         mesh("Shaft", "cylinder", "Material/Arrow", (0, 0, 0), None, (0.02, 0.14, 0.02), shadows=False),
         mesh("Feather", "cube", "Material/Feather", (0, 0.13, 0), None, (0.05, 0.05, 0.005), shadows=False),
     ], active=active)
+
+
+def emblem(s, pos, size, tilt):
+    """A white shield face with all nine symbols under "Symbols"; the unit shows the one of its colour.
+    The face's local up leans towards the battle camera, so symbols read as they do on the crates."""
+    ink = lambda m: comp("MeshRenderer", mesh=m, material="Material/Ink", castShadows=False)
+    symbols = [symbol(str(i + 1), i, ink, size / 0.24 * 1.35 * s, active=(i == 0)) for i in range(len(SYMBOLS))]
+    return node("Emblem", pos, (tilt, 0, 0), None, None, [
+        mesh("Face", "cylinder", "Material/Feather", (0, 0, 0), None, (size * s, 0.02 * s, size * s), shadows=False),
+        mesh("Rim", "cylinder", "Material/Steel", (0, -0.006 * s, 0), None, (size * s * 1.12, 0.014 * s, size * s * 1.12), shadows=False),
+        node("Symbols", (0, 0.02 * s, 0), children=symbols),
+    ])
 
 
 def humanoid(colour_material, scale=1.0, extras=None, ragdoll=True):
@@ -186,7 +222,7 @@ def soldier():
     ], children=[
         shadow(0.2),
         node("FXPoint", (0, 0.35, 0.05)),
-        humanoid("Material/Soldier_1"),
+        humanoid("Material/Soldier_1", extras=[emblem(1.0, (0, 0.12, 0.12), 0.24, 55)]),
     ])
 
 
@@ -279,6 +315,10 @@ def siege_controller():
         ]})
 
 
+# Formations march towards -z; their units face the wall (and the camera behind it) on the way.
+FACE_WALL = (0, 180, 0)
+
+
 def formation(index, normal, boss_count, siege_count):
     """Rows of three marching points, one per regular soldier of the row, then three extra points
     behind them, and a boss or siege point in front. The planner adds three soldiers when it drops
@@ -287,15 +327,15 @@ def formation(index, normal, boss_count, siege_count):
     slots = normal
     for k in range(slots):
         row, col = divmod(k, 3)
-        normal_points.append(node(str(k), (-0.5 + 0.5 * col + (0.25 if row % 2 else 0), 0, 0.9 + 0.55 * row)))
-    extra = [node(str(k), (-0.5 + 0.5 * k, 0, 0.9 + 0.55 * ((slots + 2) // 3))) for k in range(3)]
+        normal_points.append(node(str(k), (-0.5 + 0.5 * col + (0.25 if row % 2 else 0), 0, 0.9 + 0.55 * row), FACE_WALL))
+    extra = [node(str(k), (-0.5 + 0.5 * k, 0, 0.9 + 0.55 * ((slots + 2) // 3)), FACE_WALL) for k in range(3)]
     children = [node("Normal", children=normal_points), node("Extra", children=extra), node("EnemyRoot")]
     if siege_count > 0:
         kind = "SiegeFormationProxy"
-        children.append(node("Siege", (0, 0, 0)))
+        children.append(node("Siege", (0, 0, 0), FACE_WALL))
     else:
         kind = "BossFormationProxy"
-        children.append(node("Boss", (0, 0, 0)))
+        children.append(node("Boss", (0, 0, 0), FACE_WALL))
     return node(f"Formation_{index}", components=[comp(kind)], children=children)
 
 
