@@ -101,6 +101,8 @@ def materials():
     write("Material/Arrow box_UP.mat.json", {"color": "#D7CCC8", "lit": True, "emission": "#2A2A2A"})
     write("Material/Arrow.mat.json", {"color": "#6D4C41", "lit": True})
     write("Material/Feather.mat.json", {"color": "#FAFAFA", "lit": True})
+    write("Material/Bronze.mat.json", {"color": "#B07A45", "lit": True, "specular": 0.6})
+    write("Material/Iron.mat.json", {"color": "#55606E", "lit": True, "specular": 0.5})
     write("Material/Ink.mat.json", {"color": "#1B1B24", "lit": False})
 
 
@@ -226,16 +228,42 @@ def soldier():
     ])
 
 
+# Every boss wears plate (breastplate, pauldrons, a faceplate); each of the eight has its own metal and
+# its own mark, so M1..M8 tell apart at a glance.
+BOSS_METALS = ["Steel", "Gold", "Bronze", "Iron", "Steel", "Gold", "Bronze", "Iron"]
 BOSS_DECOR = [
-    lambda: [mesh("Horns", "cone", "Material/Feather", (0, 0.55, 0), None, (0.3, 0.12, 0.06))],
-    lambda: [mesh("Crown", "cylinder", "Material/Gold", (0, 0.56, 0), None, (0.2, 0.05, 0.2))],
-    lambda: [mesh("Shield", "cylinder", "Material/Steel", (-0.3, 0.15, 0.1), (90, 0, 0), (0.28, 0.03, 0.28))],
-    lambda: [mesh("Cape", "cube", "Material/DarkCloth", (0, 0.1, -0.16), (10, 0, 0), (0.42, 0.5, 0.03))],
-    lambda: [mesh("Plume", "sphere", "Material/Soldier_1", (0, 0.62, -0.05), None, (0.08, 0.18, 0.2))],
-    lambda: [mesh("Pauldrons", "sphere", "Material/Gold", (0, 0.28, 0), None, (0.56, 0.12, 0.22))],
-    lambda: [mesh("Axe", "wedge", "Material/Steel", (0.34, 0.35, 0.08), None, (0.05, 0.2, 0.2))],
-    lambda: [mesh("Mask", "cube", "Material/Gold", (0, 0.46, 0.12), None, (0.18, 0.12, 0.03))],
+    lambda m: [mesh("Horns", "cone", "Material/Feather", (0, 0.55, 0), None, (0.3, 0.12, 0.06))],
+    lambda m: [mesh("Crown", "cylinder", "Material/Gold", (0, 0.56, 0), None, (0.2, 0.05, 0.2))],
+    lambda m: [mesh("Shield", "cylinder", f"Material/{m}", (-0.3, 0.15, 0.1), (90, 0, 0), (0.28, 0.03, 0.28))],
+    lambda m: [mesh("Cape", "cube", "Material/DarkCloth", (0, 0.1, -0.16), (10, 0, 0), (0.42, 0.5, 0.03))],
+    lambda m: [mesh("Plume", "sphere", "Material/Death", (0, 0.62, -0.05), None, (0.08, 0.18, 0.2))],
+    lambda m: [mesh("Spikes", "cone", f"Material/{m}", (0, 0.36, -0.06), (-30, 0, 0), (0.1, 0.16, 0.1))],
+    lambda m: [mesh("Axe", "wedge", "Material/Steel", (0.34, 0.35, 0.08), None, (0.05, 0.2, 0.2))],
+    lambda m: [mesh("Mask", "cube", "Material/Gold", (0, 0.46, 0.12), None, (0.18, 0.12, 0.03))],
 ]
+
+
+def boss_armour(metal):
+    mat = f"Material/{metal}"
+    return [
+        mesh("Breastplate", "rounded_cube", mat, (0, 0.12, 0.05), None, (0.3, 0.24, 0.14)),
+        mesh("PauldronL", "sphere", mat, (-0.17, 0.22, 0), None, (0.14, 0.1, 0.14)),
+        mesh("PauldronR", "sphere", mat, (0.17, 0.22, 0), None, (0.14, 0.1, 0.14)),
+        mesh("Visor", "cube", "Material/DarkCloth", (0, 0.29, 0.075), None, (0.12, 0.025, 0.02), shadows=False),
+    ]
+
+
+def bar_symbol(c):
+    """The colour's symbol on a white disc beside the boss bar, turned to face the camera like the bar."""
+    white = lambda m: comp("MeshRenderer", mesh=m, material="Material/Feather", castShadows=False)
+    ink = lambda m: comp("MeshRenderer", mesh=m, material="Material/Ink", castShadows=False)
+    return node("Symbol", (-0.88, 0, 0), (-90, 0, 0), None, None, [
+        node("Disc", None, None, (0.26, 0.01, 0.26), [white("cylinder")]),
+        symbol("Mark", c - 1, ink, 1.5, pos=(0, 0.012, 0)),
+    ])
+
+
+BOSS_SCALE = 2.0
 
 
 def boss(i):
@@ -244,21 +272,24 @@ def boss(i):
                                        backColor=[0.08, 0.08, 0.1, 0.85], outlineWidth=2.0)]),
         node("imgFill", components=[comp("WorldBarRenderer", fill=1.0, size=[126, 14],
                                          fillColor=COLOURS[c - 1], backColor=[0, 0, 0, 0], outlineWidth=0.0)]),
+        bar_symbol(c),
     ]) for c in range(1, 10)]
-    arrows = [stuck_arrow(f"Arrow{k}", (0.16 * math.cos(k * 2.4), 0.35 + 0.04 * (k % 5), 0.14 + 0.02 * (k % 3)),
+    g = BOSS_SCALE / 1.7  # the arrow spots were laid out on a 1.7-scale body
+    arrows = [stuck_arrow(f"Arrow{k}", (0.16 * g * math.cos(k * 2.4), (0.35 + 0.04 * (k % 5)) * g, (0.14 + 0.02 * (k % 3)) * g),
                           (-60 + 8 * (k % 4), 30 * (k % 7) - 90, 0)) for k in range(10)]
-    decor = BOSS_DECOR[(i - 1) % len(BOSS_DECOR)]()
-    body = humanoid("Material/DarkCloth", scale=1.7, extras=decor, ragdoll=False)
+    metal = BOSS_METALS[(i - 1) % len(BOSS_METALS)]
+    decor = boss_armour(metal) + BOSS_DECOR[(i - 1) % len(BOSS_DECOR)](metal)
+    body = humanoid("Material/DarkCloth", scale=BOSS_SCALE, extras=decor, ragdoll=False)
     return node(f"M{i}", components=[
         comp("BossProxy"),
         comp("NavAgent", speed=0.5, radius=0.3, updateRotation=False),
         comp("Animator", controller="Anim/Boss"),
         comp("AnimEventMgr"),
     ], children=[
-        shadow(0.34),
+        shadow(0.4),
         node("FXPoint", (0, 0.6, 0.1)),
         body,
-        node("MBlood", (0, 1.05, 0), None, None, [comp("LookAtCamera")], [
+        node("MBlood", (0, 1.25, 0), None, None, [comp("LookAtCamera")], [
             node("B", children=colours),
             node("Text", (0, 0.0, -0.01), None, None,
                  [comp("TextMesh", text="10/10", size=30, color="#FFFFFF", outlineWidth=2.0, faceCamera=True)]),
