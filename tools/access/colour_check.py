@@ -132,6 +132,10 @@ def symbol_shapes(resources):
         soldier = json.load(f)
     symbols = find(soldier, "Symbols")
     out = {"shield": [shape(find(symbols, str(i))) if symbols and find(symbols, str(i)) else () for i in range(1, 10)]}
+    for m in range(1, 9):
+        with open(os.path.join(resources, "Prefab", "Enemy", "Unit", f"M{m}.prefab.json"), encoding="utf-8") as f:
+            bars = find(json.load(f), "B")
+        out[f"boss M{m} bar"] = [shape(find(find(bars, f"C{i}") or {}, "Mark") or {}) for i in range(1, 10)]
     for size in ("Small", "Medium", "Large"):
         with open(os.path.join(resources, "Prefab", "Box", f"Box_{size}.prefab.json"), encoding="utf-8") as f:
             box = json.load(f)

@@ -101,6 +101,7 @@ def materials():
     write("Material/Arrow box_UP.mat.json", {"color": "#D7CCC8", "lit": True, "emission": "#2A2A2A"})
     write("Material/Arrow.mat.json", {"color": "#6D4C41", "lit": True})
     write("Material/Feather.mat.json", {"color": "#FAFAFA", "lit": True})
+    write("Material/WoodDark.mat.json", {"color": "#5D4037", "lit": True})
     write("Material/Bronze.mat.json", {"color": "#B07A45", "lit": True, "specular": 0.6})
     write("Material/Iron.mat.json", {"color": "#55606E", "lit": True, "specular": 0.5})
     write("Material/Ink.mat.json", {"color": "#1B1B24", "lit": False})
@@ -299,12 +300,19 @@ def boss(i):
 
 
 def siege_vehicle():
+    # Each floor is a deck with corner posts, a rail in alternating wood and a band under it, so the four
+    # storeys read apart even from above; the floor the soldiers stand on is the one that breaks.
     floors = []
+    posts = [(-0.44, -0.32), (0.44, -0.32), (-0.44, 0.32), (0.44, 0.32)]
     for f in range(4):
         y = 0.32 + 0.36 * f
+        rail = "Material/Wood" if f % 2 == 0 else "Material/WoodDark"
         floors.append(node(str(f), (0, y, 0), None, None, None, [
             mesh("Deck", "cube", "Material/Wood", (0, 0, 0), None, (0.95, 0.06, 0.7)),
-            mesh("Rail", "cube", "Material/Wood", (0, 0.1, 0.33), None, (0.95, 0.14, 0.04)),
+            mesh("Band", "cube", "Material/WoodDark", (0, -0.05, 0), None, (0.97, 0.04, 0.72), shadows=False),
+            mesh("Rail", "cube", rail, (0, 0.1, 0.33), None, (0.95, 0.14, 0.04)),
+            *[mesh(f"Post{k}", "cube", "Material/WoodDark", (x, 0.17, z), None, (0.06, 0.34, 0.06))
+              for k, (x, z) in enumerate(posts)],
             node("a", (-0.3, 0.03, 0.05), (0, 180, 0)),
             node("b", (0.0, 0.03, 0.05), (0, 180, 0)),
             node("c", (0.3, 0.03, 0.05), (0, 180, 0)),
