@@ -244,7 +244,7 @@ def prop(kind, k, x, z, s, colour, trunk):
 def ground(i, field, road, kind, colour, trunk):
     return node(str(i + 1), active=(i == 0), children=[
         mesh("Field", "plane", {"color": field, "lit": True}, (0, 0, 9), None, (16, 1, 32), shadows=False),
-        mesh("Road", "plane", {"color": road, "lit": True}, (0, 0.004, 11.5), None, (2.6, 1, 17), shadows=False),
+        mesh("Road", "plane", {"color": road, "lit": True}, (0, 0.004, 11.5), None, (0.26, 1, 1.7), shadows=False),
         *[prop(kind, k, x, z, s, colour, trunk) for k, (x, z, s) in enumerate(PROP_SPOTS)],
     ])
 SLOT_SPACING = 0.85
