@@ -4,7 +4,7 @@
 #include "data/types/SharedTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/windows/ScreenHooks.h"
 #include "ui/windows/WorldMaskWindow.h"
 
