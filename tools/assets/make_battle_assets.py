@@ -14,19 +14,33 @@ ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file
 # The nine arrow colours, vivid and far apart so they read at a glance on a phone.
 COLOURS = ["#E53935", "#1E88E5", "#43A047", "#FDD835", "#8E24AA", "#FB8C00", "#00BCD4", "#EC407A", "#F5F5F5"]
 # One symbol per colour, the same on crates and shields, so no colour is told by hue alone. Each is
-# a list of flat parts (mesh, position, scale, euler) lying in the x-z plane, read from above.
+# a list of flat parts (mesh, position, scale, euler) lying in the x-z plane, read from above; cheap
+# meshes only (cubes, wedges, cylinders), as there is one on every crate and every soldier.
 _BAR = (0.14, 0.03, 0.035)
 SYMBOLS = [
     [("cylinder", (0, 0, 0), (0.11, 0.03, 0.11), None)],                                    # circle
     [("cube", (0, 0, 0), (0.1, 0.03, 0.1), None)],                                          # square
     [("wedge", (0, 0, 0), (0.03, 0.1, 0.1), (0, 0, 90))],                                # triangle
     [("cube", (0, 0, 0), _BAR, None), ("cube", (0, 0, 0), _BAR, (0, 90, 0))],               # plus
-    [("torus", (0, 0, 0), (0.12, 0.04, 0.12), None)],                                       # ring
+    [("wedge", (-0.04, 0, 0), (0.03, 0.08, 0.08), (0, 0, 90)),
+     ("wedge", (0.04, 0, 0), (0.03, 0.08, 0.08), (0, 180, 90))],                            # bow tie
     [("cube", (0, 0, 0), _BAR, (0, 45, 0)), ("cube", (0, 0, 0), _BAR, (0, -45, 0))],        # cross
-    [("capsule", (0, 0, 0), (0.05, 0.035, 0.15), (0, 0, 90))],                              # pill
+    [("cube", (0, 0, 0), (0.16, 0.03, 0.05), None)],                                        # bar
     [("cube", (0, 0, 0), (0.085, 0.03, 0.085), (0, 45, 0))],                                # diamond
     [("cylinder", (-0.04, 0, 0), (0.06, 0.03, 0.06), None), ("cylinder", (0.04, 0, 0), (0.06, 0.03, 0.06), None)],  # two dots
 ]
+
+
+# One shared lit material tinted per renderer: the crates use it, so shields, marks and props drawn with
+# it batch with them instead of adding draw calls.
+TINT = "Material/Arrow box_UP"
+
+
+def tint(mesh_name, colour, shadows=False):
+    return comp("MeshRenderer", mesh=mesh_name, material=TINT, color=colour, castShadows=shadows)
+
+
+INK = "#263238"
 
 
 def symbol(name, index, renderer, k=1.0, pos=None, active=True):
@@ -39,6 +53,7 @@ def symbol(name, index, renderer, k=1.0, pos=None, active=True):
 SKIN = "#F2C29B"
 STEEL = "#9EA7B3"
 WOOD = "#8D6E63"
+WOOD_DARK = "#5D4037"
 DARK = "#37474F"
 
 
@@ -101,10 +116,6 @@ def materials():
     write("Material/Arrow box_UP.mat.json", {"color": "#D7CCC8", "lit": True, "emission": "#2A2A2A"})
     write("Material/Arrow.mat.json", {"color": "#6D4C41", "lit": True})
     write("Material/Feather.mat.json", {"color": "#FAFAFA", "lit": True})
-    write("Material/WoodDark.mat.json", {"color": "#5D4037", "lit": True})
-    write("Material/Bronze.mat.json", {"color": "#B07A45", "lit": True, "specular": 0.6})
-    write("Material/Iron.mat.json", {"color": "#55606E", "lit": True, "specular": 0.5})
-    write("Material/Ink.mat.json", {"color": "#1B1B24", "lit": False})
 
 
 def stuck_arrow(name, pos, euler, active=False):
@@ -116,13 +127,13 @@ def stuck_arrow(name, pos, euler, active=False):
 
 
 def emblem(s, pos, size, tilt):
-    """A white shield face with all nine symbols under "Symbols"; the unit shows the one of its colour.
+    """A dark shield face with all nine symbols in white, as on the crates, under "Symbols"; the unit
+    shows the one of its colour.
     The face's local up leans towards the battle camera, so symbols read as they do on the crates."""
-    ink = lambda m: comp("MeshRenderer", mesh=m, material="Material/Ink", castShadows=False)
-    symbols = [symbol(str(i + 1), i, ink, size / 0.24 * 1.35 * s, active=(i == 0)) for i in range(len(SYMBOLS))]
+    symbols = [symbol(str(i + 1), i, lambda m: tint(m, "#FFFFFF"), size / 0.24 * 1.35 * s, active=(i == 0))
+               for i in range(len(SYMBOLS))]
     return node("Emblem", pos, (tilt, 0, 0), None, None, [
-        mesh("Face", "cylinder", "Material/Feather", (0, 0, 0), None, (size * s, 0.02 * s, size * s), shadows=False),
-        mesh("Rim", "cylinder", "Material/Steel", (0, -0.006 * s, 0), None, (size * s * 1.12, 0.014 * s, size * s * 1.12), shadows=False),
+        node("Face", None, None, (size * s, 0.02 * s, size * s), [tint("cylinder", INK)]),
         node("Symbols", (0, 0.02 * s, 0), children=symbols),
     ])
 
@@ -231,36 +242,33 @@ def soldier():
 
 # Every boss wears plate (breastplate, pauldrons, a faceplate); each of the eight has its own metal and
 # its own mark, so M1..M8 tell apart at a glance.
-BOSS_METALS = ["Steel", "Gold", "Bronze", "Iron", "Steel", "Gold", "Bronze", "Iron"]
+BOSS_METALS = ["#9EA7B3", "#FFC107", "#B07A45", "#55606E", "#9EA7B3", "#FFC107", "#B07A45", "#55606E"]
 BOSS_DECOR = [
     lambda m: [mesh("Horns", "cone", "Material/Feather", (0, 0.55, 0), None, (0.3, 0.12, 0.06))],
     lambda m: [mesh("Crown", "cylinder", "Material/Gold", (0, 0.56, 0), None, (0.2, 0.05, 0.2))],
-    lambda m: [mesh("Shield", "cylinder", f"Material/{m}", (-0.3, 0.15, 0.1), (90, 0, 0), (0.28, 0.03, 0.28))],
+    lambda m: [node("Shield", (-0.3, 0.15, 0.1), (90, 0, 0), (0.28, 0.03, 0.28), [tint("cylinder", m, True)])],
     lambda m: [mesh("Cape", "cube", "Material/DarkCloth", (0, 0.1, -0.16), (10, 0, 0), (0.42, 0.5, 0.03))],
     lambda m: [mesh("Plume", "sphere", "Material/Death", (0, 0.62, -0.05), None, (0.08, 0.18, 0.2))],
-    lambda m: [mesh("Spikes", "cone", f"Material/{m}", (0, 0.36, -0.06), (-30, 0, 0), (0.1, 0.16, 0.1))],
+    lambda m: [node("Spikes", (0, 0.36, -0.06), (-30, 0, 0), (0.1, 0.16, 0.1), [tint("cone", m, True)])],
     lambda m: [mesh("Axe", "wedge", "Material/Steel", (0.34, 0.35, 0.08), None, (0.05, 0.2, 0.2))],
     lambda m: [mesh("Mask", "cube", "Material/Gold", (0, 0.46, 0.12), None, (0.18, 0.12, 0.03))],
 ]
 
 
 def boss_armour(metal):
-    mat = f"Material/{metal}"
     return [
-        mesh("Breastplate", "rounded_cube", mat, (0, 0.12, 0.05), None, (0.3, 0.24, 0.14)),
-        mesh("PauldronL", "sphere", mat, (-0.17, 0.22, 0), None, (0.14, 0.1, 0.14)),
-        mesh("PauldronR", "sphere", mat, (0.17, 0.22, 0), None, (0.14, 0.1, 0.14)),
-        mesh("Visor", "cube", "Material/DarkCloth", (0, 0.29, 0.075), None, (0.12, 0.025, 0.02), shadows=False),
+        node("Breastplate", (0, 0.12, 0.05), None, (0.3, 0.24, 0.14), [tint("rounded_cube", metal, True)]),
+        node("PauldronL", (-0.17, 0.22, 0), None, (0.14, 0.1, 0.14), [tint("sphere", metal, True)]),
+        node("PauldronR", (0.17, 0.22, 0), None, (0.14, 0.1, 0.14), [tint("sphere", metal, True)]),
+        node("Visor", (0, 0.29, 0.075), None, (0.12, 0.025, 0.02), [tint("cube", INK)]),
     ]
 
 
 def bar_symbol(c):
-    """The colour's symbol on a white disc beside the boss bar, turned to face the camera like the bar."""
-    white = lambda m: comp("MeshRenderer", mesh=m, material="Material/Feather", castShadows=False)
-    ink = lambda m: comp("MeshRenderer", mesh=m, material="Material/Ink", castShadows=False)
+    """The colour's symbol on a dark disc beside the boss bar, turned to face the camera like the bar."""
     return node("Symbol", (-0.88, 0, 0), (-90, 0, 0), None, None, [
-        node("Disc", None, None, (0.26, 0.01, 0.26), [white("cylinder")]),
-        symbol("Mark", c - 1, ink, 1.5, pos=(0, 0.012, 0)),
+        node("Disc", None, None, (0.26, 0.01, 0.26), [tint("cylinder", INK)]),
+        symbol("Mark", c - 1, lambda m: tint(m, "#FFFFFF"), 1.5, pos=(0, 0.012, 0)),
     ])
 
 
@@ -306,12 +314,12 @@ def siege_vehicle():
     posts = [(-0.44, -0.32), (0.44, -0.32), (-0.44, 0.32), (0.44, 0.32)]
     for f in range(4):
         y = 0.32 + 0.36 * f
-        rail = "Material/Wood" if f % 2 == 0 else "Material/WoodDark"
+        rail = WOOD if f % 2 == 0 else WOOD_DARK
         floors.append(node(str(f), (0, y, 0), None, None, None, [
             mesh("Deck", "cube", "Material/Wood", (0, 0, 0), None, (0.95, 0.06, 0.7)),
-            mesh("Band", "cube", "Material/WoodDark", (0, -0.05, 0), None, (0.97, 0.04, 0.72), shadows=False),
-            mesh("Rail", "cube", rail, (0, 0.1, 0.33), None, (0.95, 0.14, 0.04)),
-            *[mesh(f"Post{k}", "cube", "Material/WoodDark", (x, 0.17, z), None, (0.06, 0.34, 0.06))
+            node("Band", (0, -0.05, 0), None, (0.97, 0.04, 0.72), [tint("cube", WOOD_DARK)]),
+            node("Rail", (0, 0.1, 0.33), None, (0.95, 0.14, 0.04), [tint("cube", rail, True)]),
+            *[node(f"Post{k}", (x, 0.17, z), None, (0.06, 0.34, 0.06), [tint("cube", WOOD_DARK, True)])
               for k, (x, z) in enumerate(posts)],
             node("a", (-0.3, 0.03, 0.05), (0, 180, 0)),
             node("b", (0.0, 0.03, 0.05), (0, 180, 0)),

@@ -167,8 +167,8 @@ def archer():
         comp("AnimEventMgr"),
     ], children=[
         node("Body", (0, 0.22, 0), None, None, None, [
-            mesh("Torso", "capsule", "Material/Tunic", (0, 0.0, 0), None, (0.2, 0.18, 0.16)),
-            mesh("Quiver", "cylinder", "Material/Wood", (0.07, 0.06, -0.09), (-20, 0, 15), (0.07, 0.2, 0.07)),
+            node("Torso", (0, 0.0, 0), None, (0.2, 0.18, 0.16), [battle.tint("capsule", "#2E6DA4", True)]),
+            mesh("Quiver", "cube", "Material/Wood", (0.07, 0.06, -0.09), (-20, 0, 15), (0.07, 0.2, 0.07)),
             mesh("Head", "sphere", "Material/Skin", (0, 0.2, 0), None, (0.13, 0.13, 0.13)),
             mesh("Hood", "sphere", "Material/Wood", (0, 0.23, -0.01), None, (0.15, 0.1, 0.15)),
         ]),
@@ -219,7 +219,9 @@ PROP_SPOTS = [(-3.6, 5.2, 1.0), (3.5, 6.4, 0.8), (-4.4, 8.6, 1.2), (4.2, 9.8, 1.
 
 
 def prop(kind, k, x, z, s, colour, trunk):
-    lit = lambda c: {"color": c, "lit": True}
+    def mesh(name, mesh_name, colour, pos, euler, scale):
+        return node(name, pos, euler, scale, [battle.tint(mesh_name, colour, True)])
+    lit = lambda c: c
     if kind == "pine":
         return node(f"Prop{k}", (x, 0, z), None, (s, s, s), None, [
             mesh("Trunk", "cylinder", lit(trunk), (0, 0.2, 0), None, (0.16, 0.4, 0.16)),
@@ -228,23 +230,25 @@ def prop(kind, k, x, z, s, colour, trunk):
     if kind == "round":
         return node(f"Prop{k}", (x, 0, z), None, (s, s, s), None, [
             mesh("Trunk", "cylinder", lit(trunk), (0, 0.25, 0), None, (0.16, 0.5, 0.16)),
-            mesh("Crown", "sphere", lit(colour), (0, 0.8, 0), None, (0.8, 0.7, 0.8)),
+            mesh("Crown", "cone", lit(colour), (0, 0.75, 0), None, (0.9, 0.6, 0.9)),
+            mesh("Top", "cone", lit(colour), (0, 1.1, 0), None, (0.6, 0.5, 0.6)),
         ])
     if kind == "cactus":
         return node(f"Prop{k}", (x, 0, z), None, (s, s, s), None, [
-            mesh("Stem", "capsule", lit(colour), (0, 0.45, 0), None, (0.22, 0.45, 0.22)),
-            mesh("Arm", "capsule", lit(colour), (0.2, 0.55, 0), (0, 0, -35), (0.13, 0.2, 0.13)),
+            mesh("Stem", "cylinder", lit(colour), (0, 0.45, 0), None, (0.22, 0.9, 0.22)),
+            mesh("Arm", "cylinder", lit(colour), (0.17, 0.55, 0), (0, 0, -35), (0.13, 0.4, 0.13)),
         ])
+    # Low-poly rocks: turned boxes, a few triangles each.
     return node(f"Prop{k}", (x, 0, z), (0, 37 * k, 0), (s, s, s), None, [
-        mesh("Rock", "sphere", lit(colour), (0, 0.15, 0), None, (0.9, 0.45, 0.7)),
-        mesh("Pebble", "sphere", lit(colour), (0.45, 0.08, 0.2), None, (0.35, 0.2, 0.3)),
+        mesh("Rock", "cube", lit(colour), (0, 0.15, 0), (12, 20, 8), (0.8, 0.4, 0.6)),
+        mesh("Pebble", "cube", lit(colour), (0.45, 0.08, 0.2), (0, 45, 15), (0.3, 0.2, 0.25)),
     ])
 
 
 def ground(i, field, road, kind, colour, trunk):
     return node(str(i + 1), active=(i == 0), children=[
-        mesh("Field", "plane", {"color": field, "lit": True}, (0, 0, 9), None, (16, 1, 32), shadows=False),
-        mesh("Road", "plane", {"color": road, "lit": True}, (0, 0.004, 11.5), None, (0.26, 1, 1.7), shadows=False),
+        node("Field", (0, 0, 9), None, (16, 1, 32), [battle.tint("plane", field)]),
+        node("Road", (0, 0.004, 11.5), None, (0.26, 1, 1.7), [battle.tint("plane", road)]),
         *[prop(kind, k, x, z, s, colour, trunk) for k, (x, z, s) in enumerate(PROP_SPOTS)],
     ])
 SLOT_SPACING = 0.85
@@ -287,7 +291,6 @@ def game():
 
 def main():
     archer_controller()
-    write("Material/Tunic.mat.json", {"color": "#2E6DA4", "lit": True})
     bubble_controller()
     write("Prefab/Game/Game.prefab.json", game())
     write("Prefab/Game/layer.prefab.json", node("layer"))
