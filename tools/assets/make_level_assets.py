@@ -168,7 +168,7 @@ def archer():
     ], children=[
         node("Body", (0, 0.22, 0), None, None, None, [
             node("Torso", (0, 0.0, 0), None, (0.2, 0.18, 0.16), [battle.tint("capsule", "#2E6DA4", True)]),
-            mesh("Quiver", "cube", "Material/Wood", (0.07, 0.06, -0.09), (-20, 0, 15), (0.07, 0.2, 0.07)),
+            mesh("Quiver", "cube", "Material/Wood", (0.07, 0.06, -0.09), (-20, 0, 15), (0.05, 0.18, 0.05)),
             mesh("Head", "sphere", "Material/Skin", (0, 0.2, 0), None, (0.13, 0.13, 0.13)),
             mesh("Hood", "sphere", "Material/Wood", (0, 0.23, -0.01), None, (0.15, 0.1, 0.15)),
         ]),
