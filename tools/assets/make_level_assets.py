@@ -235,8 +235,10 @@ def prop(kind, k, x, z, s, colour, trunk):
         ])
     if kind == "cactus":
         return node(f"Prop{k}", (x, 0, z), None, (s, s, s), None, [
-            mesh("Stem", "cylinder", lit(colour), (0, 0.45, 0), None, (0.22, 0.9, 0.22)),
-            mesh("Arm", "cylinder", lit(colour), (0.17, 0.55, 0), (0, 0, -35), (0.13, 0.4, 0.13)),
+            # The cylinder mesh is two units tall.
+            mesh("Stem", "cylinder", lit(colour), (0, 0.45, 0), None, (0.24, 0.45, 0.24)),
+            mesh("Arm", "cylinder", lit(colour), (0.16, 0.5, 0), (0, 0, -40), (0.13, 0.16, 0.13)),
+            mesh("ArmTip", "cylinder", lit(colour), (0.26, 0.7, 0), None, (0.12, 0.12, 0.12)),
         ])
     # Low-poly rocks: turned boxes, a few triangles each.
     return node(f"Prop{k}", (x, 0, z), (0, 37 * k, 0), (s, s, s), None, [
