@@ -60,8 +60,6 @@ def lut_image(img, kind):
     # A 32-step 3-D table keeps a full-screen picture quick without numpy.
     if kind == "normal":
         return img.copy()
-    if kind == "grayscale":
-        return img.convert("L").convert("RGB")
     steps = 32
     table = []
     for b in range(steps):
@@ -69,7 +67,6 @@ def lut_image(img, kind):
             for r in range(steps):
                 out = simulate([r * 255 / (steps - 1), g * 255 / (steps - 1), b * 255 / (steps - 1)], kind)
                 table += [v / 255 for v in out]
-
     return img.filter(ImageFilter.Color3DLUT(steps, table))
 
 
