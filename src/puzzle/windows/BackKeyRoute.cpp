@@ -2,7 +2,6 @@
 
 #include "engine/platform/BackKey.h"
 #include "puzzle/windows/BattleWindow.h"
-#include "puzzle/windows/WinWindow.h"
 #include "ui/WindowMgr.h"
 #include "ui/windows/QuitWindow.h"
 #include "ui/windows/WorldMaskWindow.h"
@@ -23,7 +22,6 @@ void BackKeyRoute::Press() {
             return;
         }
     }
-    // A won level leaves through its own window's buttons.
-    if (windows.IsOpen(BattleWindow::CLASS_NAME) && !windows.IsOpen(WinWindow::CLASS_NAME))
-        windows.OpenWindow<QuitWindow>();
+    // The win window replaces the battle window: a won level leaves through its own buttons.
+    if (windows.IsOpen(BattleWindow::CLASS_NAME)) windows.OpenWindow<QuitWindow>();
 }
