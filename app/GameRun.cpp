@@ -32,7 +32,7 @@
 #include "data/save/LocalSave.h"
 #include "game/BootWiring.h"
 #include "game/GameComponents.h"
-#include "frame/Launch.h"
+#include "frame/boot/Launch.h"
 #include "ui/UIRootTwoD.h"
 
 namespace app {

@@ -1,5 +1,7 @@
 #include "game/BootWiring.h"
 
+#include <cstdio>
+#include <cstdint>
 #include <string>
 
 #include "battle/BattleMgr.h"
@@ -15,6 +17,10 @@
 #include "city/view/FactoryViewMgr.h"
 #include "city/guide/GuideMgr.h"
 #include "city/guide/GuideWindow.h"
+#include "city/view/CityWindow.h"
+#include "city/shop/ShopMgr.h"
+#include "city/sign/SignMgr.h"
+#include "city/tasks/TaskMgr.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
 #include "engine/core/Engine.h"
@@ -22,8 +28,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "frame/BootTable.h"
-#include "frame/Launch.h"
+#include "engine/ui/Button.h"
+#include "frame/boot/BootTable.h"
+#include "frame/boot/Launch.h"
+#include "frame/bus/Send.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
@@ -59,6 +69,23 @@ void WireScreens() {
 }
 }  // namespace
 
+namespace {
+constexpr std::uintptr_t MUSIC_SWITCH_TAG = 1;
+
+// The stored music switch reaches the music channel at start and whenever the player flips it; the
+// music starts with it, so a switch that is off never lets a note through.
+void StartMusic() {
+    SettingsMgr& settings = SettingsMgr::Instance();
+    SoundMgr& sound = SoundMgr::Instance();
+    sound.ApplyMusicSwitch(settings.OpenMusic());
+    settings.onMusicChange.Remove(&settings, MUSIC_SWITCH_TAG);  // a second boot in one process
+    settings.onMusicChange.Add(&settings, MUSIC_SWITCH_TAG, [](bool open) {
+        if (SoundMgr* s = SoundMgr::Existing()) s->ApplyMusicSwitch(open);
+    });
+    sound.PlayMusic(Sounds::MUSIC);
+}
+}  // namespace
+
 // Subsystems not built yet leave their slots empty; the boot skips them.
 void WireBoot(BootTable& boot) {
     WireScreens();
@@ -70,7 +97,14 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::GradeMgr] = [] { GradeMgr::Instance().Init(); };
     boot[BootStep::CurrencyMgr] = [] { CurrencyMgr::Instance().Init(); };
     boot[BootStep::ScoreMgr] = [] { ScoreMgr::Instance().Init(); };
-    boot[BootStep::SettingsMgr] = [] { SettingsMgr::Instance().Init(); };
+    // Their tables are not loaded at boot, so these start with empty lists.
+    boot[BootStep::ShopMgr] = [] { ShopMgr::Instance().Init(); };
+    boot[BootStep::TaskMgr] = [] { TaskMgr::Instance().Init(); };
+    boot[BootStep::SignMgr] = [] { SignMgr::Instance().Init(); };
+    boot[BootStep::SettingsMgr] = [] {
+        SettingsMgr::Instance().Init();
+        StartMusic();
+    };
     boot[BootStep::ADHelper] = [] {
         ADHelper::Instance().Init();
         // Slots and skills pay only through a watched advertisement.
@@ -86,6 +120,11 @@ void WireBoot(BootTable& boot) {
         GuideWindow::targets().unlockControl = []() -> std::optional<eng::Vec3> {
             if (!FactoryViewMgr::Instance().View() || !FactoryViewMgr::Instance().View()->factoryUI.info) return std::nullopt;
             return FactoryViewMgr::Instance().GetUnlockUIPos();
+        };
+        GuideWindow::targets().backButton = []() -> std::optional<eng::Vec3> {
+            CityWindow* city = CityWindow::Instance();
+            if (!city || !city->btnBack || !WindowMgr::Instance().IsOpen(CityWindow::CLASS_NAME)) return std::nullopt;
+            return city->GetBtnBackPos();
         };
     };
     boot.isNormalGuide = [] { return GuideMgr::Instance().CheckIsGuide(GuideType::NormalGuide); };
@@ -105,6 +144,11 @@ void WireBoot(BootTable& boot) {
         return b.isNormalGuide && b.isNormalGuide();
     };
     CameraMgr::links.openWindowsWithoutGuide = [] { return WindowMgr::Instance().GetOpenCountWithoutGuide(); };
+    // The main window's city button leaves the build tutorial waiting for the camera's arrival.
+    CameraMgr::links.buildGuideWaitsForCamera = [] {
+        return GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_WaitChange);
+    };
+    CameraMgr::links.nextBuildGuide = [] { Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)}); };
     GameViewMgr::Instance().onGuideStart = [] { CameraMgr::Instance().SetGuideStart(); };
     boot[BootStep::CameraMgr] = [] { CameraMgr::Install().Init(); };
     boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };
@@ -116,6 +160,9 @@ void WireBoot(BootTable& boot) {
     boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
     CityHooks::curLevel = [] { return LevelMgr::Instance().GetLevel(); };
     CityHooks::isClosest = [] { return CameraMgr::Instance().IsClosest; };
+    eng::Button::onAnyClick = [](eng::Button&) {
+        if (SoundMgr* s = SoundMgr::Existing()) s->PlaySound(Sounds::BUTTON);
+    };
 }
 
 void ConnectScreens() {

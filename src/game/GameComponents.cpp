@@ -4,8 +4,11 @@
 #include "camera/CameraComponents.h"
 #include "city/guide/GuideWindow.h"
 #include "city/view/CityComponents.h"
+#include "city/shop/ShopWindow.h"
+#include "city/sign/SignWindow.h"
 #include "data/lang/DataComponents.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/CoreComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -20,12 +23,15 @@ void RegisterGameComponents() {
         RegisterFrameComponents();
         RegisterDataComponents();
         eng::RegisterAnimComponents();
+        eng::RegisterAudioComponents();
         eng::RegisterPhysicsComponents();
         eng::RegisterRenderComponents();
         RegisterBattleComponents();
         RegisterPuzzleComponents();
         RegisterUiWindowComponents();  // the engine's UI toolkit too
         GuideWindow::Register();
+        ShopWindow::Register();
+        SignWindow::Register();
         RegisterCameraComponents();
         RegisterCityComponents();
         Quorrel::Bundles::Internal::RegisterPublisherKitComponents();

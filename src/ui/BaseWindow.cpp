@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 #include "ui/MaskItemView.h"
 #include "ui/WindowMgr.h"
 
@@ -84,6 +86,7 @@ void BaseWindow::DoOpen() {
     hasOpen = true;
     ResetWindow();
     OnPreOpen();
+    if (SoundMgr* sound = SoundMgr::Existing()) sound->PlaySound(Sounds::WINDOW_OPEN);
     InitMsg();
     gameObject()->SetActive(true);
     PlayOpenAnim();

@@ -11,8 +11,10 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "frame/ObjectPool.h"
-#include "frame/Send.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/bus/Send.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
 
@@ -132,6 +134,7 @@ void FacilityView::OnCollectClick() {
     if (!info || !info->CanCollect()) return;
     const eng::Vec3 from = imgDiamond ? WidgetWorldCentre(*imgDiamond) : eng::Vec3(0.f);
     info->TryCollect();
+    if (SoundMgr* sound = SoundMgr::Existing()) sound->PlaySound(Sounds::COLLECT);
     if (collectAnim) collectAnim->SetBool(CAN_COLLECT, false);
     Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Diamond, from, FLY_COUNT, true});
 }
