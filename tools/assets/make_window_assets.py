@@ -143,7 +143,6 @@ def main_window():
         ]),
     ])
     return ui.window("MainWindow", ui.window_info("Normal", GROUP_SCREEN, open_anim="Alpha"), [
-        node("Backdrop", stretch(), children=[sky(), castle("Castle", 470)]),
         node("Title", ui.band(1, 360, pivot_y=1), [comp("SafeAdapt")], [
             logo("Logo", rect((0.5, 1), (0, -40), (720, 300), pivot=(0.5, 1)), 118),
         ]),

@@ -44,6 +44,7 @@ void SoldierProxy::Awake() {
     if (eng::Transform* body = FindDescendant(transform(), "Body")) bodyRenderer = body->gameObject()->GetComponent<eng::MeshRenderer>();
     if (eng::Transform* a = transform().Find("mixamorig_Hips/mixamorig_Spine/Arrow")) arrowGO = a->gameObject();
     fxPoint = transform().Find("FXPoint");
+    symbolRoot = FindDescendant(transform(), "Symbols");
     BindCommon();
     ragdollBodies = gameObject()->GetComponentsInChildren<eng::Rigidbody>(true);
     ragdollColliders = gameObject()->GetComponentsInChildren<eng::Collider>(true);
@@ -66,6 +67,15 @@ void SoldierProxy::SetBodyMaterial(const std::string& name) {
     for (eng::MeshRenderer* r : handRenderers) r->SetMaterial(name);
 }
 
+void SoldierProxy::ShowSymbol(ProductType color) {
+    if (!symbolRoot) return;
+    const std::string want = std::to_string(static_cast<int>(color));
+    for (int i = 0; i < symbolRoot->childCount(); ++i) {
+        eng::GameObject* go = symbolRoot->GetChild(i)->gameObject();
+        go->SetActive(go->name() == want);
+    }
+}
+
 void SoldierProxy::SetRagdoll(bool on) {
     for (eng::Rigidbody* b : ragdollBodies) {
         b->isKinematic = !on;
@@ -84,6 +94,7 @@ void SoldierProxy::SetData(ProductType color, FormationProxy* formation, SiegePr
     floorIndex = floor;
     isLocked = false;
     SetBodyMaterial("Soldier_" + std::to_string(static_cast<int>(color)));
+    ShowSymbol(color);
     if (arrowGO) arrowGO->SetActive(false);
     state = vehicle ? EnemyState::None : EnemyState::MoveEnter;
     if (navAgent) {
