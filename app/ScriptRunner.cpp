@@ -14,6 +14,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/BackKey.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerTarget.h"
+#include "ui/UiControlLocator.h"
+#include "ui/WindowMgr.h"
 
 namespace app {
 namespace {
@@ -81,6 +87,11 @@ ScriptParse ParseScript(const std::string& text) {
             } else {
                 return fail("tap takes X Y (screen pixels, origin bottom-left) or an object name");
             }
+        } else if (verb == "tap-ui") {
+            if (w.size() != 3) return fail("tap-ui takes a window class and a control path (MainWindow Root/Bottom/btnStart)");
+            c.kind = ScriptCommand::Kind::TapUi;
+            c.name = w[1];
+            c.path = w[2];
         } else if (verb == "drag") {
             float v[5] = {};
             bool ok = w.size() == 6;
@@ -112,11 +123,13 @@ ScriptParse ParseScript(const std::string& text) {
             c.kind = ScriptCommand::Kind::Touch;
             c.phase = phase->second;
             c.point = eng::Vec2(x, y);
-        } else if (verb == "dump" || verb == "quit") {
+        } else if (verb == "back" || verb == "dump" || verb == "quit") {
             if (w.size() != 1) return fail(verb + " takes nothing");
-            c.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Quit;
+            c.kind = verb == "back" ? ScriptCommand::Kind::Back
+                     : verb == "dump" ? ScriptCommand::Kind::Dump
+                                      : ScriptCommand::Kind::Quit;
         } else {
-            return fail("unknown command '" + verb + "' (wait, frames, tap, drag, wheel, step, touch, dump, quit)");
+            return fail("unknown command '" + verb + "' (wait, frames, tap, tap-ui, drag, wheel, back, step, touch, dump, quit)");
         }
         out.commands.push_back(std::move(c));
     }
@@ -150,6 +163,41 @@ bool ScriptRunner::ScreenPointOf(const std::string& name, eng::Vec2& point, std:
         return false;
     }
     point = eng::Vec2(s.x, s.y);
+    return true;
+}
+
+bool ScriptRunner::ControlPointOf(const std::string& window, const std::string& path, eng::Vec2& point,
+                                  std::string& why) {
+    WindowMgr& windows = WindowMgr::Instance();
+    BaseWindow* w = windows.IsOpen(window) ? windows.GetWindow(window) : nullptr;
+    if (!w) {
+        why = "window '" + window + "' is not open";
+        return false;
+    }
+    eng::Transform* t = w->transform().Find(path);
+    if (!t) {
+        why = "'" + window + "' has no control '" + path + "'";
+        return false;
+    }
+    if (!t->gameObject()->activeInHierarchy()) {
+        why = "'" + window + " " + path + "' is hidden";
+        return false;
+    }
+    // A press that the control would ignore is a fault in the script, not a quiet no-op.
+    const eng::Button* button = t->gameObject()->GetComponent<eng::Button>();
+    const eng::EventTrigger* trigger = t->gameObject()->GetComponent<eng::EventTrigger>();
+    const bool pressable = button ? button->enabled() && button->IsInteractable()
+                                  : trigger && trigger->enabled() && eng::CanvasGroup::Interactable(*t);
+    if (!pressable) {
+        why = "'" + window + " " + path + "' cannot be pressed";
+        return false;
+    }
+    const std::optional<eng::Vec2> topLeft = UiControlCentre(window, path);
+    if (!topLeft) {
+        why = "'" + window + " " + path + "' is not on the screen";
+        return false;
+    }
+    point = eng::Vec2(topLeft->x, eng::Input::screenSize().y - topLeft->y);
     return true;
 }
 
@@ -188,10 +236,14 @@ bool ScriptRunner::Step() {
                 waiting_ = false;
                 break;
             case ScriptCommand::Kind::TapPoint:
-            case ScriptCommand::Kind::TapName: {
+            case ScriptCommand::Kind::TapName:
+            case ScriptCommand::Kind::TapUi: {
                 eng::Vec2 p = c.point;
                 std::string why;
-                if (c.kind == ScriptCommand::Kind::TapName && !ScreenPointOf(c.name, p, why)) {
+                const bool found = c.kind == ScriptCommand::Kind::TapPoint ? true
+                                   : c.kind == ScriptCommand::Kind::TapName ? ScreenPointOf(c.name, p, why)
+                                                                            : ControlPointOf(c.name, c.path, p, why);
+                if (!found) {
                     error_ = At(c.line, why);
                     return false;
                 }
@@ -232,6 +284,7 @@ bool ScriptRunner::Step() {
                 eng::Input::QueuePointer(c.finger, c.point.x, eng::Input::screenSize().y - c.point.y, c.phase);
                 break;
             case ScriptCommand::Kind::Wheel: eng::Input::QueueWheel(c.delta); break;
+            case ScriptCommand::Kind::Back: eng::BackKey::Press(); break;
             case ScriptCommand::Kind::Dump:
                 if (dump_) {
                     std::fputs((dump_() + "\n").c_str(), stdout);
