@@ -193,6 +193,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     b->rb = rb;
     b->host = rb->gameObject();
     m.bodyHosts.emplace(b->host, b.get());
+    ++m.bodiesChanged;
     m.bodies.push_back(std::move(b));
 }
 
@@ -202,6 +203,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     if (!b) return;
     if (b->inWorld) m.world->removeRigidBody(b->body.get());
     if (auto it = m.bodyHosts.find(b->host); it != m.bodyHosts.end() && it->second == b) m.bodyHosts.erase(it);
+    ++m.bodiesChanged;
     for (auto& p : m.colliders)
         if (p->body == b) p->body = nullptr;  // regrouped at the next sync
     std::erase_if(m.bodies, [b](const std::unique_ptr<BodyProxy>& q) { return q.get() == b; });

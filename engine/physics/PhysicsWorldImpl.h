@@ -50,6 +50,10 @@ struct ColliderProxy {
     int group = 0;
     std::uint64_t version = 0;  // changes whenever pose or shape does; keys the overlap cache
     BodyProxy* body = nullptr;
+    // What the last sync read, so a collider whose transform and fields stayed put is skipped.
+    std::uint64_t seenChange = 0, seenBodies = 0;
+    Vec3 seenScale{1.f}, seenCenter{0.f};
+    bool seenTrigger = false;
 };
 
 struct BodyMember {
@@ -123,6 +127,7 @@ struct PhysicsWorld::Impl {
     bool triggerPairs = true;
     std::vector<std::unique_ptr<btCollisionShape>> retired;  // may still sit in a compound until bodies sync
     std::uint64_t versionCounter = 0;
+    std::uint64_t bodiesChanged = 0;  // bumped when a body joins or leaves: colliders may regroup
 
     // Collider sync (PhysicsWorldColliders.cpp).
     BodyProxy* FindBody(const GameObject* go) const;
