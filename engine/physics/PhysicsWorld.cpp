@@ -77,9 +77,12 @@ void PhysicsWorld::Step(float dt) {
     Impl& m = *impl_;
     m.DeliverPendingExits();
     m.SyncColliders(false);
-    bool simulate = !m.bodies.empty() && dt > 0.f;
+    bool simulate = false;
     if (!m.bodies.empty()) {
         m.SyncBodies();
+        // Kinematic bodies only follow their transforms: without a dynamic one there is nothing to solve.
+        simulate = dt > 0.f && std::any_of(m.bodies.begin(), m.bodies.end(),
+                                           [](const auto& b) { return b->inWorld && !b->kinematic; });
         if (simulate) {
             m.Simulate(dt);
             m.WriteBack();
