@@ -43,8 +43,7 @@ struct Gpu {
         eng::Log::SetSilenced(true);
         eng::PlatformConfig config;
         config.offscreen = true;
-        eng::RendererConfig rc; if (std::getenv("QK_MSAA")) rc.msaaSamples = std::atoi(std::getenv("QK_MSAA"));
-        ok = platform.Init(config) && renderer.Init(platform, rc);
+        ok = platform.Init(config) && renderer.Init(platform);  // multisampling by driver, QK_MSAA overrides
         for (int i = 0; i < COLORS; ++i)
             resources.Write(fmt::format("Material/Crate_{}.mat.json", i), fmt::format(R"({{"color": "{}"}})", HUES[i]));
         resources.Write("Material/Band.mat.json", R"({"color": "#F4EBDC", "specular": 0.3})");

@@ -157,15 +157,20 @@ void PhysicsWorld::Impl::Simulate(float dt) {
 void PhysicsWorld::Impl::WriteBack() {
     // Parents first: a body nested under another (a ragdoll's limbs) is placed after its parent
     // moved it, and every pose is recorded once all are written, so none reads as moved by code.
-    std::vector<std::pair<int, BodyProxy*>> order;
-    for (auto& bp : bodies) {
+    // Sorted by depth, then registration: the order a stable sort gives, without its scratch buffer.
+    std::vector<WriteBackEntry>& order = writeBackOrder;
+    order.clear();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        BodyProxy* bp = bodies[i].get();
         if (bp->kinematic || !bp->inWorld) continue;
         int depth = 0;
         for (const Transform* t = bp->rb->transform().parent(); t; t = t->parent()) ++depth;
-        order.emplace_back(depth, bp.get());
+        order.push_back({depth, i, bp});
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (auto& [depth, bp] : order) {
+    std::sort(order.begin(), order.end(), [](const WriteBackEntry& x, const WriteBackEntry& y) {
+        return x.depth != y.depth ? x.depth < y.depth : x.index < y.index;
+    });
+    for (auto& [depth, index, bp] : order) {
         BodyProxy& b = *bp;
         const btTransform& tr = b.body->getWorldTransform();
         Vec3 pos = FromBt(tr.getOrigin());
@@ -180,7 +185,7 @@ void PhysicsWorld::Impl::WriteBack() {
         b.rb->velocity_ = FromBt(b.body->getLinearVelocity());
         b.rb->angularVelocity_ = FromBt(b.body->getAngularVelocity());
     }
-    for (auto& [depth, bp] : order) {
+    for (auto& [depth, index, bp] : order) {
         bp->seenPos = bp->rb->transform().position();
         bp->seenRot = bp->rb->transform().rotation();
     }

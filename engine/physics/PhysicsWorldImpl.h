@@ -127,6 +127,12 @@ struct PhysicsWorld::Impl {
     bool triggerPairs = true;
     std::vector<std::unique_ptr<btCollisionShape>> retired;  // may still sit in a compound until bodies sync
     std::uint64_t versionCounter = 0;
+    struct WriteBackEntry {
+        int depth;
+        std::size_t index;
+        BodyProxy* body;
+    };
+    std::vector<WriteBackEntry> writeBackOrder;  // reused each step
     std::uint64_t bodiesChanged = 0;  // bumped when a body joins or leaves: colliders may regroup
 
     // Collider sync (PhysicsWorldColliders.cpp).

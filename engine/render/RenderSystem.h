@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,8 +89,11 @@ private:
     struct UiPass {
         int id;
         std::function<void(Renderer&)> pass;
+        bool removed = false;
     };
-    std::vector<UiPass> uiPasses;
+    // Boxed, so a pass added while the passes run moves none.
+    std::vector<std::unique_ptr<UiPass>> uiPasses;
+    bool drawingPasses = false;
     int nextPassId = 1;
     std::unordered_map<std::string, MaterialId> materialsByPath;
     std::unordered_map<std::string, bool> missingMeshes;

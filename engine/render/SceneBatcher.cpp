@@ -40,8 +40,11 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
         return DefaultMaterial();
     };
 
-    std::vector<std::uint32_t> opaqueOrder, transparentOrder;
-    depth.assign(items.size(), 0.0f);
+    // Sort keys beside the indices, so sorting moves small records and never re-reads the instances;
+    // the index breaks ties, which keeps the submission order inside a group without a stable sort's
+    // scratch buffer.
+    opaqueKeys.clear();
+    transparentKeys.clear();
     const glm::vec3 forward = CameraForward(camera);
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const MeshInstance& it = items[i];
@@ -50,28 +53,23 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
         if (it.castsShadow) AddShadow(it, *mesh, lighting);
         if (material(it.material).transparent || it.tint.a < 1.0f) {
             const glm::vec3 center = glm::vec3(it.world * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.0f));
-            depth[i] = glm::dot(center - camera.position, forward);
-            transparentOrder.push_back(i);
+            transparentKeys.push_back({glm::dot(center - camera.position, forward), 0, i});
         } else {
-            opaqueOrder.push_back(i);
+            opaqueKeys.push_back({0.0f, (static_cast<std::uint64_t>(it.material.value) << 32) | it.mesh.value, i});
         }
     }
-
-    // Opaque: grouping is all that matters (the depth buffer sorts pixels); a stable sort keeps the
-    // submission order inside a group, so runs are deterministic.
-    std::stable_sort(opaqueOrder.begin(), opaqueOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const MeshInstance& x = items[a];
-        const MeshInstance& y = items[b];
-        if (x.material.value != y.material.value) return x.material.value < y.material.value;
-        return x.mesh.value < y.mesh.value;
+    // Opaque: grouping is all that matters (the depth buffer sorts pixels).
+    std::sort(opaqueKeys.begin(), opaqueKeys.end(), [](const SortKey& a, const SortKey& b) {
+        return a.group != b.group ? a.group < b.group : a.index < b.index;
     });
     // Transparent: far to near, so blending composes correctly.
-    std::stable_sort(transparentOrder.begin(), transparentOrder.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return depth[a] > depth[b]; });
+    std::sort(transparentKeys.begin(), transparentKeys.end(), [](const SortKey& a, const SortKey& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.index < b.index;
+    });
 
-    const auto emit = [&](const std::vector<std::uint32_t>& sorted, std::vector<MeshBatch>& out) {
-        for (std::uint32_t index : sorted) {
-            const MeshInstance& it = items[index];
+    const auto emit = [&](const std::vector<SortKey>& sorted, std::vector<MeshBatch>& out) {
+        for (const SortKey& key : sorted) {
+            const MeshInstance& it = items[key.index];
             const Material* m = &material(it.material);
             if (out.empty() || out.back().mesh != it.mesh || out.back().material != m) {
                 const TextureId texture =
@@ -82,8 +80,8 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
             ++out.back().instanceCount;
         }
     };
-    emit(opaqueOrder, opaque);
-    emit(transparentOrder, transparent);
+    emit(opaqueKeys, opaque);
+    emit(transparentKeys, transparent);
 
     shadowFirst = static_cast<std::uint32_t>(instances.size());
     shadowCount = static_cast<std::uint32_t>(shadows.size());
@@ -95,9 +93,10 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
         std::iota(order.begin(), order.end(), static_cast<std::uint32_t>(run.first));
         if (!run.style.additive) {
             // Alpha-blended particles overlap correctly only far to near; additive ones do not care.
-            std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-                return glm::dot(source[a].position - camera.position, forward) >
-                       glm::dot(source[b].position - camera.position, forward);
+            std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+                const float da = glm::dot(source[a].position - camera.position, forward);
+                const float db = glm::dot(source[b].position - camera.position, forward);
+                return da != db ? da > db : a < b;
             });
         }
         ParticleBatch batch{run.style, static_cast<std::uint32_t>(particles.size()), 0};

@@ -47,8 +47,13 @@ private:
     std::uint32_t shadowCount = 0;
     std::vector<ParticleInstance> particles;
     std::vector<ParticleBatch> particleBatches;
+    struct SortKey {
+        float depth;          // transparent: distance along the view
+        std::uint64_t group;  // opaque: material, then mesh
+        std::uint32_t index;  // into the draw list; ties keep submission order
+    };
+    std::vector<SortKey> opaqueKeys, transparentKeys;
     std::vector<std::uint32_t> order;
-    std::vector<float> depth;
 };
 
 }  // namespace eng

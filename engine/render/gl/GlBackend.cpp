@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 
 #include "engine/platform/LowLevelLog.h"
 #include "engine/core/CameraMath.h"
@@ -28,7 +29,20 @@ void UploadStream(GLenum target, GLuint buffer, const void* data, std::size_t by
 
 }  // namespace
 
-GlBackend::GlBackend(ShaderDialect d, int msaaSamples) : dialect(d), requestedSamples(std::max(0, msaaSamples)) {}
+GlBackend::GlBackend(ShaderDialect d, int msaaSamples) : dialect(d), requestedSamples(msaaSamples) {}
+
+int GlBackend::SamplesFor(int requested, std::string_view rendererName, const char* overrideText) {
+    if (requested >= 0) return requested;
+    if (overrideText && *overrideText) {
+        char* end = nullptr;
+        const long n = std::strtol(overrideText, &end, 10);
+        if (end != overrideText && *end == '\0' && n >= 0) return static_cast<int>(std::min(n, 16L));
+    }
+    const bool software = rendererName.find("llvmpipe") != std::string_view::npos ||
+                          rendererName.find("softpipe") != std::string_view::npos ||
+                          rendererName.find("swrast") != std::string_view::npos;
+    return software ? 0 : 4;
+}
 
 GlBackend::~GlBackend() {
     for (GpuMesh& m : meshes) DestroyMesh(m);
@@ -53,7 +67,9 @@ bool GlBackend::Init() {
 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples = std::min(requestedSamples, static_cast<int>(maxSamples));
+    const char* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    samples = std::min(SamplesFor(requestedSamples, rendererName ? rendererName : "", std::getenv("QK_MSAA")),
+                       static_cast<int>(maxSamples));
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
