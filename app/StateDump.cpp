@@ -47,6 +47,8 @@ eng::OrderedJson StateSnapshot() {
     s["time"] = eng::Time::time();
     s["battleState"] = BattleStateName(BattleMgr::Instance().state);
     s["gameState"] = GameStateName(GameStateMgr::Instance().curState);
+    // A headless run prepares only the frames it reports.
+    if (eng::RenderSystem* render = eng::RenderSystem::Current(); render && render->PreparesOnDemand()) render->PrepareNow();
     if (auto stats = eng::RenderSystem::LastFrameStats()) {
         s["render"] = {{"drawCalls", stats->drawCalls}, {"triangles", stats->triangles}, {"instances", stats->instances}};
     }

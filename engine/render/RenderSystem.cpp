@@ -94,7 +94,16 @@ void RenderSystem::LoadTexture(const std::string& path) {
     Log::ErrorF("texture '{}' not found", path);
 }
 
+void RenderSystem::PrepareNow() {
+    const bool onDemand = prepareOnDemand;
+    prepareOnDemand = false;
+    Collect();
+    Draw();
+    prepareOnDemand = onDemand;
+}
+
 void RenderSystem::Collect() {
+    if (prepareOnDemand) return;
     const glm::ivec2 viewport = platform.DrawableSize();
     renderer_.SetOutput(platform.OutputSize(), platform.DrawableOffset());
 
@@ -229,6 +238,10 @@ void RenderSystem::CollectWorldUi() {
 }
 
 void RenderSystem::Draw() {
+    if (prepareOnDemand) {
+        renderer_.ClearSubmissions();  // what others drew this frame goes nowhere
+        return;
+    }
     // Passes added meanwhile wait for the next frame; one removed meanwhile does not run.
     drawingPasses = true;
     for (std::size_t i = 0, n = uiPasses.size(); i < n; ++i) {

@@ -75,6 +75,12 @@ public:
     void Collect();
     void Draw();
 
+    // Headless runs show nothing, so their frames prepare nothing (the lists are still emptied each
+    // frame) unless asked: PrepareNow() collects and draws the scene as it stands, for a state dump.
+    void SetPrepareOnDemand(bool on) { prepareOnDemand = on; }
+    bool PreparesOnDemand() const { return prepareOnDemand; }
+    void PrepareNow();
+
 private:
     void LoadTexture(const std::string& path);
     void CollectMeshes();
@@ -102,6 +108,7 @@ private:
     std::vector<Trail*> trails;
     RenderStats lastStats;
     std::uint64_t framesDrawn = 0;
+    bool prepareOnDemand = false;
 };
 
 }  // namespace eng
