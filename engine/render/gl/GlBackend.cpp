@@ -59,11 +59,11 @@ GlBackend::~GlBackend() {
 
 bool GlBackend::Init() {
     const ShaderPreludes instanced{glshaders::INSTANCE_PRELUDE, glshaders::FOG_PRELUDE};
-    bool ok = meshProgram.Build(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "mesh", instanced);
-    ok = shadowProgram.Build(dialect, glshaders::SHADOW_VERTEX, glshaders::SHADOW_FRAGMENT, "shadow", instanced) && ok;
-    ok = particleProgram.Build(dialect, glshaders::PARTICLE_VERTEX, glshaders::PARTICLE_FRAGMENT, "particle") && ok;
-    ok = uiProgram.Build(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui") && ok;
-    if (!ok) return false;
+    // The first screen (loading, over the sky) is interface only; the scene's programs build on first use.
+    if (!uiProgram.Build(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui")) return false;
+    meshProgram.Defer(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "mesh", instanced);
+    shadowProgram.Defer(dialect, glshaders::SHADOW_VERTEX, glshaders::SHADOW_FRAGMENT, "shadow", instanced);
+    particleProgram.Defer(dialect, glshaders::PARTICLE_VERTEX, glshaders::PARTICLE_FRAGMENT, "particle");
 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -296,7 +296,7 @@ void GlBackend::SetLighting(GlProgram& p, const FramePacket& f) {
 
 void GlBackend::DrawMeshBatches(const FramePacket& f, std::span<const MeshBatch> batches, bool transparent) {
     if (batches.empty()) return;
-    meshProgram.Use();
+    if (!meshProgram.Use()) return;
     SetLighting(meshProgram, f);
     const LightingParams& l = f.lighting;
     const float len = glm::length(l.sunDirection);
@@ -340,7 +340,7 @@ void GlBackend::DrawMeshBatches(const FramePacket& f, std::span<const MeshBatch>
 
 void GlBackend::DrawShadows(const FramePacket& f) {
     if (f.shadowCount == 0) return;
-    shadowProgram.Use();
+    if (!shadowProgram.Use()) return;
     SetLighting(shadowProgram, f);
     shadowProgram.Set("uShadowColor", f.lighting.shadowColor);
     glEnable(GL_BLEND);
@@ -359,7 +359,7 @@ void GlBackend::DrawShadows(const FramePacket& f) {
 
 void GlBackend::DrawParticles(const FramePacket& f) {
     if (f.particleBatches.empty()) return;
-    particleProgram.Use();
+    if (!particleProgram.Use()) return;
     particleProgram.Set("uViewProjection", f.viewProjection);
     particleProgram.Set("uCameraRight", CameraRight(f.camera));
     particleProgram.Set("uCameraUp", CameraUp(f.camera));
@@ -389,7 +389,7 @@ void GlBackend::DrawParticles(const FramePacket& f) {
 
 void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::ivec2 viewport, bool world) {
     if (list.Empty()) return;
-    uiProgram.Use();
+    if (!uiProgram.Use()) return;
     uiProgram.Set("uTransform", transform);
     uiProgram.Set("uImage", 0);
     uiProgram.Set("uFont", 1);
