@@ -16,6 +16,27 @@ MeshLibrary::MeshLibrary() {
     Add("quad", MeshBuilder::Quad());
     Add("torus", MeshBuilder::Torus());
     Add("wedge", MeshBuilder::Wedge());
+    // Below these heights on screen the extra segments are finer than a pixel or two of silhouette.
+    const auto low = [this](const char* name, MeshData data, float belowPixels) {
+        SetLowDetail(Find(name), Add(std::string(name) + "_low", std::move(data)), belowPixels);
+    };
+    low("rounded_cube", MeshBuilder::RoundedCube(0.12f, 1), 80.0f);
+    low("cylinder", MeshBuilder::Cylinder(12), 64.0f);
+    low("cone", MeshBuilder::Cone(12), 64.0f);
+    low("sphere", MeshBuilder::Sphere(10, 6), 64.0f);
+    low("capsule", MeshBuilder::Capsule(10, 2), 64.0f);
+    low("torus", MeshBuilder::Torus(14, 8), 64.0f);
+}
+
+void MeshLibrary::SetLowDetail(MeshId mesh, MeshId lowDetail, float belowPixels) {
+    if (!mesh.Valid() || mesh.value > meshes.size()) return;
+    meshes[mesh.value - 1].lowDetail = {lowDetail, belowPixels};
+}
+
+const MeshLibrary::LowDetail* MeshLibrary::LowDetailOf(MeshId id) const {
+    if (!id.Valid() || id.value > meshes.size()) return nullptr;
+    const LowDetail& low = meshes[id.value - 1].lowDetail;
+    return low.mesh.Valid() ? &low : nullptr;
 }
 
 MeshId MeshLibrary::Add(const std::string& name, MeshData data) {

@@ -19,6 +19,23 @@ const Material& DefaultMaterial() {
 
 glm::vec3 Horizontal(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
+// Pixels of screen height the mesh's bounding sphere spans; huge when it reaches the camera.
+float ScreenHeight(const MeshData& mesh, const glm::mat4& world, const CameraParams& camera, glm::vec3 forward,
+                   float viewportHeight) {
+    const glm::vec3 half = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
+    const glm::vec3 center = glm::vec3(world * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f));
+    const float radius = glm::length(glm::vec3(glm::length(glm::vec3(world[0]) * half.x),
+                                               glm::length(glm::vec3(world[1]) * half.y),
+                                               glm::length(glm::vec3(world[2]) * half.z)));
+    float visibleHeight = 2.0f * camera.orthographicSize;
+    if (!camera.orthographic) {
+        const float depth = glm::dot(center - camera.position, forward) - radius;
+        if (depth <= camera.nearClip) return 1e9f;
+        visibleHeight = 2.0f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    }
+    return visibleHeight > 0.0f ? 2.0f * radius / visibleHeight * viewportHeight : 1e9f;
+}
+
 }  // namespace
 
 void SceneBatcher::Build(const DrawList& list, const Resources& resources, const CameraParams& camera,
@@ -46,16 +63,23 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
     opaqueKeys.clear();
     transparentKeys.clear();
     const glm::vec3 forward = CameraForward(camera);
+    drawnMesh.resize(items.size());
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const MeshInstance& it = items[i];
         const MeshData* mesh = meshes.Get(it.mesh);
         if (!mesh || mesh->indices.empty()) continue;
         if (it.castsShadow) AddShadow(it, *mesh, lighting);
+        drawnMesh[i] = it.mesh;
+        if (const MeshLibrary::LowDetail* low = meshes.LowDetailOf(it.mesh);
+            low && resources.viewportHeight > 0.0f &&
+            ScreenHeight(*mesh, it.world, camera, forward, resources.viewportHeight) < low->belowPixels) {
+            drawnMesh[i] = low->mesh;
+        }
         if (material(it.material).transparent || it.tint.a < 1.0f) {
             const glm::vec3 center = glm::vec3(it.world * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.0f));
             transparentKeys.push_back({glm::dot(center - camera.position, forward), 0, i});
         } else {
-            opaqueKeys.push_back({0.0f, (static_cast<std::uint64_t>(it.material.value) << 32) | it.mesh.value, i});
+            opaqueKeys.push_back({0.0f, (static_cast<std::uint64_t>(it.material.value) << 32) | drawnMesh[i].value, i});
         }
     }
     // Opaque: grouping is all that matters (the depth buffer sorts pixels).
@@ -70,11 +94,12 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
     const auto emit = [&](const std::vector<SortKey>& sorted, std::vector<MeshBatch>& out) {
         for (const SortKey& key : sorted) {
             const MeshInstance& it = items[key.index];
+            const MeshId mesh = drawnMesh[key.index];
             const Material* m = &material(it.material);
-            if (out.empty() || out.back().mesh != it.mesh || out.back().material != m) {
+            if (out.empty() || out.back().mesh != mesh || out.back().material != m) {
                 const TextureId texture =
                     m->texture.empty() || !resources.findTexture ? TextureId{} : resources.findTexture(m->texture);
-                out.push_back({it.mesh, m, texture, static_cast<std::uint32_t>(instances.size()), 0});
+                out.push_back({mesh, m, texture, static_cast<std::uint32_t>(instances.size()), 0});
             }
             instances.push_back({it.world, it.tint});
             ++out.back().instanceCount;

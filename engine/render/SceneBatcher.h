@@ -22,6 +22,7 @@ public:
         const std::vector<Material>& materials;  // materials[i] has id i + 1
         std::function<TextureId(const std::string&)> findTexture;
         TextureId particleTexture;  // for particle styles that name none
+        float viewportHeight = 0.0f;  // pixels; small figures take their mesh's low-detail variant
     };
 
     void Build(const DrawList& list, const Resources& resources, const CameraParams& camera,
@@ -53,6 +54,7 @@ private:
         std::uint32_t index;  // into the draw list; ties keep submission order
     };
     std::vector<SortKey> opaqueKeys, transparentKeys;
+    std::vector<MeshId> drawnMesh;  // per draw-list item: its mesh or the low-detail variant
     std::vector<std::uint32_t> order;
 };
 
