@@ -14,7 +14,8 @@ namespace eng {
 class MeshLibrary {
 public:
     // Registers "cube", "rounded_cube", "cylinder", "cone", "sphere", "capsule", "plane", "quad",
-    // "torus" and "wedge"; the round ones get a low-detail variant ("<name>_low") for small figures.
+    // "torus" and "wedge"; the round ones get a low-detail variant ("<name>_low") for small figures,
+    // the rounded cube a middle one before it ("rounded_cube_mid").
     MeshLibrary();
 
     // A name already taken gets its mesh replaced under the same id.

@@ -62,6 +62,7 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
     // scratch buffer.
     opaqueKeys.clear();
     transparentKeys.clear();
+    lookOfMaterial.clear();  // inline material ids mean something else each frame
     const glm::vec3 forward = CameraForward(camera);
     drawnMesh.resize(items.size());
     for (std::uint32_t i = 0; i < items.size(); ++i) {
@@ -70,16 +71,17 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
         if (!mesh || mesh->indices.empty()) continue;
         if (it.castsShadow) AddShadow(it, *mesh, lighting);
         drawnMesh[i] = it.mesh;
-        if (const MeshLibrary::LowDetail* low = meshes.LowDetailOf(it.mesh);
-            low && resources.viewportHeight > 0.0f &&
-            ScreenHeight(*mesh, it.world, camera, forward, resources.viewportHeight) < low->belowPixels) {
-            drawnMesh[i] = low->mesh;
+        if (const MeshLibrary::LowDetail* low = meshes.LowDetailOf(it.mesh); low && resources.viewportHeight > 0.0f) {
+            // Down the chain of coarser variants as far as the figure is small enough for.
+            const float height = ScreenHeight(*mesh, it.world, camera, forward, resources.viewportHeight);
+            for (; low && height < low->belowPixels; low = meshes.LowDetailOf(low->mesh)) drawnMesh[i] = low->mesh;
         }
         if (material(it.material).transparent || it.tint.a < 1.0f) {
             const glm::vec3 center = glm::vec3(it.world * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.0f));
             transparentKeys.push_back({glm::dot(center - camera.position, forward), 0, i});
         } else {
-            opaqueKeys.push_back({0.0f, (static_cast<std::uint64_t>(it.material.value) << 32) | drawnMesh[i].value, i});
+            const std::uint64_t look = LookOf(it.material, material(it.material));
+            opaqueKeys.push_back({0.0f, (look << 32) | drawnMesh[i].value, i});
         }
     }
     // Opaque: grouping is all that matters (the depth buffer sorts pixels).
@@ -91,22 +93,25 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
         return a.depth != b.depth ? a.depth > b.depth : a.index < b.index;
     });
 
-    const auto emit = [&](const std::vector<SortKey>& sorted, std::vector<MeshBatch>& out) {
+    // Opaque instances draw with their material's look and carry its colour in their tint (the shader
+    // multiplies the two), so materials that differ only in colour share one draw per mesh.
+    const auto emit = [&](const std::vector<SortKey>& sorted, std::vector<MeshBatch>& out, bool byLook) {
         for (const SortKey& key : sorted) {
             const MeshInstance& it = items[key.index];
             const MeshId mesh = drawnMesh[key.index];
-            const Material* m = &material(it.material);
+            const Material& own = material(it.material);
+            const Material* m = byLook ? &looks[static_cast<std::size_t>(key.group >> 32)] : &own;
             if (out.empty() || out.back().mesh != mesh || out.back().material != m) {
                 const TextureId texture =
                     m->texture.empty() || !resources.findTexture ? TextureId{} : resources.findTexture(m->texture);
                 out.push_back({mesh, m, texture, static_cast<std::uint32_t>(instances.size()), 0});
             }
-            instances.push_back({it.world, it.tint});
+            instances.push_back({it.world, byLook ? own.color * it.tint : it.tint});
             ++out.back().instanceCount;
         }
     };
-    emit(opaqueKeys, opaque);
-    emit(transparentKeys, transparent);
+    emit(opaqueKeys, opaque, true);
+    emit(transparentKeys, transparent, false);
 
     shadowFirst = static_cast<std::uint32_t>(instances.size());
     shadowCount = static_cast<std::uint32_t>(shadows.size());
@@ -134,6 +139,18 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
         }
         if (batch.count > 0) particleBatches.push_back(batch);
     }
+}
+
+std::uint32_t SceneBatcher::LookOf(MaterialId id, const Material& m) {
+    for (const auto& [material, look] : lookOfMaterial)
+        if (material == id.value) return look;
+    Material plain = m;
+    plain.color = glm::vec4(1.0f);
+    auto found = std::find(looks.begin(), looks.end(), plain);
+    const auto look = static_cast<std::uint32_t>(found - looks.begin());
+    if (found == looks.end()) looks.push_back(std::move(plain));
+    lookOfMaterial.emplace_back(id.value, look);
+    return look;
 }
 
 void SceneBatcher::AddShadow(const MeshInstance& it, const MeshData& mesh, const LightingParams& lighting) {

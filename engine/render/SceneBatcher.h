@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/CameraParams.h"
@@ -39,6 +40,8 @@ public:
 
 private:
     void AddShadow(const MeshInstance& instance, const MeshData& mesh, const LightingParams& lighting);
+    // The index in `looks` of a material's look: the material with its colour left to the instances.
+    std::uint32_t LookOf(MaterialId id, const Material& material);
 
     std::vector<InstanceData> instances;
     std::vector<InstanceData> shadows;
@@ -55,6 +58,8 @@ private:
     };
     std::vector<SortKey> opaqueKeys, transparentKeys;
     std::vector<MeshId> drawnMesh;  // per draw-list item: its mesh or the low-detail variant
+    std::vector<Material> looks;    // kept across frames: it only grows by distinct looks
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> lookOfMaterial;  // this frame's material id, look
     std::vector<std::uint32_t> order;
 };
 
