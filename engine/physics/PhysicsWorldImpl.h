@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -122,6 +123,8 @@ struct PhysicsWorld::Impl {
     std::unordered_map<PairKey, PairState, PairHash> pairs;
     std::vector<PendingExit> pendingExits;
     std::vector<PairKey> enters;
+    std::deque<std::vector<Ref<Component>>> deliveryBuffers;  // reused snapshots, one per nesting depth
+    std::size_t deliveryDepth = 0;
     std::vector<PendingExit> exits;
     std::uint32_t stepStamp = 0;
     bool triggerPairs = true;
@@ -153,8 +156,8 @@ struct PhysicsWorld::Impl {
     // Trigger contacts (PhysicsWorldContacts.cpp).
     static void SortByKey(std::vector<PendingExit>& list);
     void FindLivePairs();
-    static void DeliverTo(const Ref<Collider>& own, const Ref<Collider>& other, bool enter);
-    static void Deliver(const Contact& contact, bool enter);
+    void DeliverTo(const Ref<Collider>& own, const Ref<Collider>& other, bool enter);
+    void Deliver(const Contact& contact, bool enter);
     void DeliverPendingExits();
     void UpdateContacts();
     // Takes every pair `order` is part of out of the cache, handing contacts to f(key, contact).
