@@ -59,8 +59,9 @@ GlBackend::~GlBackend() {
 
 bool GlBackend::Init() {
     const ShaderPreludes instanced{glshaders::INSTANCE_PRELUDE, glshaders::FOG_PRELUDE};
-    // The first screen (loading, over the sky) is interface only; the scene's programs build on first use.
-    if (!uiProgram.Build(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui")) return false;
+    // Software GL compiles slowly and the first frame (the sky before the loading screen) draws with
+    // none of them, so every program builds on first use; a broken one fails that draw, logged once.
+    uiProgram.Defer(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui");
     meshProgram.Defer(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "mesh", instanced);
     shadowProgram.Defer(dialect, glshaders::SHADOW_VERTEX, glshaders::SHADOW_FRAGMENT, "shadow", instanced);
     particleProgram.Defer(dialect, glshaders::PARTICLE_VERTEX, glshaders::PARTICLE_FRAGMENT, "particle");
