@@ -9,19 +9,48 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
+#include "camera/CameraMgr.h"
+#include "city/factory/FacilityInfo.h"
+#include "city/factory/FactoryMgr.h"
+#include "city/guide/GuideWindow.h"
+#include "city/view/FacilityView.h"
+#include "city/view/FactoryView.h"
+#include "city/view/FactoryViewMgr.h"
 #include "publisher_kit/AdManager.h"
 #include "puzzle/box/BoxView.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "data/types/GuideStatus.h"
+#include "frame/bus/Send.h"
+#include "ui/UiControlLocator.h"
+#include "ui/WindowMgr.h"
 
 namespace app {
 namespace {
+
+constexpr std::uintptr_t WIN_TAG = 1, FALL_TAG = 2;
+constexpr const char* MAIN_WINDOW = "MainWindow";
+constexpr const char* WIN_WINDOW = "WinWindow";
+constexpr const char* CONTINUE_WINDOW = "ContinueWindow";
+constexpr const char* CITY_WINDOW = "CityWindow";
+constexpr const char* MASK_WINDOW = "WorldMaskWindow";
+constexpr const char* WIN_NEXT = "Root/BG/btnNext";
+constexpr const char* WIN_CITY = "Root/btnCity";
+constexpr const char* UNLOCK_TRIGGER = "UnlockUI/Click";
+
+bool OnScreen(eng::Vec2 p) {
+    const eng::Vec2 screen = eng::Input::screenSize();
+    return p.x >= 0.f && p.y >= 0.f && p.x < screen.x && p.y < screen.y;
+}
 
 // The level as the choice of crate sees it; empty while no level is built.
 CrateDemand ReadDemand() {
@@ -41,16 +70,45 @@ CrateDemand ReadDemand() {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(LevelFlow& flow, int levels, std::FILE* out) : flow_(flow), levels_(levels), out_(out) {
-    flow_.onLevelStarted = [this](int level) { OnStarted(level); };
-    flow_.onWin = [this](int level) { OnWin(level); };
-    flow_.onCastleFallen = [this](int level) { OnFallen(level); };
+AutoPlayer::AutoPlayer(int levels, std::FILE* out) : levels_(levels), out_(out) {
+    Send::RegisterMsg(SendType::EnterGame, MakeCallback(this, &AutoPlayer::OnEnterGame));
+    Send::RegisterMsg(SendType::ShowLevelInit, MakeCallback(this, &AutoPlayer::OnShowLevelInit));
+    LevelInfo::onWinCountdownEnd.Add(this, WIN_TAG, [this] { winPending_ = true; });
+    GameMgr::onCastleFallen.Add(this, FALL_TAG, [this] { fallPending_ = true; });
 }
 
 AutoPlayer::~AutoPlayer() {
-    flow_.onLevelStarted = nullptr;
-    flow_.onWin = nullptr;
-    flow_.onCastleFallen = nullptr;
+    Send::UnregisterMsg(SendType::EnterGame, MakeCallback(this, &AutoPlayer::OnEnterGame));
+    Send::UnregisterMsg(SendType::ShowLevelInit, MakeCallback(this, &AutoPlayer::OnShowLevelInit));
+    LevelInfo::onWinCountdownEnd.Remove(this, WIN_TAG);
+    GameMgr::onCastleFallen.Remove(this, FALL_TAG);
+}
+
+void AutoPlayer::OnEnterGame(const Payload&) {
+    booted_ = true;
+    bootTime_ = eng::Time::time();
+}
+
+// The screen has brightened on a new play (or the first level of a first start shows).
+void AutoPlayer::OnShowLevelInit(const Payload&) { startPending_ = true; }
+
+bool AutoPlayer::Press(const char* window, const char* control) {
+    const std::optional<eng::Vec2> at = UiControlCentre(window, control);
+    if (!at) return false;
+    Touch(eng::Vec2(at->x, eng::Input::screenSize().y - at->y));
+    return true;
+}
+
+void AutoPlayer::Touch(eng::Vec2 at) {
+    eng::Input::QueuePointer(0, at.x, eng::Input::screenSize().y - at.y, eng::TouchPhase::Began);
+    releasePending_ = true;
+    releaseAt_ = at;
+}
+
+void AutoPlayer::PressLater(const char* window, const char* control, double at) {
+    buttonWindow_ = window;
+    buttonControl_ = control;
+    buttonAt_ = at;
 }
 
 std::vector<int> AutoPlayer::UncoveredDemand(const CrateDemand& demand, int lookahead) {
@@ -95,13 +153,20 @@ BoxView* AutoPlayer::ChooseBox(const std::vector<BoxView*>& free) {
 }
 
 std::optional<eng::Vec2> AutoPlayer::TapPoint(const BoxView& box) {
-    // The camera the scene pointer picks through.
     const eng::Camera* camera = eng::Camera::main();
     const eng::BoxCollider* col = box.boxCol();
     if (!camera || !col) return std::nullopt;
-    // The lid first (nothing rests on a free crate), then its middle: the point must pick this crate,
-    // as the scene pointer would.
-    const eng::Bounds b = col->bounds();
+    // The scene pointer's own pick.
+    return TapPoint(*col, eng::Physics::DEFAULT_RAYCAST_LAYERS, camera->farClipPlane, false);
+}
+
+std::optional<eng::Vec2> AutoPlayer::TapPoint(const eng::BoxCollider& col, std::uint32_t layers, float distance,
+                                              bool triggers) {
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera) return std::nullopt;
+    // The lid first (nothing rests on a free crate), then its middle: the point must pick this
+    // collider, as the finger's ray would.
+    const eng::Bounds b = col.bounds();
     const eng::Vec3 c = b.center();
     const eng::Vec3 half = b.size() * 0.5f;
     const float top = b.max.y - 0.01f;
@@ -113,36 +178,151 @@ std::optional<eng::Vec2> AutoPlayer::TapPoint(const BoxView& box) {
         eng::Vec3(c.x - half.x * 0.5f, top, c.z + half.z * 0.5f),
         eng::Vec3(c.x + half.x * 0.5f, top, c.z + half.z * 0.5f),
     };
-    const eng::Vec2 screen = eng::Input::screenSize();
     for (const eng::Vec3& p : probes) {
         const eng::Vec3 s = camera->WorldToScreenPoint(p);
-        if (s.z <= 0.f || s.x < 0.f || s.y < 0.f || s.x >= screen.x || s.y >= screen.y) continue;
+        if (s.z <= 0.f || !OnScreen(eng::Vec2(s.x, s.y))) continue;
         eng::RaycastHit hit;
-        if (eng::Physics::RaycastFromScreen(*camera, eng::Vec2(s.x, s.y), camera->farClipPlane,
-                                            eng::Physics::DEFAULT_RAYCAST_LAYERS, hit) &&
-            hit.collider == col)
+        if (eng::Physics::RaycastFromScreen(*camera, eng::Vec2(s.x, s.y), distance, layers, hit, triggers) &&
+            hit.collider == &col)
             return eng::Vec2(s.x, s.y);
     }
     return std::nullopt;
 }
 
 bool AutoPlayer::PollEvents(eng::Engine&) {
-    if (done_) return false;
+    // The last level's window finishes opening before the run ends (a win moves the tutorial on then).
+    if (done_) return eng::Time::time() < doneAt_ + BUTTON_SECONDS;
     if (releasePending_) {
         eng::Input::QueuePointer(0, releaseAt_.x, eng::Input::screenSize().y - releaseAt_.y, eng::TouchPhase::Ended);
         releasePending_ = false;
         return true;
     }
     const double now = eng::Time::time();
-    if (button_ != Button::None && now >= buttonAt_) {
-        const Button b = button_;
-        button_ = Button::None;
-        if (b == Button::Next) flow_.NextLevel();
-        else flow_.Replay();
+    const int level = LevelMgr::Instance().GetLevel();
+    if (std::exchange(startPending_, false) && !inPlay_) OnStarted(level);
+    if (std::exchange(fallPending_, false)) OnFallen(level);
+    if (std::exchange(winPending_, false)) OnWin(level);
+    if (inPlay_) Observe();
+    if (reviving_) WatchRevive();
+    if (buttonWindow_ && now >= buttonAt_) {
+        // The win window's way on is chosen when it is pressed: the reward has been paid by then.
+        const char* control = buttonControl_;
+        if (!control) control = GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickToBuild) || WantsCity()
+                                    ? WIN_CITY
+                                    : WIN_NEXT;
+        // Pressed once it is on screen (a window may still be opening).
+        if (Press(buttonWindow_, control)) buttonWindow_ = nullptr;
+        return true;
+    }
+    const WindowMgr& windows = WindowMgr::Instance();
+    // The city stands behind the main screen too: its own window tells a visit.
+    const bool inCity = windows.IsOpen(CITY_WINDOW);
+    if (!inCity) cityAt_ = -1.0;
+    // Nothing is pressed through a screen transition.
+    const bool masked = windows.IsOpen(MASK_WINDOW);
+    if (inCity && !masked) {
+        CityStep();
+        return true;
+    }
+    const bool mainReady = booted_ && now >= bootTime_ + START_SECONDS && now >= lastCityTap_ + BUTTON_SECONDS;
+    if (!inPlay_ && !inCity && !masked && mainReady && windows.IsOpen(MAIN_WINDOW)) {
+        // While the city's tutorial waits, the start button does nothing.
+        const bool toCity = GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickToBuild) || WantsCity();
+        if (Press(MAIN_WINDOW, toCity ? "Root/Bottom/btnCity" : "Root/Bottom/btnStart") && toCity)
+            lastCityTap_ = now;
         return true;
     }
     if (inPlay_) TryTap();
     return true;
+}
+
+bool AutoPlayer::WantsCity() const {
+    // The city is built only after the first battle's tutorial (and set aside during a level).
+    return !cityVisited_ && !GuideStatus::IsGuide(GuideType::NormalGuide) && FactoryMgr::Instance().CheckCanTip();
+}
+
+void AutoPlayer::CityStep() {
+    const double now = eng::Time::time();
+    if (cityAt_ < 0.0) {
+        cityAt_ = now;
+        cityVisited_ = true;
+    }
+    // The camera's glide and the window's opening first, then one tap at a time.
+    if (now < cityAt_ + BUTTON_SECONDS || now < lastCityTap_ + BUTTON_SECONDS) return;
+    bool tapped = false;
+    if (GuideStatus::IsGuide(GuideType::BuildGuide)) {
+        // Only what the hand points at leads on.
+        if (GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickUnlock) ||
+            GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickBack))
+            if (const std::optional<eng::Vec2> p = HandPoint()) {
+                Touch(*p);
+                tapped = true;
+            }
+    } else if (now < cityAt_ + CITY_SECONDS && (TapFullBar() || TapPurchase())) {
+        tapped = true;
+    } else {
+        tapped = Press(CITY_WINDOW, "Root/btnBack");
+    }
+    if (tapped) lastCityTap_ = now;
+}
+
+std::optional<eng::Vec2> AutoPlayer::HandPoint() {
+    const GuideWindow* guide = GuideWindow::Instance();
+    if (!guide || !WindowMgr::Instance().IsOpen(GuideWindow::CLASS_NAME) || !guide->hand ||
+        !guide->hand->gameObject()->activeInHierarchy())
+        return std::nullopt;
+    // The fingertip is the top middle of the hand's rectangle (its pivot).
+    const eng::Rect r = eng::RectLayout::ScreenRect(*guide->hand);
+    const eng::Vec2 tip(r.x + r.width * 0.5f, r.y + r.height);
+    if (r.width <= 0.f || !OnScreen(tip)) return std::nullopt;
+    return tip;
+}
+
+// The sign when it is in view, else the window's button that brings the camera to it.
+bool AutoPlayer::TapPurchase() {
+    return FactoryMgr::Instance().IsLastFloorCanUnlock() && (TapUnlockSign() || Press(CITY_WINDOW, "Root/btnNew"));
+}
+
+// Through the main camera onto the sign's trigger, which the camera's own tap check picks.
+bool AutoPlayer::TapUnlockSign() {
+    const FactoryView* view = FactoryViewMgr::Instance().View();
+    if (!view || !view->HasScene() || !view->factoryUI.info) return false;
+    const eng::Transform* trigger = view->itemGO->transform().Find(UNLOCK_TRIGGER);
+    const eng::BoxCollider* col = trigger ? trigger->gameObject()->GetComponent<eng::BoxCollider>() : nullptr;
+    if (!col || !trigger->gameObject()->activeInHierarchy()) return false;
+    const std::optional<eng::Vec2> p =
+        TapPoint(*col, eng::Layers::Mask(CameraMgr::CLICK_LAYER), CameraMgr::CLICK_DISTANCE, true);
+    if (!p) return false;
+    Touch(*p);
+    return true;
+}
+
+// The collect button of the first full building on screen.
+bool AutoPlayer::TapFullBar() {
+    const FactoryView* view = FactoryViewMgr::Instance().View();
+    if (!view) return false;
+    for (const auto& f : view->viewList) {
+        if (!f->HasBuilding() || !f->info || !f->info->CanCollect() || !f->btnCollect ||
+            !f->btnCollect->gameObject()->activeInHierarchy())
+            continue;
+        const eng::Rect r = eng::RectLayout::ScreenRect(f->btnCollect->transform());
+        if (r.width <= 0.f || !OnScreen(r.Center())) continue;
+        Touch(r.Center());
+        return true;
+    }
+    return false;
+}
+
+// Paid: the continue window closes and the castle stands again. Not paid in time: lost.
+void AutoPlayer::WatchRevive() {
+    if (!WindowMgr::Instance().IsOpen(CONTINUE_WINDOW) && !GameMgr::Instance().CheckDead()) {
+        reviving_ = false;
+        return;
+    }
+    if (eng::Time::time() < reviveAt_ + REVIVE_SECONDS) return;
+    reviving_ = false;
+    Finish(level_, false);
+    if (!done_) PressLater(CONTINUE_WINDOW, "Root/BG/btnRE", eng::Time::time());
 }
 
 void AutoPlayer::TryTap() {
@@ -156,14 +336,19 @@ void AutoPlayer::TryTap() {
     // A full row only shows the bubble: wait for a slot instead.
     if (game.GetCanUseArea() < 0) return;
 
+    // The tutorial's hand points at a crate: a tap where it points.
+    if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_TipClick))
+        if (const std::optional<eng::Vec2> p = HandPoint()) {
+            Touch(*p);
+            lastTap_ = now;
+            return;
+        }
     std::vector<BoxView*> free = views.FreeBoxes();
     while (!free.empty()) {
         BoxView* box = ChooseBox(free);
         if (!box) return;
         if (std::optional<eng::Vec2> p = TapPoint(*box)) {
-            eng::Input::QueuePointer(0, p->x, eng::Input::screenSize().y - p->y, eng::TouchPhase::Began);
-            releasePending_ = true;
-            releaseAt_ = *p;
+            Touch(*p);
             lastTap_ = now;
             return;
         }
@@ -176,17 +361,18 @@ void AutoPlayer::OnStarted(int level) {
     inPlay_ = true;
     reviving_ = false;
     if (level != level_) revives_ = 0;
+    cityVisited_ = false;
     level_ = level;
     levelStart_ = eng::Time::time();
 }
 
 void AutoPlayer::OnWin(int level) {
     if (!inPlay_) return;
-    Finish(level, true);
-    if (!done_) {
-        button_ = Button::Next;
-        buttonAt_ = eng::Time::time() + BUTTON_SECONDS;
-    }
+    // The win window advances the level as it opens: this play was the one before.
+    Finish(level_, true);
+    // While the city's tutorial waits for it, only the city button leads on; later the city only
+    // when there is something to do there.
+    if (!done_) PressLater(WIN_WINDOW, nullptr, eng::Time::time() + BUTTON_SECONDS);
 }
 
 void AutoPlayer::OnFallen(int level) {
@@ -196,28 +382,25 @@ void AutoPlayer::OnFallen(int level) {
     Quorrel::AdManager* ads = Quorrel::AdManager::Existing();
     if (revives_ < REVIVES_PER_LEVEL && ads && ads->IsRewardADReady()) {
         reviving_ = true;
+        reviveAt_ = eng::Time::time();
         ++revives_;
         ++totalRevives_;
-        ads->ShowRewardAD(
-            "Revive",
-            [this] {
-                reviving_ = false;
-                flow_.Revive();
-            },
-            [this, level] {
-                reviving_ = false;
-                Finish(level, false);
-                if (!done_) {
-                    button_ = Button::Replay;
-                    buttonAt_ = eng::Time::time() + BUTTON_SECONDS;
-                }
-            });
+        PressLater(CONTINUE_WINDOW, "Root/BG/btnAds", eng::Time::time() + BUTTON_SECONDS);
         return;
     }
     Finish(level, false);
-    if (!done_) {
-        button_ = Button::Replay;
-        buttonAt_ = eng::Time::time() + BUTTON_SECONDS;
+    if (!done_) PressLater(CONTINUE_WINDOW, "Root/BG/btnRE", eng::Time::time() + BUTTON_SECONDS);
+}
+
+// The play's figures while it is still the current level (the win window moves the level on).
+void AutoPlayer::Observe() {
+    const LevelInfo* info = LevelMgr::Instance().levelInfo.get();
+    if (!info || info->CurLevel() != level_) return;
+    seen_.totalArrows = info->levelData ? info->levelData->LockCount : 0;
+    seen_.arrows = std::max(0, seen_.totalArrows - std::max(0, info->TotalLockCount));
+    if (const GameInfo* g = GameMgr::Instance().info.get()) {
+        seen_.hp = g->hpInfo.curHP();
+        seen_.maxHp = g->hpInfo.curMax;
     }
 }
 
@@ -227,14 +410,11 @@ void AutoPlayer::Finish(int level, bool won) {
     r.level = level;
     r.won = won;
     r.seconds = eng::Time::time() - levelStart_;
-    if (const LevelInfo* info = LevelMgr::Instance().levelInfo.get()) {
-        r.totalArrows = info->levelData ? info->levelData->LockCount : 0;
-        r.arrows = std::max(0, r.totalArrows - std::max(0, info->TotalLockCount));
-    }
-    if (const GameInfo* g = GameMgr::Instance().info.get()) {
-        r.hp = g->hpInfo.curHP();
-        r.maxHp = g->hpInfo.curMax;
-    }
+    Observe();
+    r.arrows = seen_.arrows;
+    r.totalArrows = seen_.totalArrows;
+    r.hp = seen_.hp;
+    r.maxHp = seen_.maxHp;
     r.revives = revives_;
     results_.push_back(r);
     std::fprintf(out_, "LEVEL %d %s seconds=%.1f arrows=%d/%d hp=%d/%d revives=%d\n", r.level, won ? "WON" : "LOST",
@@ -242,6 +422,7 @@ void AutoPlayer::Finish(int level, bool won) {
     std::fflush(out_);
     if (levels_ > 0 && static_cast<int>(results_.size()) >= levels_) {
         done_ = true;
+        doneAt_ = eng::Time::time();
         PrintSummary();
     }
 }

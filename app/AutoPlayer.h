@@ -1,20 +1,26 @@
-// The built-in player: taps the free crate whose colour the enemies need soonest, never taps into a
-// full row of slots, revives once per level when a rewarded advertisement is ready, replays a lost
-// level and walks on through the win window. One line per finished level, a summary at the end.
+// The built-in player: follows the tutorial's hand, taps the free crate whose colour the enemies need
+// soonest, never taps into a full row of slots, revives once per level when a rewarded advertisement
+// is ready, replays a lost level, walks on through the win window and, between levels, visits the
+// city to collect full bars and buy what it can afford, all by taps on the screens like a finger.
+// One line per finished level, a summary at the end.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "app/LevelFlow.h"
+#include "frame/bus/Payload.h"
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
 
 class BoxView;
+namespace eng {
+class BoxCollider;
+}
 
 namespace app {
 
@@ -48,10 +54,15 @@ public:
     static constexpr int LOOKAHEAD = 20;
     static constexpr int REVIVES_PER_LEVEL = 1;
     static constexpr double BUTTON_SECONDS = 1.0;  // the time to press a window's button
+    static constexpr double START_SECONDS = 0.5;   // a look at the main screen before pressing start
+    static constexpr double REVIVE_SECONDS = 40.0;  // an advertisement still not paid by then failed
+    static constexpr double CITY_SECONDS = 30.0;    // a city visit that gets nowhere by then goes back
 
     // levels: stop after this many finished levels (won or lost); -1: play on.
-    AutoPlayer(LevelFlow& flow, int levels, std::FILE* out = stdout);
+    explicit AutoPlayer(int levels, std::FILE* out = stdout);
     ~AutoPlayer() override;
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
 
     bool PollEvents(eng::Engine& engine) override;
 
@@ -69,19 +80,41 @@ public:
     static std::optional<std::size_t> ChooseCrate(const std::vector<int>& demand, const std::vector<int>& freeColours);
     // A screen point (origin bottom-left) where a tap lands on the crate itself, if any.
     static std::optional<eng::Vec2> TapPoint(const BoxView& box);
+    // A screen point (origin bottom-left) where a ray of the main camera on `layers` meets `col` first.
+    static std::optional<eng::Vec2> TapPoint(const eng::BoxCollider& col, std::uint32_t layers, float distance,
+                                             bool triggers);
 
 private:
+    void OnEnterGame(const Payload&);
+    void OnShowLevelInit(const Payload&);
     void OnStarted(int level);
     void OnWin(int level);
     void OnFallen(int level);
     void Finish(int level, bool won);
     void TryTap();
+    void WatchRevive();
+    void Observe();
+    // Between levels: a city visit when a bar is full or the next facility affordable.
+    bool WantsCity() const;
+    // One step of a city visit: the tutorial's hand, full bars, the next purchase, then back.
+    void CityStep();
+    // Where the tutorial's hand points, when it shows.
+    static std::optional<eng::Vec2> HandPoint();
+    bool TapPurchase();
+    bool TapUnlockSign();
+    bool TapFullBar();
+    // A touch at a screen point (origin bottom-left), lifted in the next frame.
+    void Touch(eng::Vec2 at);
+    // A press on a window's control, released in the next frame; false when it is not on screen.
+    bool Press(const char* window, const char* control);
+    // No control: the win window's way on, chosen when pressed.
+    void PressLater(const char* window, const char* control, double at);
 
-    LevelFlow& flow_;
     int levels_;
     std::FILE* out_;
     std::vector<AutoPlayResult> results_;
     bool done_ = false;
+    double doneAt_ = 0.0;
     bool summaryPrinted_ = false;
 
     bool inPlay_ = false;
@@ -93,9 +126,20 @@ private:
     double lastTap_ = -1e9;
     bool releasePending_ = false;
     eng::Vec2 releaseAt_{0.f};
-    // A window button to press at this time: next level or replay.
-    enum class Button { None, Next, Replay } button_ = Button::None;
+    double reviveAt_ = 0.0;
+    AutoPlayResult seen_;
+    // Told in the frame's input step, never from inside the game's own calls.
+    bool startPending_ = false, winPending_ = false, fallPending_ = false;
+    bool booted_ = false;
+    double bootTime_ = 0.0;
+    // A window button to press at this time.
+    const char* buttonWindow_ = nullptr;
+    const char* buttonControl_ = nullptr;
     double buttonAt_ = 0.0;
+    // The city: when this visit began (the window seen open), and whether this break had one.
+    double cityAt_ = -1.0;
+    double lastCityTap_ = -1e9;
+    bool cityVisited_ = false;
 };
 
 }  // namespace app

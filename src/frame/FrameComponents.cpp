@@ -1,19 +1,17 @@
 #include "frame/FrameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "frame/AnimEventMgr.h"
-#include "frame/AutoRecycleFX.h"
+#include "frame/sound/AnimEventMgr.h"
+#include "frame/pool/AutoRecycleFX.h"
 #include "frame/CoDelegator.h"
-#include "frame/Launch.h"
+#include "frame/boot/Launch.h"
 #include "frame/LookAtCamera.h"
-#include "frame/SilentAudioSource.h"
-#include "frame/SoundMgr.h"
+#include "frame/sound/SoundMgr.h"
 
 void RegisterFrameComponents() {
     eng::ComponentRegistry::Register<Launch>("Launch");
     eng::ComponentRegistry::Register<CoDelegator>("CoDelegator");
     eng::ComponentRegistry::Register<SoundMgr>("SoundMgr");
-    eng::ComponentRegistry::Register<SilentAudioSource>("SilentAudioSource");
     eng::ComponentRegistry::Register<AutoRecycleFX>("AutoRecycleFX");
     eng::ComponentRegistry::Register<AnimEventMgr>("AnimEventMgr");
     eng::ComponentRegistry::Register<LookAtCamera>("LookAtCamera");

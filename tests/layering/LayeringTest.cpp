@@ -33,13 +33,15 @@ const std::vector<Library> LIBRARIES = {
     {"engine/physics", "eng_physics", {"eng_core"}},
     {"engine/render", "eng_render", {"eng_core", "eng_anim", "eng_platform"}},
     {"engine/ui", "eng_ui", {"eng_core", "eng_render", "eng_physics"}},
-    {"src/frame", "qk_frame", {"eng_core"}},
+    {"engine/audio", "eng_audio", {"eng_core"}},
+    {"src/frame", "qk_frame", {"eng_core", "eng_audio"}},
     {"src/data", "qk_data", {"eng_core", "eng_storage", "qk_frame"}},
     {"src/publisher_kit", "qk_kit", {"eng_core", "eng_ui", "qk_frame", "qk_data"}},
     {"src/battle", "qk_battle", {"qk_frame", "qk_data", "eng_anim", "eng_physics", "eng_render"}},
-    {"src/puzzle", "qk_puzzle", {"qk_frame", "qk_data", "qk_battle", "qk_kit"}},
-    {"src/city", "qk_city", {"qk_frame", "qk_data", "qk_kit", "qk_ui"}},
-    {"src/ui", "qk_ui", {"qk_frame", "qk_data", "eng_ui"}},
+    {"src/puzzle", "qk_puzzle", {"qk_frame", "qk_data", "qk_battle", "qk_ui", "qk_kit"}},
+    {"src/city", "qk_city",
+     {"qk_frame", "qk_data", "qk_kit", "qk_battle", "qk_ui", "eng_ui", "eng_render", "eng_anim", "eng_physics"}},
+    {"src/ui", "qk_ui", {"qk_frame", "qk_data", "qk_battle", "eng_ui", "eng_anim"}},
     {"src/camera", "qk_camera", {"qk_frame", "qk_data", "qk_battle", "eng_physics", "eng_ui"}},
     {"src/game", "qk_game",
      {"qk_camera", "qk_city", "qk_ui", "qk_kit", "qk_puzzle", "qk_battle", "qk_data", "qk_frame", "eng_ui", "eng_render", "eng_anim",
@@ -174,11 +176,11 @@ TEST(IncludeLines, OnlyRealDirectivesCount) {
 TEST(IncludeLines, HeadersResolveToTheFolderTheCompilerWouldUse) {
     const fs::path battle = ROOT / "src" / "battle" / "Any.cpp", frame = ROOT / "src" / "frame" / "Any.cpp";
     const std::tuple<fs::path, Include, std::string> cases[] = {
-        {battle, {"frame/Send.h", true}, "src/frame"},         // through the src include root
+        {battle, {"frame/EMath.h", true}, "src/frame"},         // through the src include root
         {battle, {"engine/core/Log.h", true}, "engine/core"},  // through the project root
-        {battle, {"frame/Send.h", false}, "src/frame"},        // angle brackets search the roots too
-        {frame, {"Send.h", true}, "src/frame"},                // beside the includer
-        {battle, {"../frame/Send.h", true}, "src/frame"},      // a relative climb lands in the other library
+        {battle, {"frame/EMath.h", false}, "src/frame"},        // angle brackets search the roots too
+        {frame, {"EMath.h", true}, "src/frame"},                // beside the includer
+        {battle, {"../frame/EMath.h", true}, "src/frame"},      // a relative climb lands in the other library
     };
     for (const auto& [includer, inc, folder] : cases) {
         const std::optional<fs::path> p = Resolve(includer, inc);
@@ -186,7 +188,7 @@ TEST(IncludeLines, HeadersResolveToTheFolderTheCompilerWouldUse) {
         EXPECT_EQ(FolderOf(*p), folder) << inc.path;
     }
     EXPECT_FALSE(Resolve(battle, {"vector", false}).has_value());
-    EXPECT_FALSE(Resolve(frame, {"Send.h", false}).has_value()) << "angle brackets never look beside the file";
+    EXPECT_FALSE(Resolve(frame, {"EMath.h", false}).has_value()) << "angle brackets never look beside the file";
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
-#include "frame/ObjectPool.h"
-#include "frame/Send.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/bus/Send.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 
 void ArrowProxy::Awake() {
     trail = gameObject()->GetComponentInChildren<eng::Trail>(true);
@@ -46,7 +48,10 @@ void ArrowProxy::MoveToEnemy(EnemyProxy* target) {
 void ArrowProxy::Land() {
     if (trail) trail->gameObject()->SetActive(false);
     if (useFul) {
-        if (EnemyProxy* target = targetEnemy.Get()) target->Damage();
+        if (EnemyProxy* target = targetEnemy.Get()) {
+            SoundMgr::Instance().PlaySound(Sounds::ARROW_HIT);
+            target->Damage();
+        }
         useFul = false;
     }
     Recycle();

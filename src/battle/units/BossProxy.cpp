@@ -9,7 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderComponents.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 
 void BossProxy::Awake() {
     if (eng::Transform* bar = transform().Find("MBlood")) {
@@ -109,6 +111,7 @@ void BossProxy::Damage() {
 }
 
 void BossProxy::Dead() {
+    SoundMgr::Instance().PlaySound(Sounds::ENEMY_DEATH);
     if (navAgent) navAgent->SetEnabled(false);
     state = EnemyState::Dead;
     if (hpGO) hpGO->SetActive(false);

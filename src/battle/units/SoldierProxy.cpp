@@ -15,7 +15,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderComponents.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 
 namespace {
 template <class T>
@@ -114,6 +116,7 @@ std::vector<EnemyProxy*> SoldierProxy::GetCanShootTarget(int c, bool canShootOut
 }
 
 void SoldierProxy::Damage() {
+    SoundMgr::Instance().PlaySound(Sounds::ENEMY_DEATH);
     if (navAgent) navAgent->SetEnabled(false);
     state = EnemyState::Dead;
     if (animator) animator->SetEnabled(false);

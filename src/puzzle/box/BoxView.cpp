@@ -11,14 +11,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ScenePointer.h"
 #include "engine/render/RenderComponents.h"
-#include "frame/ObjectPool.h"
-#include "frame/Send.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/bus/Send.h"
 #include "puzzle/box/ItemFlyProxy.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/pile/BoxPile.h"
 #include "puzzle/pile/BoxRowLayer.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 
 namespace {
 
@@ -183,6 +185,7 @@ void BoxView::OnClick() {
     if (boxLayer) boxLayer->RemoveBox(this);
     isUsed = true;
     targetArchery = slot;
+    SoundMgr::Instance().PlaySound(Sounds::CRATE_TAP);
     Send::SendMsg(SendType::SetArcheryColor,
                   {MsgValue(slot), MsgValue(static_cast<int>(data_.ProductType)), MsgValue(ArrowCountOf(data_))});
 
@@ -203,6 +206,7 @@ void BoxView::OnArrive(int slot) {
         eng::tween::Kill(*coverTr);
         eng::tween::LocalRotate(*coverTr, eng::Vec3(0.f, 0.f, 90.f), 0.1f).SetTarget(coverTr);
     }
+    SoundMgr::Instance().PlaySound(Sounds::CRATE_LAND);
     Send::SendMsg(SendType::StartShoot, {MsgValue(slot)});
 }
 

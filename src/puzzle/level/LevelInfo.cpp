@@ -7,7 +7,7 @@
 #include "data/tables/RefBox.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "puzzle/level/LevelProgressEvents.h"
 
 namespace {

@@ -9,8 +9,9 @@
 #include "battle/archers/TargetFinder.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
+#include "puzzle/view/LevelSounds.h"
 
 namespace eng {
 class Transform;
@@ -97,5 +98,6 @@ private:
     void OnRefreshEnemyEnter(const Payload& p) {}
 
     TargetOverride targetOverride_;
+    LevelSounds sounds_;
     bool msgUp_ = false;
 };
