@@ -52,11 +52,16 @@ Script commands (--script FILE; '#' starts a comment; times are scaled game seco
   tap X Y                 press and release at a screen point (pixels, origin bottom-left)
   tap NAME                press and release on a scene object (root path "A/B" or object name),
                           at its screen point through the main camera
+  tap-ui WINDOW PATH      press and release on a control of an open window, by the window's class
+                          and the control's child path (MainWindow Root/Bottom/btnStart)
   drag X1 Y1 X2 Y2 S      one finger from the first point to the second over S seconds, then lifted
   wheel N                 turn the zoom wheel by N (positive zooms in)
+  back                    press the back action (Esc): the quit window during a level, else
+                          closes the top dialog
   dump                    print the STATE {json} line now
   quit                    end the run
-A bad line stops with "script:LINE: message" and exit code 2; so does a tap that cannot be made.
+A bad line stops with "script:LINE: message" and exit code 2; so does a tap that cannot be made
+(no such object; a window not open; a control missing, hidden or not interactable).
 )";
 }
 

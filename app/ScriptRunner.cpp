@@ -11,6 +11,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/BackKey.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerTarget.h"
+#include "ui/UiControlLocator.h"
+#include "ui/WindowMgr.h"
 
 namespace app {
 namespace {
@@ -78,6 +84,11 @@ ScriptParse ParseScript(const std::string& text) {
             } else {
                 return fail("tap takes X Y (screen pixels, origin bottom-left) or an object name");
             }
+        } else if (verb == "tap-ui") {
+            if (w.size() != 3) return fail("tap-ui takes a window class and a control path (MainWindow Root/Bottom/btnStart)");
+            c.kind = ScriptCommand::Kind::TapUi;
+            c.name = w[1];
+            c.path = w[2];
         } else if (verb == "drag") {
             float v[5] = {};
             bool ok = w.size() == 6;
@@ -90,11 +101,13 @@ ScriptParse ParseScript(const std::string& text) {
         } else if (verb == "wheel") {
             if (w.size() != 2 || !Number(w[1], c.delta) || !std::isfinite(c.delta)) return fail("wheel takes one number");
             c.kind = ScriptCommand::Kind::Wheel;
-        } else if (verb == "dump" || verb == "quit") {
+        } else if (verb == "back" || verb == "dump" || verb == "quit") {
             if (w.size() != 1) return fail(verb + " takes nothing");
-            c.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Quit;
+            c.kind = verb == "back" ? ScriptCommand::Kind::Back
+                     : verb == "dump" ? ScriptCommand::Kind::Dump
+                                      : ScriptCommand::Kind::Quit;
         } else {
-            return fail("unknown command '" + verb + "' (wait, frames, tap, drag, wheel, dump, quit)");
+            return fail("unknown command '" + verb + "' (wait, frames, tap, tap-ui, drag, wheel, back, dump, quit)");
         }
         out.commands.push_back(std::move(c));
     }
@@ -128,6 +141,41 @@ bool ScriptRunner::ScreenPointOf(const std::string& name, eng::Vec2& point, std:
         return false;
     }
     point = eng::Vec2(s.x, s.y);
+    return true;
+}
+
+bool ScriptRunner::ControlPointOf(const std::string& window, const std::string& path, eng::Vec2& point,
+                                  std::string& why) {
+    WindowMgr& windows = WindowMgr::Instance();
+    BaseWindow* w = windows.IsOpen(window) ? windows.GetWindow(window) : nullptr;
+    if (!w) {
+        why = "window '" + window + "' is not open";
+        return false;
+    }
+    eng::Transform* t = w->transform().Find(path);
+    if (!t) {
+        why = "'" + window + "' has no control '" + path + "'";
+        return false;
+    }
+    if (!t->gameObject()->activeInHierarchy()) {
+        why = "'" + window + " " + path + "' is hidden";
+        return false;
+    }
+    // A press that the control would ignore is a fault in the script, not a quiet no-op.
+    const eng::Button* button = t->gameObject()->GetComponent<eng::Button>();
+    const eng::EventTrigger* trigger = t->gameObject()->GetComponent<eng::EventTrigger>();
+    const bool pressable = button ? button->enabled() && button->IsInteractable()
+                                  : trigger && trigger->enabled() && eng::CanvasGroup::Interactable(*t);
+    if (!pressable) {
+        why = "'" + window + " " + path + "' cannot be pressed";
+        return false;
+    }
+    const std::optional<eng::Vec2> topLeft = UiControlCentre(window, path);
+    if (!topLeft) {
+        why = "'" + window + " " + path + "' is not on the screen";
+        return false;
+    }
+    point = eng::Vec2(topLeft->x, eng::Input::screenSize().y - topLeft->y);
     return true;
 }
 
@@ -166,10 +214,14 @@ bool ScriptRunner::Step() {
                 waiting_ = false;
                 break;
             case ScriptCommand::Kind::TapPoint:
-            case ScriptCommand::Kind::TapName: {
+            case ScriptCommand::Kind::TapName:
+            case ScriptCommand::Kind::TapUi: {
                 eng::Vec2 p = c.point;
                 std::string why;
-                if (c.kind == ScriptCommand::Kind::TapName && !ScreenPointOf(c.name, p, why)) {
+                const bool found = c.kind == ScriptCommand::Kind::TapPoint ? true
+                                   : c.kind == ScriptCommand::Kind::TapName ? ScreenPointOf(c.name, p, why)
+                                                                            : ControlPointOf(c.name, c.path, p, why);
+                if (!found) {
                     error_ = At(c.line, why);
                     return false;
                 }
@@ -197,6 +249,7 @@ bool ScriptRunner::Step() {
                 return true;
             }
             case ScriptCommand::Kind::Wheel: eng::Input::QueueWheel(c.delta); break;
+            case ScriptCommand::Kind::Back: eng::BackKey::Press(); break;
             case ScriptCommand::Kind::Dump:
                 if (dump_) {
                     std::fputs((dump_() + "\n").c_str(), stdout);

@@ -6,14 +6,18 @@
 //   tap X Y         press and release at a screen point (pixels, origin bottom-left)
 //   tap NAME        press and release on the named scene object ("Game/Box" path from a root, or
 //                   the first active object of that name), at its screen point through the main camera
+//   tap-ui WINDOW PATH  press and release on a control of an open window, by the window's class
+//                   and the control's child path ("MainWindow Root/Bottom/btnStart")
 //   drag X1 Y1 X2 Y2 S   one finger pressed at the first point, moved evenly to the second over S
 //                   scaled seconds, lifted there
 //   wheel N         turn the zoom wheel by N (positive zooms in)
+//   back            press the device's back action (Esc on a desktop)
 //   dump            print the STATE line now
 //   quit            end the run (exit 0)
 //
 // The run ends after the last command. A bad line stops before the run with "script:LINE: message";
-// a tap that cannot be made (no such object, no camera, off screen) stops the run the same way.
+// a tap that cannot be made (no such object, no camera, off screen; a window not open, a control
+// missing, hidden or not interactable) stops the run the same way.
 #pragma once
 
 #include <functional>
@@ -27,7 +31,7 @@
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, TapPoint, TapName, Drag, Wheel, Dump, Quit };
+    enum class Kind { Wait, Frames, TapPoint, TapName, TapUi, Drag, Wheel, Back, Dump, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0.0;
@@ -36,6 +40,7 @@ struct ScriptCommand {
     eng::Vec2 to{0.f};  // where a drag ends
     float delta = 0.f;  // wheel turn
     std::string name;
+    std::string path;  // a tap-ui control's child path in the window `name`
 };
 
 struct ScriptParse {
@@ -58,6 +63,8 @@ public:
 
     // The screen point of a named object through the main camera, or why there is none.
     static bool ScreenPointOf(const std::string& name, eng::Vec2& point, std::string& why);
+    // The screen point (origin bottom-left) of a window's control a finger can press, or why there is none.
+    static bool ControlPointOf(const std::string& window, const std::string& path, eng::Vec2& point, std::string& why);
 
 private:
     // Runs commands until one has to wait for later frames; false when the run should end.

@@ -18,9 +18,12 @@
 #include "puzzle/box/BoxView.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
+#include "puzzle/skills/SkillMgr.h"
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "engine/ui/Text.h"
 #include "ui/WindowMgr.h"
+#include "ui/windows/QvMsgTipWindow.h"
 
 namespace app {
 eng::OrderedJson StateSnapshot() {
@@ -30,6 +33,9 @@ eng::OrderedJson StateSnapshot() {
     s["battleState"] = EnumToString(BattleMgr::Instance().state);
     s["gameState"] = EnumToString(GameStateMgr::Instance().curState);
     s["openWindows"] = WindowMgr::Instance().openList;
+    // Asked only when open: asking makes the window.
+    if (WindowMgr::Instance().IsOpen(QvMsgTipWindow::CLASS_NAME))
+        if (const QvMsgTipWindow* tip = QvMsgTipWindow::Instance(); tip && tip->txtTitle) s["tip"] = tip->txtTitle->text();
     // A headless run prepares only the frames it reports.
     if (eng::RenderSystem* render = eng::RenderSystem::Current(); render && render->PreparesOnDemand()) render->PrepareNow();
     if (auto stats = eng::RenderSystem::LastFrameStats()) {
@@ -48,6 +54,12 @@ eng::OrderedJson StateSnapshot() {
     if (const LevelInfo* level = levels.levelInfo.get()) {
         s["lockCount"] = level->levelData ? level->levelData->LockCount : 0;
         s["totalLockCount"] = level->TotalLockCount;
+        // The level's demand order, which a replay keeps and the next level computes anew.
+        if (level->levelData) {
+            eng::OrderedJson demand = eng::OrderedJson::array();
+            for (ProductType c : level->levelData->productTypeList) demand.push_back(static_cast<int>(c));
+            s["demand"] = std::move(demand);
+        }
     }
     if (const GameInfo* info = GameMgr::Instance().info.get()) {
         eng::OrderedJson slots = eng::OrderedJson::array();
@@ -82,6 +94,11 @@ eng::OrderedJson StateSnapshot() {
                      {"createOver", view->boxPile.createOver},
                      {"freeAt", std::move(freeAt)}};
     }
+    // The battle skills: unlocked by levels won, uses refilled by watched ads.
+    eng::OrderedJson skills = eng::OrderedJson::array();
+    for (const SkillInfo& skill : SkillMgr::Instance().infoList)
+        skills.push_back({{"type", EnumToString(skill.Type())}, {"unlocked", skill.IsUnlock()}, {"left", skill.LeftCount()}});
+    s["skills"] = std::move(skills);
     s["currency"] = {{"gold", CurrencyMgr::Instance().Gold()}, {"diamond", CurrencyMgr::Instance().Diamond()}};
     if (const FactoryInfo* city = FactoryMgr::Instance().info.get()) {
         eng::OrderedJson facilities = eng::OrderedJson::array();

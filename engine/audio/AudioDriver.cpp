@@ -14,4 +14,9 @@ void AudioDriver::SetMuted(AudioBus bus, bool muted) {
     ApplyVolume(bus, EffectiveVolume(bus));
 }
 
+float AudioDriver::ClampPitch(float pitch) {
+    // A NaN from a bad caller plays the clip as it is.
+    return pitch == pitch ? std::clamp(pitch, MIN_PITCH, MAX_PITCH) : 1.f;
+}
+
 }  // namespace eng

@@ -20,7 +20,11 @@ public:
     // Replaces whatever music plays; a null clip only stops it.
     virtual void PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop) = 0;
     virtual void StopMusic() = 0;
-    virtual void PlaySound(std::shared_ptr<const AudioClip> clip) = 0;
+    // Pitch 1 is the clip as recorded; the playback rate, clamped to [MIN_PITCH, MAX_PITCH].
+    virtual void PlaySound(std::shared_ptr<const AudioClip> clip, float pitch = 1.f) = 0;
+    static constexpr float MIN_PITCH = 0.5f;
+    static constexpr float MAX_PITCH = 2.f;
+    static float ClampPitch(float pitch);
 
     // 0 to 1; the mute keeps the volume to come back to.
     void SetVolume(AudioBus bus, float volume);

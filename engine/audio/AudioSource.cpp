@@ -18,8 +18,8 @@ void AudioSource::Play() {
     else Audio::Driver().PlaySound(clip_);
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip) {
-    if (clip) Audio::Driver().PlaySound(std::move(clip));
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float pitch) {
+    if (clip) Audio::Driver().PlaySound(std::move(clip), pitch);
 }
 
 void AudioSource::Stop() {

@@ -22,7 +22,7 @@ public:
     const AudioClip* clip() const { return clip_.get(); }
     // The clip from its start.
     void Play();
-    void PlayOneShot(std::shared_ptr<const AudioClip> clip);
+    void PlayOneShot(std::shared_ptr<const AudioClip> clip, float pitch = 1.f);
     void Stop();
     // A source speaks for its whole bus: the game keeps one per bus.
     void SetVolume(float volume);

@@ -1,3 +1,4 @@
+#include "battle/feel/HitFlash.h"
 #include "battle/BattleComponents.h"
 
 #include "battle/archers/ArcheryProxy.h"
@@ -14,6 +15,7 @@
 
 void RegisterBattleComponents() {
     eng::ComponentRegistry::Register<FormationProxy>("FormationProxy");
+    eng::ComponentRegistry::Register<FloatNumber>("FloatNumber");
     eng::ComponentRegistry::Register<BossFormationProxy>("BossFormationProxy");
     eng::ComponentRegistry::Register<SiegeFormationProxy>("SiegeFormationProxy");
     eng::ComponentRegistry::Register<SoldierProxy>("SoldierProxy");

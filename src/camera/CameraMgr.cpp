@@ -1,5 +1,7 @@
 #include "camera/CameraMgr.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/BattleMgr.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Physics.h"
@@ -65,7 +68,8 @@ void CameraMgr::Clear() { ClearMsg(); }
     X(CameraToBattle)         \
     X(StartBattle)            \
     X(EnableCameraCtrl)       \
-    X(CameraToLastLockFloor)
+    X(CameraToLastLockFloor)  \
+    X(MinusHP)
 
 void CameraMgr::InitMsg() {
     ClearMsg();  // a second Init must not double the handlers
@@ -171,7 +175,38 @@ void CameraMgr::StopGlide() {
     if (trans) eng::tween::Kill(*trans);
 }
 
+void CameraMgr::MinusHP(const Payload&) { shake.Kick(ScreenShake::CASTLE_HIT_PIXELS, ScreenShake::CASTLE_HIT_SECONDS); }
+
+void CameraMgr::LateUpdate() {
+    RemoveShake();
+    ApplyShake();
+}
+
+void CameraMgr::ApplyShake() {
+    const eng::Vec2 px = shake.Tick(eng::Time::deltaTime());
+    eng::Camera* camera = eng::Camera::main();
+    const float screenHeight = eng::Input::screenSize().y;
+    if ((px.x == 0.f && px.y == 0.f) || !camera || camera->orthographic || screenHeight <= 0.f) return;
+    eng::Transform& t = camera->transform();
+    // Pixels become world units on the ground the camera looks at (or 10 units ahead, looking up).
+    const eng::Vec3 forward = t.forward();
+    const float depth = forward.y < -0.05f ? std::min(50.f, t.position().y / -forward.y) : 10.f;
+    const float unitsPerPixel = 2.f * depth * std::tan(glm::radians(camera->fieldOfView) * 0.5f) / screenHeight;
+    shakeDelta_ = (t.right() * px.x + t.up() * px.y) * unitsPerPixel;
+    t.SetPosition(t.position() + shakeDelta_);
+    shaken_ = camera;
+    shakenAt_ = t.position();
+}
+
+void CameraMgr::RemoveShake() {
+    // A camera moved since (a jump, a glide's step) keeps its new place.
+    if (eng::Camera* c = shaken_.Get(); c && c->transform().position() == shakenAt_)
+        c->transform().SetPosition(shakenAt_ - shakeDelta_);
+    shaken_ = {};
+}
+
 void CameraMgr::Update() {
+    RemoveShake();
     if (BattleMgr::Instance().state == BattleState::Build) TapCheck();
     if (m_camera && cameraCtrl && cameraCtrl->OpenCameraUpdate) CheckFloorVisibility();
 }

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "camera/CameraLinks.h"
+#include "camera/ScreenShake.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "frame/bus/Payload.h"
 #include "frame/SingletonMonoBehavior.h"
 
@@ -42,6 +44,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // The shake goes on after everything has moved the camera, and comes off before the next frame does.
+    void LateUpdate() override;
     // Handlers must not outlive the object they are bound to.
     void OnDestroy() override { ClearMsg(); }
 
@@ -67,8 +71,13 @@ public:
     bool isDown = false;
     eng::Vec2 downPos{0.f};
     eng::Vec2 curPos{0.f};
+    ScreenShake shake;
 
 private:
+    void MinusHP(const Payload& p);
+    void ApplyShake();
+    void RemoveShake();
+
     void CameraToMain(const Payload& p);
     void ExitCastle(const Payload& p);
     void CameraToIdle(const Payload& p);
@@ -85,4 +94,9 @@ private:
     void TapCheck();
     void CheckFloorVisibility();
     int OpenWindows() const;
+
+    // What the last shake moved, so that exactly that comes off again.
+    eng::Ref<eng::Camera> shaken_;
+    eng::Vec3 shakeDelta_{0.f};
+    eng::Vec3 shakenAt_{0.f};
 };

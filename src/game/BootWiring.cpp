@@ -12,6 +12,7 @@
 #include "city/economy/GradeMgr.h"
 #include "city/economy/ScoreMgr.h"
 #include "city/economy/SettingsMgr.h"
+#include "frame/Effects.h"
 #include "city/CityHooks.h"
 #include "city/factory/FactoryMgr.h"
 #include "city/view/FactoryViewMgr.h"
@@ -64,6 +65,7 @@ void WireScreens() {
     };
     hooks.successReward = [] { return FactoryMgr::Instance().GetSuccessReward(); };
     hooks.cityCanTip = [] { return FactoryMgr::Instance().CheckCanTip(); };
+    hooks.setEffectsReduced = [](bool reduced) { SettingsMgr::Instance().SetEffectsReduced(reduced); };
     ADHelper::Instance().showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
     CityHooks::showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
 }
@@ -71,6 +73,7 @@ void WireScreens() {
 
 namespace {
 constexpr std::uintptr_t MUSIC_SWITCH_TAG = 1;
+constexpr std::uintptr_t EFFECTS_SWITCH_TAG = 2;
 
 // The stored music switch reaches the music channel at start and whenever the player flips it; the
 // music starts with it, so a switch that is off never lets a note through.
@@ -83,6 +86,14 @@ void StartMusic() {
         if (SoundMgr* s = SoundMgr::Existing()) s->ApplyMusicSwitch(open);
     });
     sound.PlayMusic(Sounds::MUSIC);
+}
+
+// Shakes and flashes read the switch where they happen; it follows the stored value and its changes.
+void ApplyEffectsSwitch() {
+    SettingsMgr& settings = SettingsMgr::Instance();
+    Effects::SetReduced(settings.EffectsReduced());
+    settings.onEffectsChange.Remove(&settings, EFFECTS_SWITCH_TAG);
+    settings.onEffectsChange.Add(&settings, EFFECTS_SWITCH_TAG, [](bool reduced) { Effects::SetReduced(reduced); });
 }
 }  // namespace
 
@@ -104,6 +115,7 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::SettingsMgr] = [] {
         SettingsMgr::Instance().Init();
         StartMusic();
+        ApplyEffectsSwitch();
     };
     boot[BootStep::ADHelper] = [] {
         ADHelper::Instance().Init();

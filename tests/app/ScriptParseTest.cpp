@@ -20,9 +20,11 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLine) {
         "  dump\n"
         "quit\n"
         "drag 10 20 300.5 40 1.25\n"
-        "wheel -0.5\n");
+        "wheel -0.5\n"
+        "tap-ui ContinueWindow Root/BG/btnAds\n"
+        "back\n");
     ASSERT_EQ(p.error, "");
-    ASSERT_EQ(p.commands.size(), 8u);
+    ASSERT_EQ(p.commands.size(), 10u);
     const auto& c = p.commands;
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
@@ -44,6 +46,11 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLine) {
     EXPECT_DOUBLE_EQ(c[6].seconds, 1.25);
     EXPECT_EQ(c[7].kind, Kind::Wheel);
     EXPECT_FLOAT_EQ(c[7].delta, -0.5f);
+    EXPECT_EQ(c[8].kind, Kind::TapUi);
+    EXPECT_EQ(c[8].name, "ContinueWindow");
+    EXPECT_EQ(c[8].path, "Root/BG/btnAds");
+    EXPECT_EQ(c[8].line, 11);
+    EXPECT_EQ(c[9].kind, Kind::Back);
 }
 
 TEST(ScriptParse, EmptyOrCommentOnlyScriptHasNoCommands) {
@@ -72,13 +79,16 @@ TEST(ScriptParse, BadLineNamesItsLineAndKeepsNoCommands) {
         {"tap a b c", "script:1: tap takes X Y (screen pixels, origin bottom-left) or an object name"},
         {"dump now", "script:1: dump takes nothing"},
         {"quit 0", "script:1: quit takes nothing"},
+        {"back twice", "script:1: back takes nothing"},
         {"drag 1 2 3 4", "script:1: drag takes X1 Y1 X2 Y2 (screen pixels, origin bottom-left) and seconds, all >= 0"},
         {"drag 1 2 -3 4 1", "script:1: drag takes X1 Y1 X2 Y2 (screen pixels, origin bottom-left) and seconds, all >= 0"},
         {"drag 1 2 3 4 inf", "script:1: drag takes X1 Y1 X2 Y2 (screen pixels, origin bottom-left) and seconds, all >= 0"},
         {"wheel", "script:1: wheel takes one number"},
+        {"tap-ui MainWindow", "script:1: tap-ui takes a window class and a control path (MainWindow Root/Bottom/btnStart)"},
+        {"tap-ui MainWindow Root btnStart", "script:1: tap-ui takes a window class and a control path (MainWindow Root/Bottom/btnStart)"},
         {"wheel up", "script:1: wheel takes one number"},
-        {"jump 3", "script:1: unknown command 'jump' (wait, frames, tap, drag, wheel, dump, quit)"},
-        {"Wait 1", "script:1: unknown command 'Wait' (wait, frames, tap, drag, wheel, dump, quit)"},
+        {"jump 3", "script:1: unknown command 'jump' (wait, frames, tap, tap-ui, drag, wheel, back, dump, quit)"},
+        {"Wait 1", "script:1: unknown command 'Wait' (wait, frames, tap, tap-ui, drag, wheel, back, dump, quit)"},
         // Counted lines include blanks and comments; good lines before a bad one are dropped too.
         {"wait 1\n\n# note\nframes x\nquit", "script:4: frames takes one whole number >= 0"},
     };

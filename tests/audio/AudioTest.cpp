@@ -2,7 +2,9 @@
 // fall-back to it when no sound device opens.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -148,6 +150,23 @@ TEST_F(AudioTest, NullDriverRecordsClipBusTimeAndVolume) {
     EXPECT_EQ(Recorder().Music(), bgm.get());
 }
 
+TEST_F(AudioTest, OneShotsCarryTheirPitchClampedToThePlayableRange) {
+    res.Write("Sound/hit.wav", Text(Wav({})));
+    auto hit = eng::Audio::LoadClip("Sound/hit");
+    struct Case {
+        float asked, heard;
+    };
+    const Case cases[] = {{1.f, 1.f}, {0.9f, 0.9f}, {1.1f, 1.1f}, {0.1f, eng::AudioDriver::MIN_PITCH},
+                          {9.f, eng::AudioDriver::MAX_PITCH}, {std::nanf(""), 1.f}};
+    for (const Case& c : cases) eng::Audio::Driver().PlaySound(hit, c.asked);
+    eng::Engine engine;
+    engine.scene().CreateGameObject("soundGo")->AddComponent<eng::AudioSource>()->PlayOneShot(hit, 1.05f);
+    const auto& played = Recorder().Played();
+    ASSERT_EQ(played.size(), std::size(cases) + 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_FLOAT_EQ(played[i].pitch, cases[i].heard) << i;
+    EXPECT_FLOAT_EQ(played.back().pitch, 1.05f);
+}
+
 TEST_F(AudioTest, TheRecordKeepsTheNewestStarts) {
     res.Write("Sound/a.wav", Text(Wav({})));
     res.Write("Sound/b.wav", Text(Wav({})));
@@ -215,6 +234,8 @@ TEST_F(AudioTest, DeviceDriverDecodesAndPlaysOnSdlsSilentDevice) {
     ASSERT_EQ(driver.Name(), "sdl");
     driver.PlayMusic(eng::Audio::LoadClip("Sound/bgm"), true);
     for (int i = 0; i < 20; ++i) driver.PlaySound(eng::Audio::LoadClip("Sound/hit"));  // more than the mixer's channels
+    // Pitched plays resample once per step; far more steps than the cache holds only refill it.
+    for (int i = 0; i < 200; ++i) driver.PlaySound(eng::Audio::LoadClip("Sound/hit"), 0.5f + 0.01f * static_cast<float>(i));
     driver.SetMuted(eng::AudioBus::Sound, true);
     driver.StopMusic();
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 0);

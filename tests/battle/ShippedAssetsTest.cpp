@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/archers/ArrowProxy.h"
 #include "battle/formations/BossFormationProxy.h"
@@ -135,6 +136,29 @@ TEST_F(ShippedAssetsTest, UnitsCarryTheirParts) {
     ASSERT_EQ(floors->childCount(), 4);
     for (int f = 0; f < 4; ++f) EXPECT_GE(floors->GetChild(f)->childCount() - 2, 3) << "three rider points a floor";
     EXPECT_TRUE(Has(vehicle, "EnemyRoot"));
+}
+
+TEST_F(ShippedAssetsTest, EachUnitShowsOnlyTheSymbolOfItsColour) {
+    // The symbol is what a colour-blind player matches to the crates: the wrong one, or two, mislead.
+    auto shown = [](eng::Transform* root) {
+        std::vector<std::string> names;
+        for (int i = 0; i < root->childCount(); ++i)
+            if (root->GetChild(i)->gameObject()->activeSelf()) names.push_back(root->GetChild(i)->gameObject()->name());
+        return names;
+    };
+    eng::GameObject* soldier = Take("Enemy/Unit", "Soldier");
+    eng::Transform* symbols = soldier->transform().Find("mixamorig_Hips/mixamorig_Spine/Emblem/Symbols");
+    ASSERT_NE(symbols, nullptr);
+    ASSERT_EQ(symbols->childCount(), 9);
+    eng::GameObject* boss = Take("Enemy/Unit", "M1");
+    for (int c : {1, 5, 9, 2}) {
+        SCOPED_TRACE(c);
+        soldier->GetComponent<SoldierProxy>()->SetData(static_cast<ProductType>(c), nullptr, nullptr, -1);
+        EXPECT_EQ(shown(symbols), std::vector<std::string>{std::to_string(c)});
+        boss->GetComponent<BossProxy>()->SetData(c, 4, nullptr);
+        EXPECT_EQ(shown(boss->transform().Find("MBlood/B")), std::vector<std::string>{"C" + std::to_string(c)});
+        EXPECT_TRUE(Has(boss, ("MBlood/B/C" + std::to_string(c) + "/Symbol/Mark").c_str()));
+    }
 }
 
 TEST_F(ShippedAssetsTest, ItemsAndEffectsLoadCleanly) {

@@ -304,3 +304,28 @@ TEST_F(CameraMgrTest, FocusOnTheNextFloorBringsItToTheScreenCentre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraMgrTest, ACastleHitShakesTheCameraAFewPixelsThenPutsItBackExactly) {
+    CameraMgr& mgr = Boot();
+    mgr.SetGuideStart();
+    const Vec3 ground(0.f, 0.f, 4.5f);  // a point in the battle camera's view
+    const Vec3 before = mgr.m_camera->WorldToScreenPoint(ground);
+    Send::SendMsg(SendType::MinusHP, {MsgValue(3)});
+    Step();
+    const float moved = glm::length(Vec2(mgr.m_camera->WorldToScreenPoint(ground) - before));
+    EXPECT_GT(moved, 1.f);
+    EXPECT_LE(moved, ScreenShake::MAX_PIXELS * 1.5f);  // pixels on screen, near the ground it is measured on
+    Step(18);  // 0.3 s of game time: the shake is over
+    ExpectAt(mgr, *battlePoint, mgr.gameSize);
+
+    // A jump in the middle of a shake lands exactly where it was sent.
+    Send::SendMsg(SendType::MinusHP, {MsgValue(3)});
+    Step(2);
+    Send::SendMsg(SendType::CameraToMain, {});
+    Step(20);
+    ExpectAt(mgr, *mainPoint, mgr.mainSize);
+}
+
+}  // namespace

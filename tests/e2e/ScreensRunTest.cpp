@@ -22,15 +22,20 @@ protected:
 };
 
 TEST_F(ScreensRunTest, AFirstStartKeepsTheLoadingScreenThenPlaysTheFirstLevelWithoutTheMainScreen) {
-    const RunResult r = Start("--headless --quiet --seed 1 --script " + Script("s.qks", "wait 0.5\ndump\nwait 4\ndump\n"));
+    const RunResult r =
+        Start("--headless --quiet --seed 1 --script " + Script("s.qks", "wait 0.5\ndump\nwait 1\ndump\nwait 3\ndump\n"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto states = States(r.out);
-    ASSERT_EQ(states.size(), 2u) << r.out;
+    ASSERT_EQ(states.size(), 3u) << r.out;
     // The tutorial's window stands above the screens from the start, its hand hidden.
     EXPECT_EQ(Windows(states[0]), (std::vector<std::string>{"LoadingWindow", "GuideWindow"}));
     EXPECT_EQ(states[0]["gameState"], "Loading");
-    EXPECT_EQ(Windows(states[1]), (std::vector<std::string>{"GuideWindow", "BattleWindow"}));
+    // A second after the boot the level runs; the main screen never shows.
     EXPECT_EQ(states[1]["battleState"], "Battle");
+    EXPECT_FALSE(Has(Windows(states[1]), "MainWindow"));
+    EXPECT_FALSE(Has(Windows(states[1]), "LoadingWindow"));
+    EXPECT_EQ(Windows(states[2]), (std::vector<std::string>{"GuideWindow", "BattleWindow"}));
+    EXPECT_EQ(states[2]["battleState"], "Battle");
     EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
 }
 

@@ -1,5 +1,6 @@
 // Scripted runs: a bad line stops before the boot with its line number, a tap that cannot be made
-// stops the run the same way, and a tap on a free crate's screen point sends it to the first slot.
+// (an object or a window control) stops the run the same way, and a tap on a free crate's screen
+// point sends it to the first slot.
 #include "RunFixture.h"
 
 namespace {
@@ -12,7 +13,7 @@ TEST_F(ScriptRunTest, BadLinesStopWithTheirLineNumberAndExitTwo) {
         const char* script;
         const char* error;
     } cases[] = {
-        {"wait 1\nbogus 3\n", "script:2: unknown command 'bogus' (wait, frames, tap, drag, wheel, dump, quit)"},
+        {"wait 1\nbogus 3\n", "script:2: unknown command 'bogus' (wait, frames, tap, tap-ui, drag, wheel, back, dump, quit)"},
         {"# warm up\n\nwait soon\n", "script:3: wait takes one number of seconds >= 0"},
         {"wait -1\n", "script:1: wait takes one number of seconds >= 0"},
         {"frames 2.5\n", "script:1: frames takes one whole number >= 0"},
@@ -39,6 +40,27 @@ TEST_F(ScriptRunTest, MissingScriptAndMissingObjectExitTwo) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(States(r.out).size(), 1u) << r.out;
     EXPECT_EQ(Lines(r.err), (std::vector<std::string>{"script:3: no active object named 'NoSuchObject'"}));
+}
+
+TEST_F(ScriptRunTest, AWindowControlThatCannotBePressedStopsTheRunAtItsLine) {
+    FinishTutorials();  // a later start: the main screen, then the first level (no home button there)
+    const std::string start = "wait 0.5\ntap-ui MainWindow Root/Bottom/btnStart\nwait 3\n";
+    struct Case {
+        const char* tap;
+        const char* error;
+    } cases[] = {
+        {"tap-ui WinWindow Root/BG/btnNext", "script:4: window 'WinWindow' is not open"},
+        {"tap-ui BattleWindow Root/Top/Nope", "script:4: 'BattleWindow' has no control 'Root/Top/Nope'"},
+        {"tap-ui BattleWindow Root/Top/Home", "script:4: 'BattleWindow Root/Top/Home' is hidden"},
+        {"tap-ui BattleWindow Root/Top/LV/Text", "script:4: 'BattleWindow Root/Top/LV/Text' cannot be pressed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tap);
+        const RunResult r = Start("--headless --quiet --seed 1 --script " + Script("ui.qks", start + c.tap + "\ndump\n"));
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(Lines(r.err), (std::vector<std::string>{c.error}));
+        EXPECT_TRUE(States(r.out).empty()) << "the run stops at the failing tap";
+    }
 }
 
 TEST_F(ScriptRunTest, TapOnAFreeCrateSendsItToTheFirstSlotAndQuitEndsTheRun) {

@@ -1,7 +1,9 @@
 // The sound channels with their per-sound cooldown, and the animation event relay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "../audio/WavBytes.h"
@@ -50,6 +52,22 @@ TEST_F(SoundTest, SameSoundWithinTheCooldownPlaysOnceOthersPlay) {
     Step(4);  // past 0.1 s since the first
     sound->PlaySound("hit");
     EXPECT_EQ(Heard().Count("Sound/hit"), 2);
+}
+
+TEST_F(SoundTest, RepeatedSoundsVaryAboutTenPerCentAndPitchedOnesKeepTheirPitch) {
+    std::vector<float> pitches;
+    for (int i = 0; i < 30; ++i) {
+        sound->PlaySound("hit");
+        Step(7);  // past the cooldown
+    }
+    for (const eng::AudioPlay& p : Heard().Played()) pitches.push_back(p.pitch);
+    ASSERT_EQ(pitches.size(), 30u);
+    const auto [lo, hi] = std::minmax_element(pitches.begin(), pitches.end());
+    EXPECT_GE(*lo, 1.f - SoundMgr::PITCH_VARIATION - 1e-5f);
+    EXPECT_LE(*hi, 1.f + SoundMgr::PITCH_VARIATION + 1e-5f);
+    EXPECT_GT(*hi - *lo, SoundMgr::PITCH_VARIATION);  // really varied, both ways
+    sound->PlayPitched("coin", 1.3f);
+    EXPECT_FLOAT_EQ(Heard().Played().back().pitch, 1.3f);
 }
 
 TEST_F(SoundTest, MissingClipIsLoggedAndStillStartsTheCooldown) {

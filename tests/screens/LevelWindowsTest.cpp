@@ -4,11 +4,13 @@
 
 #include "ScreenFixture.h"
 #include "battle/BattleMgr.h"
+#include "battle/feel/Streak.h"
 #include "data/save/LocalSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "frame/Effects.h"
 #include "frame/bus/Send.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
@@ -19,6 +21,7 @@
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/QvMsgTipWindow.h"
 #include "ui/windows/ScreenHooks.h"
+#include "ui/windows/SettingWindow.h"
 
 namespace {
 
@@ -254,6 +257,44 @@ TEST_F(LevelWindowsTest, MainWindowStartsTheLevelOrGoesToTheCityAndShowsTheCurre
     ScreenHooks::Get().isGuide = nullptr;
     OpenWin<MainWindow>().btnStart->onClick.Invoke();
     EXPECT_TRUE(IsOpen("WorldMaskWindow"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelWindowsTest, TheBattleWindowAnnouncesAStreakBrieflyAndTheWinWindowThrowsConfetti) {
+    BattleWindow& w = OpenWin<BattleWindow>();
+    ASSERT_NE(w.txtStreak, nullptr);
+    EXPECT_FALSE(Shown(w.txtStreak->gameObject()));
+    Streak::Instance().onStreak.Invoke(4);
+    EXPECT_TRUE(Shown(w.txtStreak->gameObject()));
+    EXPECT_EQ(TextOf(w.txtStreak), "x4");
+    Step(0.5f);
+    EXPECT_TRUE(Shown(w.txtStreak->gameObject()));
+    Step(1.f);  // past the pop and the second it stays
+    EXPECT_FALSE(Shown(w.txtStreak->gameObject()));
+
+    WinWindow& win = OpenWin<WinWindow>();
+    EXPECT_TRUE(Shown(win.winFX));
+}
+
+TEST_F(LevelWindowsTest, TheSettingsSwitchTurnsShakeAndFlashOffAndOnThroughItsHook) {
+    std::vector<bool> stored;
+    ScreenHooks::Get().setEffectsReduced = [&stored](bool reduced) {
+        stored.push_back(reduced);
+        Effects::SetReduced(reduced);
+    };
+    SettingWindow& w = OpenWin<SettingWindow>();
+    ASSERT_NE(w.btnEffects, nullptr);
+    EXPECT_EQ(TextOf(w.txtEffects), "ON");
+    w.btnEffects->onClick.Invoke();
+    EXPECT_TRUE(Effects::Reduced());
+    EXPECT_EQ(TextOf(w.txtEffects), "OFF");
+    w.btnEffects->onClick.Invoke();
+    EXPECT_EQ(stored, (std::vector<bool>{true, false}));
+    EXPECT_EQ(TextOf(w.txtEffects), "ON");
+    ScreenHooks::Get().setEffectsReduced = nullptr;
 }
 
 }  // namespace

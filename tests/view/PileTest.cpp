@@ -5,12 +5,18 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 #include "ViewFixture.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/null/NullAudioDriver.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "frame/bus/Send.h"
+#include "frame/sound/Sounds.h"
 #include "puzzle/box/BoxView.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/pile/BoxRowLayer.h"
@@ -274,6 +280,56 @@ TEST_F(PileTest, ACratesModelFollowsItsSizeNotTheStoredTableRow) {
         ++models[b->Type];
     }
     EXPECT_EQ(models, (std::map<BoxType, int>{{S, 1}, {L, 1}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Taps get an answer within a tenth of a second on three channels: the crate moves, a sound starts,
+// dust flies; a crate landing in its slot answers the same way.
+TEST_F(PileTest, EveryTapIsAnsweredWithinATenthOfASecondInMotionSoundAndDust) {
+    StoreLayout(TwoOverOne());
+    Boot();
+    StartAndWaitReady(2);
+    Send::SendMsg(SendType::ShowLevelInit, {});
+    ASSERT_TRUE(StepUntil([] { return GameViewMgr::Instance().CheckCanCtrl(); }, 600));
+    auto bottom = Layer(0);
+    auto top = Layer(1);
+    auto dustAt = [this](eng::Vec3 at) {
+        for (eng::ParticleSystem* p : engine->scene().FindObjectsOfType<eng::ParticleSystem>())
+            if (p->gameObject()->name().starts_with(BoxView::TAP_FX) && glm::distance(p->transform().position(), at) < 1e-3f)
+                return true;
+        return false;
+    };
+    auto heard = [](std::string_view clip) { return eng::Audio::Recorder()->Count("Sound/" + std::string(clip)); };
+    auto moved = [](const BoxView* b) {
+        const eng::Transform& t = *b->colorRoot;
+        return glm::distance(t.localScale(), eng::Vec3(1.f)) > 0.02f || glm::length(t.localEulerAngles()) > 0.5f;
+    };
+    struct Case {
+        const char* what;
+        BoxView* box;
+    };
+    const Case cases[] = {{"a free crate", top[0]}, {"a covered crate", bottom[1]}};
+    const int landings = heard(Sounds::CRATE_LAND);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Step(12);  // past the tap sound's cooldown
+        const int sounds = heard(Sounds::CRATE_TAP);
+        const eng::Vec3 at = c.box->transform().position();
+        ASSERT_FALSE(dustAt(at));
+        c.box->OnClick();
+        bool motion = false;
+        for (int i = 0; i < 6; ++i) {  // 100 ms
+            Step(1);
+            motion = motion || moved(c.box);
+        }
+        EXPECT_TRUE(motion);
+        EXPECT_EQ(heard(Sounds::CRATE_TAP), sounds + 1);
+        EXPECT_TRUE(dustAt(at));
+    }
+    EXPECT_EQ(heard(Sounds::CRATE_LAND), landings + 1);  // the free crate is in its slot by now
 }
 
 }  // namespace

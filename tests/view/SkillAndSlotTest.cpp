@@ -1,4 +1,5 @@
-// The refresh shuffle of the pile, the unlock of a closed slot, and the shipped level scene data.
+// The refresh shuffle of the pile, the ClearOnce volley, the unlock of a closed slot, and the shipped
+// level scene data.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 
 #include "ViewFixture.h"
 #include "battle/archers/ArcheryProxy.h"
+#include "battle/units/SoldierProxy.h"
+#include "battle/waves/EnemyView.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/null/NullAudioDriver.h"
@@ -19,6 +22,7 @@
 #include "frame/bus/Send.h"
 #include "frame/sound/Sounds.h"
 #include "puzzle/box/BoxView.h"
+#include "puzzle/level/LevelMgr.h"
 #include "puzzle/pile/BoxRowLayer.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameView.h"
@@ -207,6 +211,46 @@ TEST_F(SkillAndSlotTest, TheShippedLevelSceneCarriesEveryPartTheCodeLooksUp) {
     engine->Frame(1.f / 60.f);
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// More arrows in the slot than soldiers of its colour on the field: one arrow each for those there,
+// and the rest taken off the queue and the level's count, so the level can still end.
+TEST_F(SkillAndSlotTest, ClearOnceWithMoreArrowsThanTargetsShootsEachOnceAndDropsTheRestFromTheQueue) {
+    // A large crate's arrows against the few soldiers of its colour the first formation brings.
+    StoreLayout(Layout(2, {{Crate(BoxType::Large, -0.42f, -0.42f, ProductType::Soldier_1),
+                            Crate(S, 0.63f, -0.63f, ProductType::Soldier_2), Crate(S, 0.63f, 0.f, ProductType::Soldier_2)}}));
+    Boot();
+    StartAndWaitReady(2);
+    ShowAndWaitEnabled();
+    constexpr int COLOUR = static_cast<int>(ProductType::Soldier_1);
+    EnemyView& enemies = *View().enemyView;
+    VacanciesItemInfo& slot = GameMgr::Instance().info->vacanciesInfo.infoList[0];
+    const std::vector<BoxView*> row = Layer(0);
+    const auto large = std::find_if(row.begin(), row.end(), [](const BoxView* b) { return b->Type == BoxType::Large; });
+    ASSERT_NE(large, row.end());
+    (*large)->OnClick();
+    ASSERT_TRUE(StepUntil([&] { return slot.inUse && !slot.isFlying && !enemies.GetCanShootTargetList(COLOUR, true).empty(); }, 900));
+
+    const std::vector<EnemyProxy*> targets = enemies.GetCanShootTargetList(COLOUR, true);
+    const int arrows = slot.ammoCount;
+    const int onField = static_cast<int>(targets.size());
+    ASSERT_GT(arrows, onField) << "the fixture needs fewer targets than arrows";
+    auto queued = [&] { return std::count(enemies.useColorList.begin(), enemies.useColorList.end(), ProductType::Soldier_1); };
+    const long queuedBefore = queued();
+    ASSERT_GE(queuedBefore, arrows - onField) << "the soldiers still to come ask for the rest";
+    const int countBefore = LevelMgr::Instance().levelInfo->TotalLockCount;
+
+    Send::SendMsg(SendType::UseSkill, {SkillType::ClearOnce});
+    EXPECT_FALSE(slot.inUse) << "the slot is emptied in one volley";
+    EXPECT_EQ(queued(), queuedBefore - (arrows - onField));
+    EXPECT_EQ(LevelMgr::Instance().levelInfo->TotalLockCount, countBefore - (arrows - onField));
+    for (EnemyProxy* t : targets)
+        EXPECT_TRUE(static_cast<SoldierProxy*>(t)->isLocked) << "every soldier there has an arrow coming";
+    EXPECT_TRUE(enemies.GetCanShootTargetList(COLOUR, true).empty()) << "none is aimed at twice";
 }
 
 }  // namespace

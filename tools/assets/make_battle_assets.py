@@ -13,9 +13,47 @@ ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file
 
 # The nine arrow colours, vivid and far apart so they read at a glance on a phone.
 COLOURS = ["#E53935", "#1E88E5", "#43A047", "#FDD835", "#8E24AA", "#FB8C00", "#00BCD4", "#EC407A", "#F5F5F5"]
+# One symbol per colour, the same on crates and shields, so no colour is told by hue alone. Each is
+# a list of flat parts (mesh, position, scale, euler) lying in the x-z plane, read from above; cheap
+# meshes only (cubes, wedges, cylinders), as there is one on every crate and every soldier.
+_BAR = (0.14, 0.03, 0.035)
+SYMBOLS = [
+    [("cylinder", (0, 0, 0), (0.11, 0.03, 0.11), None)],                                    # circle
+    [("cube", (0, 0, 0), (0.1, 0.03, 0.1), None)],                                          # square
+    [("wedge", (0, 0, 0), (0.03, 0.1, 0.1), (0, 0, 90))],                                # triangle
+    [("cube", (0, 0, 0), _BAR, None), ("cube", (0, 0, 0), _BAR, (0, 90, 0))],               # plus
+    [("wedge", (-0.04, 0, 0), (0.03, 0.08, 0.08), (0, 0, 90)),
+     ("wedge", (0.04, 0, 0), (0.03, 0.08, 0.08), (0, 180, 90))],                            # bow tie
+    [("cube", (0, 0, 0), _BAR, (0, 45, 0)), ("cube", (0, 0, 0), _BAR, (0, -45, 0))],        # cross
+    [("cube", (0, 0, 0), (0.16, 0.03, 0.05), None)],                                        # bar
+    [("cube", (0, 0, 0), (0.085, 0.03, 0.085), (0, 45, 0))],                                # diamond
+    [("cylinder", (-0.04, 0, 0), (0.06, 0.03, 0.06), None), ("cylinder", (0.04, 0, 0), (0.06, 0.03, 0.06), None)],  # two dots
+]
+
+
+# One shared lit material tinted per renderer: the crates use it, so shields, marks and props drawn with
+# it batch with them instead of adding draw calls.
+TINT = "Material/Arrow box_UP"
+
+
+def tint(mesh_name, colour, shadows=False):
+    return comp("MeshRenderer", mesh=mesh_name, material=TINT, color=colour, castShadows=shadows)
+
+
+INK = "#263238"
+
+
+def symbol(name, index, renderer, k=1.0, pos=None, active=True):
+    """Colour `index`'s symbol scaled by k; `renderer(mesh)` gives each part's MeshRenderer."""
+    parts = [node(f"P{n}", tuple(v * k for v in at), euler, tuple(v * k for v in scale), [renderer(m)])
+             for n, (m, at, scale, euler) in enumerate(SYMBOLS[index])]
+    return node(name, pos, children=parts, active=active)
+
+
 SKIN = "#F2C29B"
 STEEL = "#9EA7B3"
 WOOD = "#8D6E63"
+WOOD_DARK = "#5D4037"
 DARK = "#37474F"
 
 
@@ -86,6 +124,18 @@ def stuck_arrow(name, pos, euler, active=False):
         mesh("Shaft", "cylinder", "Material/Arrow", (0, 0, 0), None, (0.02, 0.14, 0.02), shadows=False),
         mesh("Feather", "cube", "Material/Feather", (0, 0.13, 0), None, (0.05, 0.05, 0.005), shadows=False),
     ], active=active)
+
+
+def emblem(s, pos, size, tilt):
+    """A dark shield face with all nine symbols in white, as on the crates, under "Symbols"; the unit
+    shows the one of its colour.
+    The face's local up leans towards the battle camera, so symbols read as they do on the crates."""
+    symbols = [symbol(str(i + 1), i, lambda m: tint(m, "#FFFFFF"), size / 0.24 * 1.35 * s, active=(i == 0))
+               for i in range(len(SYMBOLS))]
+    return node("Emblem", pos, (tilt, 0, 0), None, None, [
+        node("Face", None, None, (size * s, 0.02 * s, size * s), [tint("cylinder", INK)]),
+        node("Symbols", (0, 0.02 * s, 0), children=symbols),
+    ])
 
 
 def humanoid(colour_material, scale=1.0, extras=None, ragdoll=True):
@@ -186,20 +236,43 @@ def soldier():
     ], children=[
         shadow(0.2),
         node("FXPoint", (0, 0.35, 0.05)),
-        humanoid("Material/Soldier_1"),
+        humanoid("Material/Soldier_1", extras=[emblem(1.0, (0, 0.12, 0.12), 0.24, 55)]),
     ])
 
 
+# Every boss wears plate (breastplate, pauldrons, a faceplate); each of the eight has its own metal and
+# its own mark, so M1..M8 tell apart at a glance.
+BOSS_METALS = ["#9EA7B3", "#FFC107", "#B07A45", "#55606E", "#9EA7B3", "#FFC107", "#B07A45", "#55606E"]
 BOSS_DECOR = [
-    lambda: [mesh("Horns", "cone", "Material/Feather", (0, 0.55, 0), None, (0.3, 0.12, 0.06))],
-    lambda: [mesh("Crown", "cylinder", "Material/Gold", (0, 0.56, 0), None, (0.2, 0.05, 0.2))],
-    lambda: [mesh("Shield", "cylinder", "Material/Steel", (-0.3, 0.15, 0.1), (90, 0, 0), (0.28, 0.03, 0.28))],
-    lambda: [mesh("Cape", "cube", "Material/DarkCloth", (0, 0.1, -0.16), (10, 0, 0), (0.42, 0.5, 0.03))],
-    lambda: [mesh("Plume", "sphere", "Material/Soldier_1", (0, 0.62, -0.05), None, (0.08, 0.18, 0.2))],
-    lambda: [mesh("Pauldrons", "sphere", "Material/Gold", (0, 0.28, 0), None, (0.56, 0.12, 0.22))],
-    lambda: [mesh("Axe", "wedge", "Material/Steel", (0.34, 0.35, 0.08), None, (0.05, 0.2, 0.2))],
-    lambda: [mesh("Mask", "cube", "Material/Gold", (0, 0.46, 0.12), None, (0.18, 0.12, 0.03))],
+    lambda m: [mesh("Horns", "cone", "Material/Feather", (0, 0.55, 0), None, (0.3, 0.12, 0.06))],
+    lambda m: [mesh("Crown", "cylinder", "Material/Gold", (0, 0.56, 0), None, (0.2, 0.05, 0.2))],
+    lambda m: [node("Shield", (-0.3, 0.15, 0.1), (90, 0, 0), (0.28, 0.03, 0.28), [tint("cylinder", m, True)])],
+    lambda m: [mesh("Cape", "cube", "Material/DarkCloth", (0, 0.1, -0.16), (10, 0, 0), (0.42, 0.5, 0.03))],
+    lambda m: [mesh("Plume", "sphere", "Material/Death", (0, 0.62, -0.05), None, (0.08, 0.18, 0.2))],
+    lambda m: [node("Spikes", (0, 0.36, -0.06), (-30, 0, 0), (0.1, 0.16, 0.1), [tint("cone", m, True)])],
+    lambda m: [mesh("Axe", "wedge", "Material/Steel", (0.34, 0.35, 0.08), None, (0.05, 0.2, 0.2))],
+    lambda m: [mesh("Mask", "cube", "Material/Gold", (0, 0.46, 0.12), None, (0.18, 0.12, 0.03))],
 ]
+
+
+def boss_armour(metal):
+    return [
+        node("Breastplate", (0, 0.12, 0.05), None, (0.3, 0.24, 0.14), [tint("rounded_cube", metal, True)]),
+        node("PauldronL", (-0.17, 0.22, 0), None, (0.14, 0.1, 0.14), [tint("sphere", metal, True)]),
+        node("PauldronR", (0.17, 0.22, 0), None, (0.14, 0.1, 0.14), [tint("sphere", metal, True)]),
+        node("Visor", (0, 0.29, 0.075), None, (0.12, 0.025, 0.02), [tint("cube", INK)]),
+    ]
+
+
+def bar_symbol(c):
+    """The colour's symbol on a dark disc beside the boss bar, turned to face the camera like the bar."""
+    return node("Symbol", (-0.88, 0, 0), (-90, 0, 0), None, None, [
+        node("Disc", None, None, (0.26, 0.01, 0.26), [tint("cylinder", INK)]),
+        symbol("Mark", c - 1, lambda m: tint(m, "#FFFFFF"), 1.5, pos=(0, 0.012, 0)),
+    ])
+
+
+BOSS_SCALE = 2.0
 
 
 def boss(i):
@@ -208,21 +281,24 @@ def boss(i):
                                        backColor=[0.08, 0.08, 0.1, 0.85], outlineWidth=2.0)]),
         node("imgFill", components=[comp("WorldBarRenderer", fill=1.0, size=[126, 14],
                                          fillColor=COLOURS[c - 1], backColor=[0, 0, 0, 0], outlineWidth=0.0)]),
+        bar_symbol(c),
     ]) for c in range(1, 10)]
-    arrows = [stuck_arrow(f"Arrow{k}", (0.16 * math.cos(k * 2.4), 0.35 + 0.04 * (k % 5), 0.14 + 0.02 * (k % 3)),
+    g = BOSS_SCALE / 1.7  # the arrow spots were laid out on a 1.7-scale body
+    arrows = [stuck_arrow(f"Arrow{k}", (0.16 * g * math.cos(k * 2.4), (0.35 + 0.04 * (k % 5)) * g, (0.14 + 0.02 * (k % 3)) * g),
                           (-60 + 8 * (k % 4), 30 * (k % 7) - 90, 0)) for k in range(10)]
-    decor = BOSS_DECOR[(i - 1) % len(BOSS_DECOR)]()
-    body = humanoid("Material/DarkCloth", scale=1.7, extras=decor, ragdoll=False)
+    metal = BOSS_METALS[(i - 1) % len(BOSS_METALS)]
+    decor = boss_armour(metal) + BOSS_DECOR[(i - 1) % len(BOSS_DECOR)](metal)
+    body = humanoid("Material/DarkCloth", scale=BOSS_SCALE, extras=decor, ragdoll=False)
     return node(f"M{i}", components=[
         comp("BossProxy"),
         comp("NavAgent", speed=0.5, radius=0.3, updateRotation=False),
         comp("Animator", controller="Anim/Boss"),
         comp("AnimEventMgr"),
     ], children=[
-        shadow(0.34),
+        shadow(0.4),
         node("FXPoint", (0, 0.6, 0.1)),
         body,
-        node("MBlood", (0, 1.05, 0), None, None, [comp("LookAtCamera")], [
+        node("MBlood", (0, 1.25, 0), None, None, [comp("LookAtCamera")], [
             node("B", children=colours),
             node("Text", (0, 0.0, -0.01), None, None,
                  [comp("TextMesh", text="10/10", size=30, color="#FFFFFF", outlineWidth=2.0, faceCamera=True)]),
@@ -232,12 +308,19 @@ def boss(i):
 
 
 def siege_vehicle():
+    # Each floor is a deck with corner posts, a rail in alternating wood and a band under it, so the four
+    # storeys read apart even from above; the floor the soldiers stand on is the one that breaks.
     floors = []
+    posts = [(-0.44, -0.32), (0.44, -0.32), (-0.44, 0.32), (0.44, 0.32)]
     for f in range(4):
         y = 0.32 + 0.36 * f
+        rail = WOOD if f % 2 == 0 else WOOD_DARK
         floors.append(node(str(f), (0, y, 0), None, None, None, [
             mesh("Deck", "cube", "Material/Wood", (0, 0, 0), None, (0.95, 0.06, 0.7)),
-            mesh("Rail", "cube", "Material/Wood", (0, 0.1, 0.33), None, (0.95, 0.14, 0.04)),
+            node("Band", (0, -0.05, 0), None, (0.97, 0.04, 0.72), [tint("cube", WOOD_DARK)]),
+            node("Rail", (0, 0.1, 0.33), None, (0.95, 0.14, 0.04), [tint("cube", rail, True)]),
+            *[node(f"Post{k}", (x, 0.17, z), None, (0.06, 0.34, 0.06), [tint("cube", WOOD_DARK, True)])
+              for k, (x, z) in enumerate(posts)],
             node("a", (-0.3, 0.03, 0.05), (0, 180, 0)),
             node("b", (0.0, 0.03, 0.05), (0, 180, 0)),
             node("c", (0.3, 0.03, 0.05), (0, 180, 0)),
@@ -279,6 +362,10 @@ def siege_controller():
         ]})
 
 
+# Formations march towards -z; their units face the wall (and the camera behind it) on the way.
+FACE_WALL = (0, 180, 0)
+
+
 def formation(index, normal, boss_count, siege_count):
     """Rows of three marching points, one per regular soldier of the row, then three extra points
     behind them, and a boss or siege point in front. The planner adds three soldiers when it drops
@@ -287,15 +374,15 @@ def formation(index, normal, boss_count, siege_count):
     slots = normal
     for k in range(slots):
         row, col = divmod(k, 3)
-        normal_points.append(node(str(k), (-0.5 + 0.5 * col + (0.25 if row % 2 else 0), 0, 0.9 + 0.55 * row)))
-    extra = [node(str(k), (-0.5 + 0.5 * k, 0, 0.9 + 0.55 * ((slots + 2) // 3))) for k in range(3)]
+        normal_points.append(node(str(k), (-0.5 + 0.5 * col + (0.25 if row % 2 else 0), 0, 0.9 + 0.55 * row), FACE_WALL))
+    extra = [node(str(k), (-0.5 + 0.5 * k, 0, 0.9 + 0.55 * ((slots + 2) // 3)), FACE_WALL) for k in range(3)]
     children = [node("Normal", children=normal_points), node("Extra", children=extra), node("EnemyRoot")]
     if siege_count > 0:
         kind = "SiegeFormationProxy"
-        children.append(node("Siege", (0, 0, 0)))
+        children.append(node("Siege", (0, 0, 0), FACE_WALL))
     else:
         kind = "BossFormationProxy"
-        children.append(node("Boss", (0, 0, 0)))
+        children.append(node("Boss", (0, 0, 0), FACE_WALL))
     return node(f"Formation_{index}", components=[comp(kind)], children=children)
 
 
@@ -366,6 +453,13 @@ def main():
     write("Prefab/Particle/Explosion.prefab.json",
           burst("Explosion", ["#FFB74D", "#616161"], 24, 3.0, 0.18, 0.7, 0.3))
     write("Prefab/Particle/Unlock.prefab.json", burst("Unlock", ["#FFF176", "#FFC107"], 30, 2.5, 0.08, 0.8, -0.2))
+    # A puff where a crate is tapped or lands.
+    # The damage number that floats up from a hit enemy.
+    write("Prefab/Particle/HitNumber.prefab.json", node("HitNumber", components=[
+        comp("TextMesh", text="-1", size=110, color="#FFF59D", outlineWidth=3.0, outlineColor="#3E2723", faceCamera=True),
+        comp("FloatNumber"),
+    ]))
+    write("Prefab/Particle/Dust.prefab.json", burst("Dust", ["#FFF8E1", "#BCAAA4"], 10, 1.4, 0.07, 0.35, 0.4))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@ the layout library's grid: 0.42 cells with 0.04 gaps, layers 0.24 apart.
 
 Run from anywhere: python3 tools/assets/make_level_assets.py [resources-dir]
 """
+import math
 import os
 import sys
 
@@ -26,19 +27,6 @@ TRIGGER_INSET = 0.08
 TRIGGER_CENTRE_Y = 0.22
 TRIGGER_H = 0.2
 
-# One symbol per colour so the colours can be told apart without seeing the hue.
-SYMBOLS = [
-    ("sphere", (0.1, 0.04, 0.1), None),
-    ("cube", (0.1, 0.04, 0.1), None),
-    ("cone", (0.11, 0.06, 0.11), None),
-    ("cylinder", (0.11, 0.03, 0.11), None),
-    ("torus", (0.12, 0.04, 0.12), None),
-    ("wedge", (0.11, 0.05, 0.11), None),
-    ("capsule", (0.06, 0.04, 0.14), (0, 0, 90)),
-    ("cube", (0.09, 0.04, 0.09), (0, 45, 0)),
-    ("cube", (0.14, 0.03, 0.04), (0, 45, 0)),
-]
-
 FREE = "Material/Arrow box_UP"
 
 
@@ -50,11 +38,11 @@ def tinted(name, mesh_name, colour, pos, scale, euler=None, children=None, shado
 def colour_model(index, size):
     sx, sz = size
     colour = COLOURS[index]
-    sym_mesh, sym_scale, sym_euler = SYMBOLS[index]
     # The lid hinges on its +x edge, so turning it 90 degrees about z opens the crate.
     lid = node("Cover", (sx / 2, BODY_H, 0), None, None, None, [
         tinted("Plate", "rounded_cube", colour, (-sx / 2, LID_H / 2, 0), (sx, LID_H, sz)),
-        tinted("Symbol", sym_mesh, "#FFFFFF", (-sx / 2, LID_H + 0.012, 0), sym_scale, sym_euler, shadows=False),
+        battle.symbol("Symbol", index, lambda m: comp("MeshRenderer", mesh=m, material=FREE, color="#FFFFFF",
+                                                     castShadows=False), pos=(-sx / 2, LID_H + 0.012, 0)),
     ])
     body = tinted("Body", "rounded_cube", colour, (0, BODY_H / 2, 0), (sx * 0.97, BODY_H, sz * 0.97))
     band = tinted("Band", "cube", "#5D4037", (0, BODY_H * 0.55, 0), (sx * 0.99, 0.03, sz * 0.99), shadows=False)
@@ -98,11 +86,19 @@ def box(size_name, type_index):
 
 def archer_controller():
     # The release comes 0.23 s into the shot; with the 0.1 s turn a slot looses about three arrows a second.
+    # Draw (string, hand and nocked arrow pulled back), release at the event, the next arrow nocked by the end.
+    def track(path, prop, pts):
+        return {"path": path, "property": prop, "interpolation": "smooth", "keys": [key(t, v) for t, v in pts]}
+    draw = [(0, 0.0), (0.2, 1.0), (0.23, 0.0), (0.3, 0.0)]
+    pull = lambda rest, drawn: [(t, rest + (drawn - rest) * f) for t, f in draw]
     shoot = {"loop": False, "length": 0.3, "events": [{"time": 0.23, "function": "CreateArrow"}], "curves": [
-        {"path": "Bow", "property": "localPosition.z", "interpolation": "smooth",
-         "keys": [key(0, 0.18), key(0.2, 0.12), key(0.23, 0.24), key(0.3, 0.18)]},
-        {"path": "Body", "property": "localEuler.x", "interpolation": "smooth",
-         "keys": [key(0, 0), key(0.2, -6), key(0.24, 4), key(0.3, 0)]},
+        track("Bow/StringL", "localEuler.y", pull(0, BOW_DRAW_ANGLE)),
+        track("Bow/StringR", "localEuler.y", pull(0, -BOW_DRAW_ANGLE)),
+        track("Bow/Hand", "localPosition.z", pull(BOW_STRING_Z, BOW_STRING_Z - BOW_DRAW)),
+        track("Bow/Nock", "localPosition.z", pull(BOW_NOCK_Z, BOW_NOCK_Z - BOW_DRAW)),
+        *[track("Bow/Nock", f"localScale.{a}", [(0, 1), (0.22, 1), (0.23, 0), (0.26, 0), (0.3, 1)]) for a in "xyz"],
+        track("Bow", "localPosition.z", [(0, 0.18), (0.2, 0.17), (0.23, 0.21), (0.3, 0.18)]),
+        track("Body", "localEuler.x", [(0, 0), (0.2, -6), (0.24, 4), (0.3, 0)]),
     ]}
     idle = {"loop": True, "length": 1.6, "curves": [battle.wave("Body", "localPosition.y", 1.6, 0.22, 0.23, 2)]}
     write("Anim/Archer.controller.json", {
@@ -126,6 +122,44 @@ def bubble_controller():
                                           "states": [{"name": "Pop", "clip": pop}], "transitions": []})
 
 
+# A flat bow, held level so the camera above the wall sees its curve: grip ahead, tips swept back.
+BOW_HALF = 0.22       # grip to tip across x
+BOW_SWEEP = 0.1       # how far the tips sit behind the grip
+BOW_STRING_Z = 0.0
+BOW_NOCK_Z = 0.12
+BOW_DRAW = 0.12       # how far the string comes back at full draw
+BOW_DRAW_ANGLE = 29.0  # each string half's turn at full draw (atan(draw / half))
+
+
+def bow():
+    limb_len = math.hypot(BOW_HALF, BOW_SWEEP)
+    limb_turn = math.degrees(math.atan2(BOW_SWEEP, BOW_HALF))
+    tip_z = BOW_STRING_Z
+    grip_z = tip_z + BOW_SWEEP
+
+    def string_half(name, side):
+        # Pivots on its tip, so turning it pulls the middle back while the tip stays on the limb.
+        return node(name, (side * BOW_HALF, 0, tip_z), None, None, None, [
+            mesh("Cord", "cube", "Material/Feather", (-side * BOW_HALF / 2, 0, 0), None, (BOW_HALF, 0.012, 0.012), shadows=False),
+        ])
+
+    return node("Bow", (0, 0.26, 0.18), None, None, None, [
+        mesh("Grip", "cube", "Material/Gold", (0, 0, grip_z), None, (0.06, 0.05, 0.05)),
+        mesh("LimbL", "cube", "Material/Wood", (-BOW_HALF / 2, 0, (grip_z + tip_z) / 2), (0, -limb_turn, 0),
+             (limb_len, 0.035, 0.04)),
+        mesh("LimbR", "cube", "Material/Wood", (BOW_HALF / 2, 0, (grip_z + tip_z) / 2), (0, limb_turn, 0),
+             (limb_len, 0.035, 0.04)),
+        string_half("StringL", -1),
+        string_half("StringR", 1),
+        mesh("Hand", "sphere", "Material/Skin", (0, 0, BOW_STRING_Z), None, (0.065, 0.065, 0.065), shadows=False),
+        node("Nock", (0, 0.01, BOW_NOCK_Z), None, None, None, [
+            mesh("Shaft", "cylinder", "Material/Arrow", (0, 0, 0), (90, 0, 0), (0.02, 0.13, 0.02), shadows=False),
+            mesh("Tip", "cone", "Material/Steel", (0, 0, 0.14), (90, 0, 0), (0.04, 0.05, 0.04), shadows=False),
+            mesh("Feather", "cube", "Material/Feather", (0, 0, -0.11), None, (0.05, 0.005, 0.05), shadows=False),
+        ]),
+    ])
+
+
 def archer():
     return node("Crossbow", (0, 0, 0.25), components=[
         comp("ArcheryProxy"),
@@ -133,14 +167,12 @@ def archer():
         comp("AnimEventMgr"),
     ], children=[
         node("Body", (0, 0.22, 0), None, None, None, [
-            mesh("Torso", "capsule", "Material/DarkCloth", (0, 0.0, 0), None, (0.2, 0.18, 0.16)),
+            node("Torso", (0, 0.0, 0), None, (0.2, 0.18, 0.16), [battle.tint("capsule", "#2E6DA4", True)]),
+            mesh("Quiver", "cube", "Material/Wood", (0.07, 0.06, -0.09), (-20, 0, 15), (0.05, 0.18, 0.05)),
             mesh("Head", "sphere", "Material/Skin", (0, 0.2, 0), None, (0.13, 0.13, 0.13)),
             mesh("Hood", "sphere", "Material/Wood", (0, 0.23, -0.01), None, (0.15, 0.1, 0.15)),
         ]),
-        node("Bow", (0, 0.26, 0.18), None, None, None, [
-            mesh("Stock", "cube", "Material/Wood", (0, 0, 0), None, (0.04, 0.04, 0.26)),
-            mesh("Limbs", "cube", "Material/Steel", (0, 0, 0.1), None, (0.3, 0.025, 0.03)),
-        ]),
+        bow(),
         node("ArrowPoint", (0, 0.28, 0.4)),
     ])
 
@@ -173,15 +205,61 @@ def vacancies():
     ])
 
 
-GROUNDS = ["#7CB342", "#9CCC65", "#C5E1A5", "#D7CCC8", "#AED581"]
+# Five lands, told apart by ground, road and what stands beside the road: (field, road, prop, prop colour,
+# trunk colour). Props keep clear of the marching lanes (|x| < 3) and of the wall.
+GROUNDS = [
+    ("#7CB342", "#CDB886", "pine", "#2E7D32", "#6D4C41"),     # meadow
+    ("#C9A64A", "#9C7A58", "round", "#E07B24", "#5D4037"),    # autumn
+    ("#E9CF8C", "#D6B46E", "cactus", "#5E9E3C", None),        # desert
+    ("#DDE7EF", "#AFC0CC", "pine", "#F7FBFF", "#7B6A60"),     # snow
+    ("#7E7A86", "#5E5A66", "rock", "#A59FAE", None),          # highland stone
+]
+PROP_SPOTS = [(-3.6, 5.2, 1.0), (3.5, 6.4, 0.8), (-4.4, 8.6, 1.2), (4.2, 9.8, 1.1), (-3.4, 12.5, 0.9),
+              (3.8, 13.6, 1.3), (-4.6, 16.2, 1.1), (4.5, 17.5, 0.9)]
+
+
+def prop(kind, k, x, z, s, colour, trunk):
+    def mesh(name, mesh_name, colour, pos, euler, scale):
+        return node(name, pos, euler, scale, [battle.tint(mesh_name, colour, True)])
+    lit = lambda c: c
+    if kind == "pine":
+        return node(f"Prop{k}", (x, 0, z), None, (s, s, s), None, [
+            mesh("Trunk", "cylinder", lit(trunk), (0, 0.2, 0), None, (0.16, 0.4, 0.16)),
+            mesh("Crown", "cone", lit(colour), (0, 0.85, 0), None, (0.8, 1.1, 0.8)),
+        ])
+    if kind == "round":
+        return node(f"Prop{k}", (x, 0, z), None, (s, s, s), None, [
+            mesh("Trunk", "cylinder", lit(trunk), (0, 0.25, 0), None, (0.16, 0.5, 0.16)),
+            mesh("Crown", "cone", lit(colour), (0, 0.75, 0), None, (0.9, 0.6, 0.9)),
+            mesh("Top", "cone", lit(colour), (0, 1.1, 0), None, (0.6, 0.5, 0.6)),
+        ])
+    if kind == "cactus":
+        return node(f"Prop{k}", (x, 0, z), None, (s, s, s), None, [
+            # The cylinder mesh is two units tall.
+            mesh("Stem", "cylinder", lit(colour), (0, 0.45, 0), None, (0.24, 0.45, 0.24)),
+            mesh("Arm", "cylinder", lit(colour), (0.16, 0.5, 0), (0, 0, -40), (0.13, 0.16, 0.13)),
+            mesh("ArmTip", "cylinder", lit(colour), (0.26, 0.7, 0), None, (0.12, 0.12, 0.12)),
+        ])
+    # Low-poly rocks: turned boxes, a few triangles each.
+    return node(f"Prop{k}", (x, 0, z), (0, 37 * k, 0), (s, s, s), None, [
+        mesh("Rock", "cube", lit(colour), (0, 0.15, 0), (12, 20, 8), (0.8, 0.4, 0.6)),
+        mesh("Pebble", "cube", lit(colour), (0.45, 0.08, 0.2), (0, 45, 15), (0.3, 0.2, 0.25)),
+    ])
+
+
+def ground(i, field, road, kind, colour, trunk):
+    return node(str(i + 1), active=(i == 0), children=[
+        node("Field", (0, 0, 9), None, (16, 1, 32), [battle.tint("plane", field)]),
+        node("Road", (0, 0.004, 11.5), None, (0.26, 1, 1.7), [battle.tint("plane", road)]),
+        *[prop(kind, k, x, z, s, colour, trunk) for k, (x, z, s) in enumerate(PROP_SPOTS)],
+    ])
 SLOT_SPACING = 0.85
 WALL_Z = 2.9
 WALL_TOP = 0.9
 
 
 def game():
-    grounds = [mesh(str(i + 1), "plane", {"color": c, "lit": True}, (0, 0, 9), None, (16, 1, 32),
-                    shadows=False, active=(i == 0)) for i, c in enumerate(GROUNDS)]
+    grounds = [ground(i, *g) for i, g in enumerate(GROUNDS)]
     points = [node(str(i), ((i - 3) * SLOT_SPACING, WALL_TOP, WALL_Z)) for i in range(7)]
     atk = [node(str(i), (-2.4 + 0.8 * i, 0, 5.25)) for i in range(7)]
     towers = [mesh(f"Tower{k}", "cylinder", "Material/Steel", (x, 0.7, WALL_Z), None, (0.9, 1.4, 0.9))

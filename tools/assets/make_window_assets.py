@@ -143,7 +143,6 @@ def main_window():
         ]),
     ])
     return ui.window("MainWindow", ui.window_info("Normal", GROUP_SCREEN, open_anim="Alpha"), [
-        node("Backdrop", stretch(), children=[sky(), castle("Castle", 470)]),
         node("Title", ui.band(1, 360, pivot_y=1), [comp("SafeAdapt")], [
             logo("Logo", rect((0.5, 1), (0, -40), (720, 300), pivot=(0.5, 1)), 118),
         ]),
@@ -224,6 +223,8 @@ def battle_window():
         node("Hit", stretch(), [ui.image("#FF2A2A", alpha=0.0)]),
         top,
         skills,
+        # The streak's count, shown a moment under the top bar.
+        node("Streak", rect((0.5, 1), (0, -300), (420, 110)), [ui.text("", 76, color="#FFD54F")], active=False),
         confetti(),
         ui.blocker("Mask", active=False),
     ])
@@ -264,6 +265,7 @@ def win_window():
         bg,
         city,
         node("Click", rect((0, 0), (100, 230), (120, 120)), [ui.text(HAND, 96)], active=False),
+        confetti(),  # over the panel; its pieces take no taps
     ])
 
 
@@ -350,18 +352,23 @@ def pause_window():
                                                          rect((0.5, 0.5), (0, -30), (480, 100)), 38), (560, 360))
 
 
-def setting_row(name, text, y):
+def setting_row(name, text, y, switch=False):
+    state = [ui.image(ui.BUTTONS["green"][0], radius=32, raycast=switch)]
+    if switch:
+        state.append(comp("Button", pressedScale=0.9))
     return ui.well(name, rect((0.5, 1), (0, y), (500, 96)), [
         ui.ink_label("Text", text, rect((0, 0.5), (40, 0), (300, 70), pivot=(0, 0.5)), 38, align="MiddleLeft"),
-        node("State", rect((1, 0.5), (-80, 0), (120, 64)), [ui.image(ui.BUTTONS["green"][0], radius=32)],
+        # A switch is a finger's size.
+        node("State", rect((1, 0.5), (-80, 0), (140, 88) if switch else (120, 64)), state,
              [label("Text", "ON", stretch(), 32)]),
     ])
 
 
 def setting_window():
     rows = node("Rows", stretch(), children=[setting_row("Sound", "Sound", -180), setting_row("Music", "Music", -296),
-                                             setting_row("Vibration", "Vibration", -412)])
-    return dialog("SettingWindow", "SETTINGS", rows, (600, 520))
+                                             setting_row("Vibration", "Vibration", -412),
+                                             setting_row("Effects", "Shake & flash", -528, switch=True)])
+    return dialog("SettingWindow", "SETTINGS", rows, (600, 636))
 
 
 WINDOWS = [loading_window, main_window, battle_window, continue_window, win_window, world_mask_window,

@@ -16,6 +16,7 @@ struct AudioPlay {
     double time = 0.0;    // game seconds
     float volume = 1.f;   // the bus's effective volume when it started
     bool loop = false;
+    float pitch = 1.f;    // playback rate, after clamping
 };
 
 class NullAudioDriver final : public AudioDriver {
@@ -26,7 +27,7 @@ public:
     std::string_view Name() const override { return "null"; }
     void PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop) override;
     void StopMusic() override { music_.reset(); }
-    void PlaySound(std::shared_ptr<const AudioClip> clip) override;
+    void PlaySound(std::shared_ptr<const AudioClip> clip, float pitch = 1.f) override;
 
     const std::deque<AudioPlay>& Played() const { return played_; }
     // How often a clip started, by resource path.
@@ -38,7 +39,7 @@ protected:
     void ApplyVolume(AudioBus, float) override {}
 
 private:
-    void Record(const AudioClip& clip, AudioBus bus, bool loop);
+    void Record(const AudioClip& clip, AudioBus bus, bool loop, float pitch);
 
     std::deque<AudioPlay> played_;
     std::shared_ptr<const AudioClip> music_;

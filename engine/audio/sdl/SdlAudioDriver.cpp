@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -50,6 +51,7 @@ std::unique_ptr<SdlAudioDriver> SdlAudioDriver::Open(std::string& error) {
 
 SdlAudioDriver::~SdlAudioDriver() {
     Mix_HaltChannel(-1);
+    pitched_.clear();
     chunks_.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -76,10 +78,53 @@ void SdlAudioDriver::PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop)
 
 void SdlAudioDriver::StopMusic() { Mix_HaltChannel(MUSIC_CHANNEL); }
 
-void SdlAudioDriver::PlaySound(std::shared_ptr<const AudioClip> clip) {
+Mix_Chunk* SdlAudioDriver::PitchedChunk(const std::shared_ptr<const AudioClip>& clip, int step) {
+    const auto key = std::make_pair(clip.get(), step);
+    if (auto it = pitched_.find(key); it != pitched_.end()) return it->second.chunk.get();
+    Mix_Chunk* source = Chunk(clip);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!source || !Mix_QuerySpec(&rate, &format, &channels) || channels <= 0 || format != AUDIO_S16SYS) return source;
+    // Freeing a chunk halts the channels playing it: dropping the lot now and then is fine.
+    if (pitched_.size() >= PITCHED_LIMIT) pitched_.clear();
+    const float pitch = static_cast<float>(step) * PITCH_STEP;
+    const auto* in = reinterpret_cast<const Sint16*>(source->abuf);
+    const std::size_t inFrames = source->alen / (sizeof(Sint16) * static_cast<std::size_t>(channels));
+    const auto outFrames = static_cast<std::size_t>(static_cast<float>(inFrames) / pitch);
+    if (inFrames < 2 || outFrames < 1) return source;
+    const std::size_t bytes = outFrames * static_cast<std::size_t>(channels) * sizeof(Sint16);
+    auto* out = static_cast<Sint16*>(SDL_malloc(bytes));
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!out || !chunk) {
+        SDL_free(out);
+        SDL_free(chunk);
+        return source;
+    }
+    // Linear interpolation: plenty for short one-shots shifted by a few per cent.
+    for (std::size_t f = 0; f < outFrames; ++f) {
+        const float at = static_cast<float>(f) * pitch;
+        const std::size_t i = std::min(static_cast<std::size_t>(at), inFrames - 2);
+        const float t = std::min(at - static_cast<float>(i), 1.f);
+        for (int c = 0; c < channels; ++c) {
+            const float a = in[i * channels + c], b = in[(i + 1) * channels + c];
+            out[f * channels + c] = static_cast<Sint16>(std::lround(a + (b - a) * t));
+        }
+    }
+    chunk->allocated = 1;  // Mix_FreeChunk frees the samples too
+    chunk->abuf = reinterpret_cast<Uint8*>(out);
+    chunk->alen = static_cast<Uint32>(bytes);
+    chunk->volume = source->volume;
+    pitched_[key] = Decoded{clip, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk)};
+    return chunk;
+}
+
+void SdlAudioDriver::PlaySound(std::shared_ptr<const AudioClip> clip, float pitch) {
     if (!clip) return;
+    const int step = static_cast<int>(std::lround(ClampPitch(pitch) / PITCH_STEP));
+    const int unit = static_cast<int>(std::lround(1.f / PITCH_STEP));
+    Mix_Chunk* chunk = step == unit ? Chunk(clip) : PitchedChunk(clip, step);
     // With every channel busy the sound is dropped, which beats cutting one that plays.
-    if (Mix_Chunk* chunk = Chunk(clip)) Mix_PlayChannel(-1, chunk, 0);
+    if (chunk) Mix_PlayChannel(-1, chunk, 0);
 }
 
 void SdlAudioDriver::ApplyVolume(AudioBus bus, float effective) {

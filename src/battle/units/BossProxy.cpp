@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "battle/feel/HitFlash.h"
+#include "battle/feel/HitStop.h"
+#include "battle/feel/Streak.h"
 #include "battle/formations/FormationProxy.h"
 #include "battle/waves/EnemyView.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/NavAgent.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderComponents.h"
 #include "frame/pool/ObjectPool.h"
@@ -107,11 +111,14 @@ void BossProxy::Damage() {
     if (eng::GameObject* fx = ObjectPool::Instance().Get("Particle", "BloodExplosion", true)) {
         if (fxPoint) fx->transform().SetPosition(fxPoint->position());
     }
+    HitFlash::Play(*gameObject(), fxPoint ? fxPoint->position() : transform().position(), 1);
     if (formationProxy && formationProxy->enemyView) formationProxy->enemyView->MinusProduct(1);
 }
 
 void BossProxy::Dead() {
     SoundMgr::Instance().PlaySound(Sounds::ENEMY_DEATH);
+    HitStop::Instance().Begin(HitStop::BOSS_KILL_SECONDS);
+    Streak::Instance().Note(eng::Time::time());
     if (navAgent) navAgent->SetEnabled(false);
     state = EnemyState::Dead;
     if (hpGO) hpGO->SetActive(false);

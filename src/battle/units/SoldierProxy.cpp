@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/feel/HitFlash.h"
+#include "battle/feel/Streak.h"
 #include "battle/formations/FormationProxy.h"
 #include "battle/units/Hand.h"
 #include "battle/units/SiegeProxy.h"
@@ -10,6 +12,7 @@
 #include "engine/anim/NavAgent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Collider.h"
@@ -41,6 +44,7 @@ void SoldierProxy::Awake() {
     if (eng::Transform* body = FindDescendant(transform(), "Body")) bodyRenderer = body->gameObject()->GetComponent<eng::MeshRenderer>();
     if (eng::Transform* a = transform().Find("mixamorig_Hips/mixamorig_Spine/Arrow")) arrowGO = a->gameObject();
     fxPoint = transform().Find("FXPoint");
+    symbolRoot = FindDescendant(transform(), "Symbols");
     BindCommon();
     ragdollBodies = gameObject()->GetComponentsInChildren<eng::Rigidbody>(true);
     ragdollColliders = gameObject()->GetComponentsInChildren<eng::Collider>(true);
@@ -63,6 +67,15 @@ void SoldierProxy::SetBodyMaterial(const std::string& name) {
     for (eng::MeshRenderer* r : handRenderers) r->SetMaterial(name);
 }
 
+void SoldierProxy::ShowSymbol(ProductType color) {
+    if (!symbolRoot) return;
+    const std::string want = std::to_string(static_cast<int>(color));
+    for (int i = 0; i < symbolRoot->childCount(); ++i) {
+        eng::GameObject* go = symbolRoot->GetChild(i)->gameObject();
+        go->SetActive(go->name() == want);
+    }
+}
+
 void SoldierProxy::SetRagdoll(bool on) {
     for (eng::Rigidbody* b : ragdollBodies) {
         b->isKinematic = !on;
@@ -81,6 +94,7 @@ void SoldierProxy::SetData(ProductType color, FormationProxy* formation, SiegePr
     floorIndex = floor;
     isLocked = false;
     SetBodyMaterial("Soldier_" + std::to_string(static_cast<int>(color)));
+    ShowSymbol(color);
     if (arrowGO) arrowGO->SetActive(false);
     state = vehicle ? EnemyState::None : EnemyState::MoveEnter;
     if (navAgent) {
@@ -117,6 +131,7 @@ std::vector<EnemyProxy*> SoldierProxy::GetCanShootTarget(int c, bool canShootOut
 
 void SoldierProxy::Damage() {
     SoundMgr::Instance().PlaySound(Sounds::ENEMY_DEATH);
+    Streak::Instance().Note(eng::Time::time());
     if (navAgent) navAgent->SetEnabled(false);
     state = EnemyState::Dead;
     if (animator) animator->SetEnabled(false);
@@ -139,6 +154,7 @@ void SoldierProxy::Damage() {
         if (fxPoint) fx->transform().SetPosition(fxPoint->position());
     }
     if (arrowGO) arrowGO->SetActive(true);
+    HitFlash::Play(*gameObject(), fxPoint ? fxPoint->position() : transform().position(), 1);
     canCountDead = true;
     if (view) view->MinusProduct(1);
 }

@@ -41,9 +41,12 @@ public:
 private:
     void SetRagdoll(bool on);
     void SetBodyMaterial(const std::string& name);
+    void ShowSymbol(ProductType color);
 
     eng::MeshRenderer* bodyRenderer = nullptr;
     std::vector<eng::MeshRenderer*> handRenderers;
+    // The shield's nine symbols ("Emblem/Symbols/1".."9"); the one of the unit's colour shows.
+    eng::Transform* symbolRoot = nullptr;
     eng::GameObject* arrowGO = nullptr;
     eng::Transform* fxPoint = nullptr;
     std::vector<eng::Rigidbody*> ragdollBodies;

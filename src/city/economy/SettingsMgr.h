@@ -1,4 +1,4 @@
-// The music and vibration switches, read from and written to the save store on every access.
+// The music, vibration and reduced-effects switches, read from and written to the save store on every access.
 #pragma once
 
 #include <string>
@@ -16,10 +16,15 @@ public:
     void SetOpenMusic(bool value);
     bool OpenVirate() const;
     void SetOpenVirate(bool value);
+    // Off until the player asks for calmer screens: no shakes, no flashes.
+    bool EffectsReduced() const;
+    void SetEffectsReduced(bool value);
 
     // Raised with the new value whenever the music switch is set; the sound channels listen.
     CallbackList<bool> onMusicChange;
+    CallbackList<bool> onEffectsChange;
 
     const std::string MUSIC_KEY = "OpenMusic";
     const std::string VIRATE_KEY = "OpenVirate";
+    const std::string EFFECTS_KEY = "EFFECTS_REDUCED";
 };

@@ -44,6 +44,12 @@ void SoundMgr::PlayMusic(std::string_view _name) {
 }
 
 void SoundMgr::PlaySound(std::string_view _name) {
+    pitchSeed_ = pitchSeed_ * 1664525u + 1013904223u;
+    const int step = static_cast<int>((pitchSeed_ >> 16) % (2 * PITCH_STEPS + 1)) - PITCH_STEPS;
+    PlayPitched(_name, 1.f + PITCH_VARIATION * static_cast<float>(step) / PITCH_STEPS);
+}
+
+void SoundMgr::PlayPitched(std::string_view _name, float pitch) {
     const float now = static_cast<float>(eng::Time::time());
     std::string key(_name);
     if (auto it = playRecord.find(key); it != playRecord.end() && now - it->second < playCD) return;
@@ -51,7 +57,7 @@ void SoundMgr::PlaySound(std::string_view _name) {
     playRecord[key] = now;
     EnsureChannels();
     auto clip = LoadMusic(_name);
-    if (eng::AudioSource* source = soundSource(); clip && source) source->PlayOneShot(std::move(clip));
+    if (eng::AudioSource* source = soundSource(); clip && source) source->PlayOneShot(std::move(clip), pitch);
 }
 
 float SoundMgr::GetMusicLength() const {

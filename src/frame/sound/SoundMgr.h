@@ -1,6 +1,7 @@
 // The game's two audio channels, looping music and one-shot sounds, with a cooldown per sound.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,7 +24,13 @@ public:
     void Start() override;
 
     void PlayMusic(std::string_view _name);
+    // Each play a little higher or lower (within PITCH_VARIATION), so a sound heard many times in a
+    // row does not drone.
     void PlaySound(std::string_view _name);
+    // At exactly this pitch: sounds whose pitch carries meaning (a rising streak).
+    void PlayPitched(std::string_view _name, float pitch);
+    static constexpr float PITCH_VARIATION = 0.1f;
+    static constexpr int PITCH_STEPS = 5;  // each side of 1, so the device resamples a clip few times
     float GetMusicLength() const;
     void SetMusicVol(float vol, bool close);
     void SetSoundVo(float vol, bool close);
@@ -43,4 +50,6 @@ private:
 
     eng::Ref<eng::AudioSource> bgSource_, soundSource_;
     float musicVol_ = MUSIC_VOLUME;
+    // Its own sequence: varying a sound must not move the game's random draws.
+    std::uint32_t pitchSeed_ = 0x2545F491u;
 };

@@ -15,6 +15,7 @@ struct Sounds {
     static constexpr std::string_view WIN = "Win";
     static constexpr std::string_view LOSS = "Lose";
     static constexpr std::string_view COLLECT = "Collect";         // coins or diamonds collected
+    static constexpr std::string_view STREAK = "Collect";          // the streak's chime, rising with it
     static constexpr std::string_view BUTTON = "Button";           // any button press
     static constexpr std::string_view WINDOW_OPEN = "WindowOpen";
     static constexpr std::string_view MUSIC = "CalmLoop";          // the music, looping

@@ -21,6 +21,9 @@
 #include "puzzle/view/GameViewMgr.h"
 #include "frame/sound/SoundMgr.h"
 #include "frame/sound/Sounds.h"
+#include "battle/feel/Streak.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 
 namespace {
 
@@ -56,6 +59,7 @@ void BoxView::OnDestroy() {
     eng::tween::Kill(transform());
     if (scaleTweener.Valid()) scaleTweener.Kill();
     if (scaleTw.Valid()) scaleTw.Kill();
+    if (refuseTw.Valid()) refuseTw.Kill();
 }
 
 bool BoxView::IsBox(const eng::Collider& c) { return c.gameObject()->tag().find("Box") != std::string::npos; }
@@ -93,6 +97,33 @@ void BoxView::Pop() {
     eng::Sequence seq = eng::tween::NewSequence();
     seq.Append(eng::tween::Scale(*colorRoot, 1.2f, 0.1f)).Append(eng::tween::Scale(*colorRoot, 1.f, 0.1f));
     scaleTweener = seq;
+}
+
+// Flattened and widened, then springing back: the crate answers the finger and the landing.
+void BoxView::Squash(float amount) {
+    if (!colorRoot) return;
+    if (scaleTweener.Valid()) scaleTweener.Kill();
+    colorRoot->SetLocalScale(eng::Vec3(1.f + amount, 1.f - amount, 1.f + amount));
+    scaleTweener = eng::tween::Scale(*colorRoot, 1.f, SQUASH_SECONDS).SetEase(eng::Ease::OutBack);
+}
+
+// A tap that cannot take the crate still answers: a shake of the head, a dull knock and dust.
+void BoxView::Refuse() {
+    Streak::Instance().Break();
+    SoundMgr::Instance().PlayPitched(Sounds::CRATE_TAP, REFUSED_PITCH);
+    BurstAt(transform().position());
+    if (!colorRoot) return;
+    if (refuseTw.Valid()) refuseTw.Kill();
+    colorRoot->SetLocalEulerAngles(eng::Vec3(0.f));
+    refuseTw = eng::tween::NewSequence()
+                  .Append(eng::tween::LocalRotate(*colorRoot, eng::Vec3(0.f, 12.f, 0.f), 0.05f))
+                  .Append(eng::tween::LocalRotate(*colorRoot, eng::Vec3(0.f, -12.f, 0.f), 0.08f))
+                  .Append(eng::tween::LocalRotate(*colorRoot, eng::Vec3(0.f), 0.05f));
+    refuseTw.SetTarget(colorRoot);
+}
+
+void BoxView::BurstAt(eng::Vec3 point) {
+    if (eng::GameObject* fx = ObjectPool::Instance().Get("Particle", TAP_FX, true)) fx->transform().SetPosition(point);
 }
 
 void BoxView::SetData(BoxRowLayer* layer, const BoxData& boxData) {
@@ -173,9 +204,14 @@ void BoxView::OnClick() {
     const int slot = GameMgr::Instance().GetCanUseArea();
     if (slot == -1) {
         Send::SendMsg(SendType::ShowNoSpaceTip, {});
+        Refuse();
         return;
     }
-    if (!IsEnable || isUsed) return;
+    if (isUsed) return;
+    if (!IsEnable) {
+        Refuse();
+        return;
+    }
     if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_WaitInit)) return;
     if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_TipClick)) {
         Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::NormalGuide)});
@@ -186,6 +222,9 @@ void BoxView::OnClick() {
     isUsed = true;
     targetArchery = slot;
     SoundMgr::Instance().PlaySound(Sounds::CRATE_TAP);
+    Streak::Instance().Note(eng::Time::time());
+    Squash(TAP_SQUASH);
+    BurstAt(transform().position());
     Send::SendMsg(SendType::SetArcheryColor,
                   {MsgValue(slot), MsgValue(static_cast<int>(data_.ProductType)), MsgValue(ArrowCountOf(data_))});
 
@@ -207,6 +246,8 @@ void BoxView::OnArrive(int slot) {
         eng::tween::LocalRotate(*coverTr, eng::Vec3(0.f, 0.f, 90.f), 0.1f).SetTarget(coverTr);
     }
     SoundMgr::Instance().PlaySound(Sounds::CRATE_LAND);
+    Squash(LAND_SQUASH);
+    BurstAt(transform().position());
     Send::SendMsg(SendType::StartShoot, {MsgValue(slot)});
 }
 

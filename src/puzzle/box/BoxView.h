@@ -24,6 +24,11 @@ public:
     static constexpr float SHOW_LIFT = 1.f;
     static constexpr float FLY_HEIGHT = 1.f;
     static constexpr float FLY_SECONDS = 0.3f;
+    static constexpr float TAP_SQUASH = 0.25f;
+    static constexpr float LAND_SQUASH = 0.35f;
+    static constexpr float SQUASH_SECONDS = 0.18f;
+    static constexpr const char* TAP_FX = "Dust";
+    static constexpr float REFUSED_PITCH = 0.75f;  // the tap's knock, low and dull
     static constexpr const char* BLOCKED_MATERIAL = "Material/Arrow box";
     static constexpr const char* FREE_MATERIAL = "Material/Arrow box_UP";
 
@@ -87,10 +92,14 @@ public:
 
     eng::Tween scaleTweener;  // the pop
     eng::Tween scaleTw;       // the refresh move
+    eng::Tween refuseTw;      // the head shake of a tap it cannot take
 
 private:
     static bool IsBox(const eng::Collider& c);
     void Pop();
+    void Squash(float amount);
+    void Refuse();
+    static void BurstAt(eng::Vec3 point);
     void OnArrive(int slot);
 
     BoxData data_;

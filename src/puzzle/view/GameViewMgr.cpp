@@ -1,5 +1,8 @@
 #include "puzzle/view/GameViewMgr.h"
 
+#include "battle/feel/HitStop.h"
+#include "engine/core/Time.h"
+
 #include "battle/BattleMgr.h"
 #include "battle/units/EnemyProxy.h"
 #include "data/types/GuideStatus.h"
@@ -64,6 +67,8 @@ void GameViewMgr::Shutdown() {
 }
 
 void GameViewMgr::Tick(float deltaTime) {
+    // Real time: the freeze it ends has stopped the scaled clock.
+    HitStop::Instance().Tick(eng::Time::unscaledDeltaTime());
     if (!gameView) return;
     gameView->boxPile.Tick(deltaTime);
     gameView->enemyView->Tick(deltaTime);

@@ -1,5 +1,8 @@
 #include "puzzle/windows/BattleWindow.h"
 
+#include "battle/feel/Streak.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -15,6 +18,7 @@ void BattleWindow::InitCtrl() {
     eng::GameObject* skills = FindChild("Root/Skill");
     skillPanel = std::make_unique<SkillPanel>(skills ? &skills->transform() : nullptr);
     hitUI = FindCtrl<eng::UiImage>("Root/Hit");
+    txtStreak = FindCtrl<eng::Text>("Root/Streak");
 }
 
 void BattleWindow::OnPreOpen() {
@@ -28,6 +32,8 @@ void BattleWindow::OnPreOpen() {
     ShowCount();
     if (winFX) winFX->SetActive(false);
     if (maskGO) maskGO->SetActive(false);
+    if (streakTweener.IsActive()) streakTweener.Kill(false);
+    if (txtStreak) txtStreak->gameObject()->SetActive(false);
 }
 
 void BattleWindow::InitMsg() {
@@ -36,6 +42,7 @@ void BattleWindow::InitMsg() {
     Send::RegisterMsg(SendType::ShowGameWin, MakeCallback(this, &BattleWindow::ShowGameWin));
     skillPanel->InitMsg();
     LevelInfo::onLastArrow.Add(this, &BattleWindow::PlayWinFX);
+    Streak::Instance().onStreak.Add(this, &BattleWindow::ShowStreak);
     Listen(btnClose, [this] { OnCloseClick(); });
 }
 
@@ -45,6 +52,7 @@ void BattleWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::ShowGameWin, MakeCallback(this, &BattleWindow::ShowGameWin));
     skillPanel->ClearMsg();
     LevelInfo::onLastArrow.Remove(this, &BattleWindow::PlayWinFX);
+    Streak::Instance().onStreak.Remove(this, &BattleWindow::ShowStreak);
     ClearListeners(btnClose);
 }
 
@@ -76,6 +84,23 @@ void BattleWindow::ShowDamage(const Payload&) {
         if (BattleWindow* w = self.Get()) w->hitTweener = eng::Tween();
     });
     hitTweener = flash;
+}
+
+void BattleWindow::ShowStreak(int count) {
+    if (!txtStreak) return;
+    txtStreak->SetText("x" + std::to_string(count));
+    txtStreak->gameObject()->SetActive(true);
+    eng::Transform& t = txtStreak->transform();
+    if (streakTweener.IsActive()) streakTweener.Kill(false);
+    t.SetLocalScale(eng::Vec3(1.4f));
+    eng::Ref<BattleWindow> self(this);
+    eng::Sequence seq = eng::tween::NewSequence();
+    seq.Append(eng::tween::Scale(t, 1.f, 0.15f).SetEase(eng::Ease::OutBack)).AppendInterval(STREAK_SHOW_SECONDS);
+    seq.SetTarget(&t);
+    seq.OnComplete([self] {
+        if (BattleWindow* w = self.Get(); w && w->txtStreak) w->txtStreak->gameObject()->SetActive(false);
+    });
+    streakTweener = seq;
 }
 
 void BattleWindow::ShowGameWin(const Payload&) { PlayWinFX(); }

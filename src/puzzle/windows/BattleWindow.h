@@ -19,6 +19,7 @@ public:
     static constexpr std::string_view CLASS_NAME = "BattleWindow";
     static constexpr float HIT_ALPHA = 230.f / 255.f;
     static constexpr float HIT_TIME = 0.1f;  // each way
+    static constexpr float STREAK_SHOW_SECONDS = 1.f;
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -28,6 +29,8 @@ public:
     void RefreshProductCount(const Payload& objs);
     void ShowDamage(const Payload& objs);
     void ShowGameWin(const Payload& objs);
+    // "x5" with a pop, gone again a moment after the last step.
+    void ShowStreak(int count);
     // Confetti, and the mask that keeps taps off the finished level.
     void PlayWinFX();
     void OnCloseClick();
@@ -40,6 +43,8 @@ public:
     std::unique_ptr<SkillPanel> skillPanel;
     eng::UiImage* hitUI = nullptr;
     eng::Tween hitTweener;
+    eng::Text* txtStreak = nullptr;
+    eng::Tween streakTweener;
 
 private:
     void ShowCount();

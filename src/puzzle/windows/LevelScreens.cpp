@@ -3,6 +3,7 @@
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
+#include "puzzle/windows/BackKeyRoute.h"
 #include "puzzle/windows/ContinueWindow.h"
 #include "puzzle/windows/WinWindow.h"
 #include "ui/windows/QvMsgTipWindow.h"
@@ -23,9 +24,11 @@ void LevelScreens::Connect() {
     skills.freeSkillAd = [](std::function<void()> onSuccess) {
         ScreenHooks::Get().RewardedAd(FREE_SKILL_AD, std::move(onSuccess));
     };
+    BackKeyRoute::Connect();
 }
 
 void LevelScreens::Disconnect() {
     LevelInfo::onWinCountdownEnd.Remove(&token, 0);
     GameMgr::onCastleFallen.Remove(&token, 0);
+    BackKeyRoute::Disconnect();
 }

@@ -1,5 +1,6 @@
 // Opens the level's screens on the level model's events: the win window when the win countdown ends,
-// the continue window when the castle falls; points the skills' tip and advertisement at the screens.
+// the continue window when the castle falls; points the skills' tip and advertisement at the screens
+// and the back action at the screens' route.
 #pragma once
 
 class LevelScreens {

@@ -14,6 +14,7 @@ void WinWindow::InitCtrl() {
     btnAD = FindCtrl<eng::Button>("Root/BG/btnAD");
     btnBack = FindCtrl<eng::Button>("Root/btnCity");
     if (btnBack) backRect = &btnBack->transform();
+    winFX = FindChild("Root/ConfettiCannon 1");
     tipGO = FindChild("Root/Click");
     castleTip = FindChild("Root/btnCity/Tip");
 }
@@ -24,6 +25,11 @@ void WinWindow::OnPreOpen() {
     if (txtReward) txtReward->SetText(ToolMgr::Instance().ACNum(reward, false, 3));
     // The level advances now, so leaving the game on this screen keeps the progress.
     Send::SendMsg(SendType::NextLevel, {});
+    // Off and on again restarts the burst for this win.
+    if (winFX) {
+        winFX->SetActive(false);
+        winFX->SetActive(true);
+    }
     if (bg) {
         eng::tween::Kill(*bg);
         bg->SetLocalScale(eng::Vec3(0.f));

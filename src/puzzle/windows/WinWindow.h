@@ -30,6 +30,7 @@ public:
     void OnBackClick();
 
     eng::Transform* bg = nullptr;
+    eng::GameObject* winFX = nullptr;  // confetti
     eng::Text* txtReward = nullptr;
     eng::Button* btnNext = nullptr;
     eng::Button* btnAD = nullptr;

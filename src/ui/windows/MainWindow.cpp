@@ -2,7 +2,6 @@
 
 #include "battle/BattleMgr.h"
 #include "data/types/SharedTypes.h"
-#include "engine/core/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/bus/Send.h"
@@ -15,7 +14,6 @@ void MainWindow::InitCtrl() {
     btnCastle = FindCtrl<eng::Button>("Root/Bottom/btnCity");
     castleTip = FindChild("Root/Bottom/btnCity/Tip");
     tipGO = FindChild("Root/Click");
-    if (eng::Transform* t = transform().Find("Root/Backdrop")) backdrop = t->gameObject();
 }
 
 void MainWindow::OnPreOpen() {
@@ -23,7 +21,6 @@ void MainWindow::OnPreOpen() {
     if (castleTip) castleTip->SetActive(hooks.CityCanTip());
     if (txtLevel) txtLevel->SetText("LEVEL " + std::to_string(hooks.CurLevel()));
     if (tipGO) tipGO->SetActive(hooks.BuildWaitsForCity());
-    if (backdrop) backdrop->SetActive(eng::Camera::main() == nullptr);
 }
 
 void MainWindow::InitMsg() {

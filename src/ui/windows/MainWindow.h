@@ -26,5 +26,4 @@ public:
     eng::GameObject* castleTip = nullptr;
     eng::GameObject* tipGO = nullptr;
     // Shown when no camera draws the scene behind the screen.
-    eng::GameObject* backdrop = nullptr;
 };

@@ -27,6 +27,8 @@ struct ScreenHooks {
     std::function<bool()> cityCanTip;
     // Pays diamonds.
     std::function<void(double amount)> addDiamonds;
+    // Stores the shake-and-flash switch. Unset: it holds for this run only.
+    std::function<void(bool reduced)> setEffectsReduced;
     // The platform's operating-system description ("Android OS 9 / API-28 (...)").
     std::function<std::string_view()> osDescription;
 
@@ -41,6 +43,7 @@ struct ScreenHooks {
     void RewardedAd(std::string_view placement, std::function<void()> onSuccess) const;
     double SuccessReward() const { return successReward ? successReward() : 0.0; }
     bool CityCanTip() const { return cityCanTip && cityCanTip(); }
+    void SetEffectsReduced(bool reduced) const;
     void AddDiamonds(double amount) const {
         if (addDiamonds) addDiamonds(amount);
     }

@@ -1,9 +1,28 @@
-// The settings dialog: no behaviour of its own; the frame opens and closes it.
+// The settings dialog: the frame opens and closes it; its shake-and-flash switch is the player's.
 #pragma once
 
 #include "ui/BaseWindowWrapper.h"
 
+namespace eng {
+class Button;
+class Text;
+}  // namespace eng
+
 class SettingWindow : public BaseWindowWrapper<SettingWindow> {
 public:
     static constexpr std::string_view CLASS_NAME = "SettingWindow";
+
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    // ON while shakes and flashes play.
+    void OnEffectsClick();
+
+    eng::Button* btnEffects = nullptr;
+    eng::Text* txtEffects = nullptr;
+
+private:
+    void ShowEffects();
 };

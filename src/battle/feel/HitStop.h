@@ -1,0 +1,20 @@
+// A short freeze of game time on a meaningful hit (a boss falling), so the blow lands with weight.
+#pragma once
+
+#include "frame/Singleton.h"
+
+class HitStop : public Singleton<HitStop> {
+public:
+    static constexpr float BOSS_KILL_SECONDS = 0.06f;
+
+    // Freezes scaled time for `seconds` of real time; a freeze under way only ever gets longer.
+    void Begin(float seconds);
+    // Real (unscaled) frame time; ends the freeze once it has run.
+    void Tick(float unscaledDeltaTime);
+    bool Active() const { return left_ > 0.f; }
+    float Left() const { return left_; }
+
+private:
+    float left_ = 0.f;
+    float resumeScale_ = 1.f;
+};

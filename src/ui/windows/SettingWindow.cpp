@@ -1,0 +1,26 @@
+#include "ui/windows/SettingWindow.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/Effects.h"
+#include "ui/windows/ScreenHooks.h"
+
+void SettingWindow::InitCtrl() {
+    btnEffects = FindCtrl<eng::Button>("Root/BG/Rows/Effects/State");
+    txtEffects = FindCtrl<eng::Text>("Root/BG/Rows/Effects/State/Text");
+}
+
+void SettingWindow::OnPreOpen() { ShowEffects(); }
+
+void SettingWindow::InitMsg() { Listen(btnEffects, [this] { OnEffectsClick(); }); }
+
+void SettingWindow::ClearMsg() { ClearListeners(btnEffects); }
+
+void SettingWindow::OnEffectsClick() {
+    ScreenHooks::Get().SetEffectsReduced(!Effects::Reduced());
+    ShowEffects();
+}
+
+void SettingWindow::ShowEffects() {
+    if (txtEffects) txtEffects->SetText(Effects::Reduced() ? "OFF" : "ON");
+}

@@ -1,0 +1,190 @@
+// The loop of levels through the real screens, driven only by scripted taps: a won level's next
+// button, a lost level's revive by a watched ad or its replay, and leaving a lost level for the main
+// screen. The level is played by tapping the free crates the state line lists.
+#include "RunFixture.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using namespace e2e;
+using nlohmann::json;
+
+// A later start's main screen, its start button pressed.
+const std::string START = "wait 0.5\ntap-ui MainWindow Root/Bottom/btnStart\n";
+const std::string REVIVE = "tap-ui ContinueWindow Root/BG/btnAds\n";
+const std::string REPLAY = "tap-ui ContinueWindow Root/BG/btnRE\n";
+constexpr double POLL = 0.25;
+
+std::string Repeat(const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+}
+std::string Polls(int n) { return Repeat("wait " + std::to_string(POLL) + "\ndump\n", n); }
+std::string Waits(int n) { return Repeat("wait " + std::to_string(POLL) + "\n", n); }
+
+bool IsOpen(const json& s, const std::string& window) {
+    const auto& open = s["openWindows"];
+    return std::find(open.begin(), open.end(), window) != open.end();
+}
+int SlotsIn(const json& s, const char* state) {
+    return static_cast<int>(std::count_if(s["slots"].begin(), s["slots"].end(), [&](const json& x) { return x["state"] == state; }));
+}
+int SlotsInUse(const json& s) {
+    return static_cast<int>(std::count_if(s["slots"].begin(), s["slots"].end(), [](const json& x) { return x["inUse"].get<bool>(); }));
+}
+// What the held arrows ask of the queue after a revive: each slot's colour once per arrow, in slot order.
+std::vector<int> HeldArrows(const json& s) {
+    std::vector<int> out;
+    for (const json& slot : s["slots"])
+        if (slot["inUse"].get<bool>())
+            for (int i = 0; i < slot["ammo"].get<int>(); ++i) out.push_back(slot["color"]);
+    return out;
+}
+const json* FirstWhere(const std::vector<json>& states, const std::function<bool(const json&)>& pred) {
+    for (const json& s : states)
+        if (pred(s)) return &s;
+    return nullptr;
+}
+// The moment a play's pile is in and its queue untouched: where a replay must look like the first play.
+bool FreshPlay(const json& s) {
+    return IsOpen(s, "BattleWindow") && s.contains("pile") && s["pile"]["createOver"].get<bool>() &&
+           s["queueLength"] == s["totalLockCount"] && !s["hp"]["dead"].get<bool>();
+}
+
+class LevelLoopRunTest : public BinaryRun {
+protected:
+    // The run's STATE lines from a returning player's fresh save (a won level is stored, so every run
+    // starts over); a run that fails is a failed test.
+    std::vector<json> Play(const std::string& script) {
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        FinishTutorials();
+        const RunResult r = Start("--headless --quiet --seed 1 --script " + Script("s.qks", script));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        return States(r.out);
+    }
+
+    // Extends `script` with taps on the first free crate whenever an open slot is empty, until the
+    // win or the continue window opens; the script given must dump nothing. Each round replays the
+    // run so far (same seed, same run) and looks a few seconds ahead.
+    std::string PlayOut(std::string script) {
+        constexpr int AHEAD = 40;
+        for (int round = 0; round < 120; ++round) {
+            const std::vector<json> states = Play(script + Polls(AHEAD));
+            if (states.size() != static_cast<std::size_t>(AHEAD)) {
+                ADD_FAILURE() << "the run stopped early";
+                return script;
+            }
+            bool tapped = false;
+            for (int i = 0; i < AHEAD && !tapped; ++i) {
+                const json& s = states[static_cast<std::size_t>(i)];
+                if (IsOpen(s, "WinWindow") || IsOpen(s, "ContinueWindow")) return script + Waits(i + 1);
+                if (!IsOpen(s, "BattleWindow") || !s.contains("pile")) continue;
+                const json& free = s["pile"]["freeAt"];
+                if (!free.empty() && SlotsInUse(s) < SlotsIn(s, "Unlock")) {
+                    script += Waits(i + 1) + "tap " + std::to_string(free[0][0].get<int>()) + " " +
+                              std::to_string(free[0][1].get<int>()) + "\n";
+                    tapped = true;
+                }
+            }
+            if (!tapped) script += Waits(AHEAD);
+        }
+        ADD_FAILURE() << "the level never ended";
+        return script;
+    }
+};
+
+TEST_F(LevelLoopRunTest, AWonLevelsNextButtonStartsTheNextLevel) {
+    const std::string won = PlayOut(START);
+    const std::vector<json> states = Play(won + "dump\nwait 1\ntap-ui WinWindow Root/BG/btnNext\n" + Polls(20));
+    ASSERT_EQ(states.size(), 21u);
+    const json& win = states[0];
+    EXPECT_TRUE(IsOpen(win, "WinWindow")) << win.dump();
+    EXPECT_EQ(win["level"], 2) << "the win window moves the level on as it opens";
+    const json* next = FirstWhere(states, FreshPlay);
+    ASSERT_NE(next, nullptr) << states.back().dump();
+    EXPECT_EQ((*next)["openWindows"], json::array({"BattleWindow"}));
+    EXPECT_EQ((*next)["level"], 2);
+    EXPECT_EQ((*next)["battleState"], "Battle");
+    EXPECT_EQ((*next)["hp"]["cur"], (*next)["hp"]["max"]);
+    EXPECT_EQ(SlotsInUse(*next), 0);
+    EXPECT_NE((*next)["demand"], win["demand"]) << "the next level's demand is computed anew";
+}
+
+TEST_F(LevelLoopRunTest, AReviveByAWatchedAdOpensASlotHalvesTheHitPointsAndAsksFirstForTheHeldColours) {
+    // Nothing tapped until the castle is low, then slots filled: the fall comes with arrows held.
+    const std::string lost = PlayOut(START + "wait 44\n");
+    // Every frame from the tap on, so the state just before the revive is seen.
+    std::vector<json> states = Play(lost + "dump\n" + REVIVE + Repeat("frames 1\ndump\n", 420));
+    ASSERT_EQ(states.size(), 421u);
+    const json& fall = states[0];
+    ASSERT_TRUE(IsOpen(fall, "ContinueWindow")) << fall.dump();
+    ASSERT_TRUE(fall["hp"]["dead"].get<bool>());
+
+    const auto revived = std::find_if(states.begin(), states.end(), [](const json& s) { return !s["hp"]["dead"].get<bool>(); });
+    ASSERT_NE(revived, states.end()) << states.back().dump();
+    const json& before = *(revived - 1);
+    const std::vector<int> held = HeldArrows(before);
+    ASSERT_FALSE(held.empty()) << "the fixture needs arrows held at the revive: " << before.dump();
+    // The ad plays to its end before anything is granted.
+    EXPECT_GT((*revived)["time"].get<double>(), fall["time"].get<double>() + 4.0) << "paid before the ad ended";
+    EXPECT_FALSE(IsOpen(*revived, "ContinueWindow"));
+    EXPECT_EQ(SlotsIn(*revived, "Unlock"), SlotsIn(fall, "Unlock") + 1);
+    EXPECT_EQ((*revived)["hp"]["cur"], fall["hp"]["max"].get<int>() / 2);
+    const std::vector<int> queue = (*revived)["queue"];
+    ASSERT_GE(queue.size(), held.size());
+    EXPECT_EQ(std::vector<int>(queue.begin(), queue.begin() + static_cast<long>(held.size())), held) << before.dump();
+
+    // And the level is won from there.
+    const std::string won = PlayOut(lost + REVIVE + "frames " + std::to_string(revived - states.begin()) + "\n");
+    states = Play(won + "dump\n");
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_TRUE(IsOpen(states[0], "WinWindow")) << states[0].dump();
+    EXPECT_EQ(states[0]["level"], 2);
+}
+
+TEST_F(LevelLoopRunTest, AReplayClosesTheOpenedSlotAgainWithFullHitPointsAndTheSameLayoutAndDemand) {
+    // Untouched, the first level falls within a minute; a revive opens a slot, the second fall is
+    // left by the replay.
+    const std::string untouched = "wait 60\n";
+    const std::vector<json> states =
+        Play(START + Polls(24) + untouched + "dump\n" + REVIVE + "wait 60\ndump\n" + REPLAY + Polls(24));
+    ASSERT_EQ(states.size(), 24u + 2u + 24u);
+    const std::vector<json> first(states.begin(), states.begin() + 24);
+    const json& fall = states[24];
+    const json& secondFall = states[25];
+    const std::vector<json> replay(states.begin() + 26, states.end());
+    ASSERT_TRUE(IsOpen(fall, "ContinueWindow")) << fall.dump();
+    ASSERT_TRUE(IsOpen(secondFall, "ContinueWindow")) << secondFall.dump();
+    ASSERT_EQ(SlotsIn(secondFall, "Unlock"), SlotsIn(fall, "Unlock") + 1) << "the revive opened a slot";
+
+    const json* before = FirstWhere(first, FreshPlay);
+    const json* after = FirstWhere(replay, FreshPlay);
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(after, nullptr) << replay.back().dump();
+    EXPECT_EQ((*after)["openWindows"], json::array({"BattleWindow"}));
+    EXPECT_EQ((*after)["level"], 1);
+    EXPECT_EQ((*after)["hp"]["cur"], (*after)["hp"]["max"]);
+    EXPECT_EQ((*after)["slots"], (*before)["slots"]) << "slots closed again";
+    EXPECT_EQ((*after)["pile"]["boxes"], (*before)["pile"]["boxes"]);
+    EXPECT_EQ((*after)["pile"]["freeAt"], (*before)["pile"]["freeAt"]);
+    EXPECT_EQ((*after)["demand"], (*before)["demand"]);
+    EXPECT_EQ((*after)["queue"], (*before)["queue"]);
+}
+
+TEST_F(LevelLoopRunTest, QuittingAFallenLevelClosesItsWindowsAndOpensTheMainScreen) {
+    const std::vector<json> states =
+        Play(START + "wait 60\ndump\nback\nframes 2\ndump\ntap-ui QuitWindow Root/BG/btnBack\n" + Polls(16));
+    ASSERT_EQ(states.size(), 18u);
+    EXPECT_EQ(states[0]["openWindows"], json::array({"BattleWindow", "ContinueWindow"}));
+    EXPECT_EQ(states[1]["openWindows"], json::array({"BattleWindow", "ContinueWindow", "QuitWindow"}));
+    EXPECT_EQ(states.back()["openWindows"], json::array({"MainWindow"}));
+    EXPECT_EQ(states.back()["battleState"], "Main");
+    EXPECT_FALSE(states.back().contains("pile")) << "the level's view is torn down";
+}
+
+}  // namespace
