@@ -96,6 +96,8 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
 
     eng::RenderSystem renderSystem(renderer, *platform);
     renderSystem.Attach(engine);
+    // Headless frames prepare nothing but the last one, whose figures the state dump at exit reports.
+    renderSystem.SetPrepareOnDemand(mode == RenderMode::Headless);
     eng::RenderHost platformHost(*platform, renderer);
     platformHost.SetScreenshotPrefix(GAME_FOLDER);
     ChainedHost host(platformHost, hooks.input);
@@ -120,12 +122,20 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
 
     // Software GL makes every drawn frame expensive and an offscreen run keeps only its last, so
     // the frames before it are prepared and counted but not drawn.
-    int gpuSystem = 0;
+    int frameSystem = 0;
     std::int64_t frame = 0;
     const std::int64_t lastFrame = mode == RenderMode::Offscreen ? FramesUntilStop(config) : 0;
     if (mode == RenderMode::Offscreen) {
-        gpuSystem = engine.AddSystem(
+        frameSystem = engine.AddSystem(
             eng::FramePhase::Render, [&] { renderer.SetDrawOnGpu(++frame >= lastFrame); }, "RenderedRun.Offscreen");
+    }
+
+    const bool headlessLimit = mode == RenderMode::Headless && (config.maxFrames >= 0 || config.maxSeconds > 0.0);
+    const std::int64_t headlessLast = headlessLimit ? FramesUntilStop(config) : 0;
+    if (headlessLimit) {
+        frameSystem = engine.AddSystem(
+            eng::FramePhase::Input, [&] { if (++frame >= headlessLast) renderSystem.SetPrepareOnDemand(false); },
+            "RenderedRun.HeadlessLastFrame");
     }
 
     eng::Application application(engine, config);
@@ -133,7 +143,7 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
     if (hooks.platformReady) hooks.platformReady(*platform, application);
     if (hooks.configure) hooks.configure(application);
     const int code = application.Run();
-    if (gpuSystem) engine.RemoveSystem(gpuSystem);
+    if (frameSystem) engine.RemoveSystem(frameSystem);
 
     int result = code;
     if (mode == RenderMode::Offscreen && frame < lastFrame) {
@@ -153,6 +163,8 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
                             application.Seconds(), stats.drawCalls, stats.triangles);
         }
     }
+    // Ended before its last frame (or had none): the figures are those of the scene as it was left.
+    if (renderSystem.PreparesOnDemand()) renderSystem.PrepareNow();
     renderSystem.Detach();
     renderer.Shutdown();
     eng::Audio::Shutdown();

@@ -36,6 +36,8 @@ eng::OrderedJson StateSnapshot() {
     // Asked only when open: asking makes the window.
     if (WindowMgr::Instance().IsOpen(QvMsgTipWindow::CLASS_NAME))
         if (const QvMsgTipWindow* tip = QvMsgTipWindow::Instance(); tip && tip->txtTitle) s["tip"] = tip->txtTitle->text();
+    // A headless run prepares only the frames it reports.
+    if (eng::RenderSystem* render = eng::RenderSystem::Current(); render && render->PreparesOnDemand()) render->PrepareNow();
     if (auto stats = eng::RenderSystem::LastFrameStats()) {
         s["render"] = {{"drawCalls", stats->drawCalls}, {"triangles", stats->triangles}, {"instances", stats->instances}};
     }

@@ -24,12 +24,12 @@ function(qk_library name)
 endfunction()
 
 # qk_test(NAME DEPS a b c [SOURCES x.cpp y.cpp]): one GoogleTest binary, from the listed sources
-# or else from every .cpp below the current folder. It sees the shared helpers in tests/support.
+# or else from every .cpp in the current folder (sub-folders are suites of their own). It sees the shared helpers in tests/support.
 function(qk_test name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   set(sources ${ARG_SOURCES})
   if(NOT sources)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   if(NOT sources)
     message(FATAL_ERROR "qk_test(${name}): no .cpp files in ${CMAKE_CURRENT_SOURCE_DIR}")

@@ -1,12 +1,15 @@
 // Frame cost of the busiest battle, headless: five formations on the field, all seven slots open and
-// loaded, enemies kept coming. Only Engine::Frame is timed; the top-up between frames is not.
+// loaded, enemies kept coming. Only Engine::Frame is timed and its heap allocations counted; the
+// top-up between frames is not.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "LevelWorld.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "battle/formations/FormationProxy.h"
@@ -92,15 +95,17 @@ void BattleFrames(benchmark::State& state, bool atTheZone) {
         state.SkipWithError("the battle did not fill up");
         return;
     }
-    double formations = 0, shooting = 0, arrows = 0, units = 0, bosses = 0, vehicles = 0, loosed = 0;
+    double formations = 0, shooting = 0, arrows = 0, units = 0, bosses = 0, vehicles = 0, loosed = 0, allocations = 0;
     std::array<int, SLOTS> ammo{};
     for (auto _ : state) {
         battle.TopUp();
         for (const VacanciesItemInfo& s : battle.Info().vacanciesInfo.infoList)
             ammo[static_cast<std::size_t>(s.curIndex)] = s.ammoCount;
+        const std::uint64_t a0 = AllocationCounter::Count();
         const auto t0 = std::chrono::steady_clock::now();
         battle.engine->Frame(DT);
         const auto t1 = std::chrono::steady_clock::now();
+        allocations += static_cast<double>(AllocationCounter::Count() - a0);
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
 
         GameView& view = battle.View();
@@ -119,6 +124,7 @@ void BattleFrames(benchmark::State& state, bool atTheZone) {
         arrows += static_cast<double>(view.arrowRoot->childCount());
     }
     const double n = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = allocations / n;
     state.counters["formations"] = formations / n;
     state.counters["slots_aiming"] = shooting / n;
     state.counters["arrows_flying"] = arrows / n;

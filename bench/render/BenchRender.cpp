@@ -1,7 +1,8 @@
 // Whole-frame cost through the engine (collection, batching, GL, waiting for the GPU) of a scene the
 // size of a busy battle, 300 crates, 200 soldiers and 40 UI widgets, offscreen at 540x960, against
 // an empty frame of the same window. Prints draw calls, triangles and the busy/empty time ratio.
-// QK_BENCH_PNG=file saves the busy frame; QK_MSAA=n overrides the multisampling.
+// QK_BENCH_PNG=file saves the busy frame; QK_MSAA=n overrides the multisampling. `--bare-context` only
+// opens the GL context and exits.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -43,8 +44,7 @@ struct Gpu {
         eng::Log::SetSilenced(true);
         eng::PlatformConfig config;
         config.offscreen = true;
-        eng::RendererConfig rc; if (std::getenv("QK_MSAA")) rc.msaaSamples = std::atoi(std::getenv("QK_MSAA"));
-        ok = platform.Init(config) && renderer.Init(platform, rc);
+        ok = platform.Init(config) && renderer.Init(platform);  // multisampling by driver, QK_MSAA overrides
         for (int i = 0; i < COLORS; ++i)
             resources.Write(fmt::format("Material/Crate_{}.mat.json", i), fmt::format(R"({{"color": "{}"}})", HUES[i]));
         resources.Write("Material/Band.mat.json", R"({"color": "#F4EBDC", "specular": 0.3})");
@@ -194,6 +194,16 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The reference for a first frame: a process that only opens the offscreen GL context (timed by
+    // scripts/bench from outside).
+    if (argc > 1 && std::string(argv[1]) == "--bare-context") {
+        eng::SdlPlatform platform;
+        eng::PlatformConfig config;
+        config.offscreen = true;
+        const bool ok = platform.Init(config);
+        platform.Shutdown();
+        return ok ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

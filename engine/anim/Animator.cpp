@@ -311,14 +311,23 @@ void Animator::Deliver(const std::vector<std::string>& events) {
     if (events.empty()) return;
     Ref<Animator> self(this);
     const unsigned epoch = epoch_;
+    // The kept buffer unless a handler's event reached us while it is in use.
+    std::vector<Ref<Component>> nested;
+    std::vector<Ref<Component>>& targets = delivering_ ? nested : eventTargets_;
+    const bool outermost = !delivering_;
+    delivering_ = true;
     for (const std::string& fn : events) {
         // A handler that restarts, disables or removes the animator ends the batch of the old pass.
-        if (!self || epoch_ != epoch) return;
-        std::vector<Ref<Component>> targets;
-        for (Component* c : gameObject()->GetComponents<Component>()) targets.emplace_back(c);
-        for (const Ref<Component>& r : targets)
-            if (Component* c = r.Get()) Scene::Guarded(c, "OnAnimationEvent", [c, &fn] { c->OnAnimationEvent(fn); });
+        if (!self) return;
+        if (epoch_ != epoch) break;
+        gameObject()->SnapshotComponents(targets);
+        // By index, checking we still exist: a handler may destroy us and the buffer with us.
+        for (std::size_t k = 0; k < targets.size(); ++k) {
+            if (Component* c = targets[k].Get()) Scene::Guarded(c, "OnAnimationEvent", [c, &fn] { c->OnAnimationEvent(fn); });
+            if (!self) return;
+        }
     }
+    if (self && outermost) delivering_ = false;
 }
 
 // ---- curves ----

@@ -123,6 +123,8 @@ private:
     bool fresh_ = true;  // the current state's first step includes its start time
     float fadeElapsed_ = 0.f, fadeDuration_ = 0.f;
     unsigned epoch_ = 0;  // bumped on every state change; stops a stale batch of events
+    std::vector<Ref<Component>> eventTargets_;  // reused by Deliver
+    bool delivering_ = false;
     std::vector<std::pair<const AnimationClip*, std::vector<Ref<GameObject>>>> bindings_;
     std::vector<Sample> samples_, fadeSamples_;
     std::vector<Pose> poses_;

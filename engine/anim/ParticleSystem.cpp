@@ -168,10 +168,19 @@ void ParticleSystem::Stopped() {
         case StopAction::Disable: gameObject()->SetActive(false); break;
         case StopAction::Destroy: eng::Destroy(gameObject()); break;
         case StopAction::Callback: {
-            std::vector<Ref<Component>> targets;
-            for (Component* c : gameObject()->GetComponents<Component>()) targets.emplace_back(c);
-            for (const Ref<Component>& r : targets)
-                if (Component* c = r.Get()) Scene::Guarded(c, "OnParticleSystemStopped", [c] { c->OnParticleSystemStopped(); });
+            // The kept buffer unless a handler stopped us again while it is in use.
+            std::vector<Ref<Component>> nested;
+            std::vector<Ref<Component>>& targets = notifyingStop_ ? nested : stopTargets_;
+            const bool outermost = !notifyingStop_;
+            notifyingStop_ = true;
+            Ref<ParticleSystem> self(this);
+            gameObject()->SnapshotComponents(targets);
+            // By index, checking we still exist: a handler may destroy us and the buffer with us.
+            for (std::size_t k = 0; k < targets.size(); ++k) {
+                if (Component* c = targets[k].Get()) Scene::Guarded(c, "OnParticleSystemStopped", [c] { c->OnParticleSystemStopped(); });
+                if (!self) return;
+            }
+            if (outermost) notifyingStop_ = false;
             break;
         }
     }

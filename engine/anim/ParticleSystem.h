@@ -74,6 +74,8 @@ private:
     double time_ = 0.0;
     double emitCarry_ = 0.0;  // fractional particles owed by the emission rate
     bool playing_ = false;
+    std::vector<Ref<Component>> stopTargets_;  // reused by Stopped
+    bool notifyingStop_ = false;
     bool emitting_ = false;
     std::uint64_t rng_ = 0;
 };

@@ -52,20 +52,29 @@ const char* PhaseName(FramePhase phase) {
 
 int Engine::AddSystem(FramePhase phase, std::function<void()> fn, std::string name) {
     if (name.empty()) name = PhaseName(phase);
-    systems_.push_back(System{nextSystemId_, phase, std::move(fn), std::move(name)});
+    systems_.push_back(std::make_unique<System>(System{nextSystemId_, phase, std::move(fn), std::move(name)}));
     return nextSystemId_++;
 }
 
 void Engine::RemoveSystem(int id) {
-    std::erase_if(systems_, [id](const System& s) { return s.id == id; });
+    for (auto& s : systems_)
+        if (s->id == id) s->removed = true;
+    systemsRemoved_ = true;
+    if (phaseDepth_ == 0) EraseRemovedSystems();
+}
+
+void Engine::EraseRemovedSystems() {
+    std::erase_if(systems_, [](const std::unique_ptr<System>& s) { return s->removed; });
+    systemsRemoved_ = false;
 }
 
 void Engine::RunPhase(FramePhase phase) {
-    // A copy, so systems may add or remove systems; one removed meanwhile does not run.
-    auto systems = systems_;
-    for (auto& s : systems) {
-        if (s.phase != phase) continue;
-        if (std::none_of(systems_.begin(), systems_.end(), [&](const System& x) { return x.id == s.id; })) continue;
+    // Systems added meanwhile wait for the next frame; one removed meanwhile does not run.
+    ++phaseDepth_;
+    const size_t n = systems_.size();
+    for (size_t i = 0; i < n; ++i) {
+        System& s = *systems_[i];
+        if (s.phase != phase || s.removed) continue;
         try {
             s.fn();
         } catch (const std::exception& e) {
@@ -74,6 +83,7 @@ void Engine::RunPhase(FramePhase phase) {
             Log::ErrorF("Exception in engine system {}", s.name);
         }
     }
+    if (--phaseDepth_ == 0 && systemsRemoved_) EraseRemovedSystems();
 }
 
 void Engine::Frame(float unscaledDt) {

@@ -45,14 +45,19 @@ public:
 
 private:
     void RunPhase(FramePhase phase);
+    void EraseRemovedSystems();
     struct System {
         int id;
         FramePhase phase;
         std::function<void()> fn;
         std::string name;
+        bool removed = false;
     };
     std::unique_ptr<Scene> scene_;
-    std::vector<System> systems_;
+    // Boxed, so a system added while a phase runs moves none; removed ones are erased once no phase runs.
+    std::vector<std::unique_ptr<System>> systems_;
+    int phaseDepth_ = 0;
+    bool systemsRemoved_ = false;
     int nextSystemId_ = 1;
     bool quitRequested_ = false;
 };

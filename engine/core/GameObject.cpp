@@ -1,9 +1,36 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
 namespace eng {
+namespace {
+
+// A copy of a child list that hooks may change while it is walked; on the stack for the usual few
+// children, so switching pooled objects on and off allocates nothing.
+class ChildSnapshot {
+public:
+    explicit ChildSnapshot(const std::vector<Transform*>& kids) : size_(kids.size()) {
+        if (size_ <= INLINE) {
+            std::copy(kids.begin(), kids.end(), inline_.begin());
+        } else {
+            heap_ = kids;
+        }
+    }
+    Transform* const* begin() const { return size_ <= INLINE ? inline_.data() : heap_.data(); }
+    Transform* const* end() const { return begin() + size_; }
+
+private:
+    static constexpr std::size_t INLINE = 16;
+    std::array<Transform*, INLINE> inline_{};
+    std::vector<Transform*> heap_;
+    std::size_t size_;
+};
+
+}  // namespace
 
 GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)), transform_(this) {}
 
@@ -56,10 +83,10 @@ void GameObject::RefreshActive() {
             if (!activeInHierarchy_) return;  // a hook switched us off again
             scene_->ActivateComponent(components_[i].get());
         }
-        auto kids = transform_.children();
+        const ChildSnapshot kids(transform_.children());
         for (Transform* c : kids) c->gameObject()->RefreshActive();
     } else {
-        auto kids = transform_.children();
+        const ChildSnapshot kids(transform_.children());
         for (Transform* c : kids) c->gameObject()->RefreshActive();
         for (size_t i = 0; i < components_.size(); ++i) {
             scene_->DeactivateComponent(components_[i].get());

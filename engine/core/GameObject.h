@@ -81,6 +81,13 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The live components as references, into `out` (emptied first): a snapshot for handlers that may
+    // add or remove components, in a buffer the caller keeps so no call allocates.
+    void SnapshotComponents(std::vector<Ref<Component>>& out) const {
+        out.clear();
+        for (auto& c : components_)
+            if (!c->destroyQueued_) out.emplace_back(c.get());
+    }
 
 private:
     friend class Scene;

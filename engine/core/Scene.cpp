@@ -28,12 +28,10 @@ Scene::~Scene() {
 Scene* Scene::Current() { return g_current; }
 void Scene::SetCurrent(Scene* scene) { g_current = scene; }
 
-void Scene::Guarded(Component* c, const char* hook, const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::ErrorF("Exception in {}.{}: {}", c ? c->TypeName() : "?", hook, e.what());
-    } catch (...) {
+void Scene::LogHookError(Component* c, const char* hook, const char* what) {
+    if (what) {
+        Log::ErrorF("Exception in {}.{}: {}", c ? c->TypeName() : "?", hook, what);
+    } else {
         Log::ErrorF("Exception in {}.{}", c ? c->TypeName() : "?", hook);
     }
 }

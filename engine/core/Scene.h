@@ -1,7 +1,7 @@
 // The scene: owns every object, runs the component lifecycle and the per-frame hook lists.
 #pragma once
 
-#include <functional>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,7 +68,17 @@ public:
     void EndFrame();
 
     // Calls a hook with the engine's error boundary: whatever escapes is logged with the hook's name.
-    static void Guarded(Component* c, const char* hook, const std::function<void()>& f);
+    // A template, so the per-frame hook walk wraps no call in a heap function object.
+    template <class F>
+    static void Guarded(Component* c, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            LogHookError(c, hook, e.what());
+        } catch (...) {
+            LogHookError(c, hook, nullptr);
+        }
+    }
 
 private:
     friend class GameObject;
@@ -85,6 +95,7 @@ private:
     void Unregister(Component* c);
     void DestroyNow(GameObject* go);
     void RunList(int which, const char* hook, void (Component::*fn)());
+    static void LogHookError(Component* c, const char* hook, const char* what);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;

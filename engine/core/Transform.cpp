@@ -10,6 +10,7 @@ namespace eng {
 void Transform::MarkDirty() {
     if (dirty_) return;  // children of a dirty transform are dirty already
     dirty_ = true;
+    ++changeCount_;
     for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -31,7 +32,15 @@ void Transform::SetLocalScale(const Vec3& s) {
 const Mat4& Transform::LocalToWorld() const {
     if (dirty_) {
         Mat4 local = Trs(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? parent_->LocalToWorld() * local : local;
+        if (parent_) {
+            world_ = parent_->LocalToWorld() * local;
+            worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+            worldScale_ = parent_->worldScale_ * localScale_;
+        } else {
+            world_ = local;
+            worldRotation_ = localRotation_;
+            worldScale_ = localScale_;
+        }
         dirty_ = false;
     }
     return world_;
@@ -40,11 +49,13 @@ const Mat4& Transform::LocalToWorld() const {
 Vec3 Transform::position() const { return Vec3(LocalToWorld()[3]); }
 
 Quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    LocalToWorld();
+    return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    LocalToWorld();
+    return worldScale_;
 }
 
 void Transform::SetPosition(const Vec3& p) {

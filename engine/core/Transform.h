@@ -1,6 +1,7 @@
 // Placement of a scene object: local TRS, parent, ordered children, cached world matrix.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     void SetRotation(const Quat& q);
     void SetEulerAngles(const Vec3& e) { SetRotation(EulerToQuat(e)); }
     const Mat4& LocalToWorld() const;
+    // Bumped when the world placement may have changed since it was last read, by this transform
+    // or an ancestor; lets followers (physics) skip what did not move.
+    std::uint64_t changeCount() const { return changeCount_; }
     Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
     Vec3 forward() const { return Forward(rotation()); }
@@ -93,8 +97,12 @@ private:
     Vec3 localPosition_{0.f};
     Quat localRotation_{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale_{1.f};
+    // World matrix, rotation and scale, refreshed together from the parent's on first read after a change.
     mutable Mat4 world_{1.f};
+    mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable Vec3 worldScale_{1.f};
     mutable bool dirty_ = true;
+    std::uint64_t changeCount_ = 0;
     std::unique_ptr<RectData> rect_;
 };
 

@@ -49,6 +49,8 @@ PhysicsWorld::PhysicsWorld(Token, Engine& engine) : impl_(std::make_unique<Impl>
     m.config = std::make_unique<btDefaultCollisionConfiguration>();
     m.dispatcher = std::make_unique<BodyPairDispatcher>(m.config.get());
     m.broadphase = std::make_unique<btDbvtBroadphase>();
+    // Boxes stretched along their motion: a walking body leaves its tree leaf every few frames, not every frame.
+    m.broadphase->m_prediction = 2.f;
     m.solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     m.world = std::make_unique<btDiscreteDynamicsWorld>(m.dispatcher.get(), m.broadphase.get(), m.solver.get(),
                                                         m.config.get());
@@ -77,9 +79,12 @@ void PhysicsWorld::Step(float dt) {
     Impl& m = *impl_;
     m.DeliverPendingExits();
     m.SyncColliders(false);
-    bool simulate = !m.bodies.empty() && dt > 0.f;
+    bool simulate = false;
     if (!m.bodies.empty()) {
         m.SyncBodies();
+        // Kinematic bodies only follow their transforms: without a dynamic one there is nothing to solve.
+        simulate = dt > 0.f && std::any_of(m.bodies.begin(), m.bodies.end(),
+                                           [](const auto& b) { return b->inWorld && !b->kinematic; });
         if (simulate) {
             m.Simulate(dt);
             m.WriteBack();

@@ -157,15 +157,20 @@ void PhysicsWorld::Impl::Simulate(float dt) {
 void PhysicsWorld::Impl::WriteBack() {
     // Parents first: a body nested under another (a ragdoll's limbs) is placed after its parent
     // moved it, and every pose is recorded once all are written, so none reads as moved by code.
-    std::vector<std::pair<int, BodyProxy*>> order;
-    for (auto& bp : bodies) {
+    // Sorted by depth, then registration: the order a stable sort gives, without its scratch buffer.
+    std::vector<WriteBackEntry>& order = writeBackOrder;
+    order.clear();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        BodyProxy* bp = bodies[i].get();
         if (bp->kinematic || !bp->inWorld) continue;
         int depth = 0;
         for (const Transform* t = bp->rb->transform().parent(); t; t = t->parent()) ++depth;
-        order.emplace_back(depth, bp.get());
+        order.push_back({depth, i, bp});
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (auto& [depth, bp] : order) {
+    std::sort(order.begin(), order.end(), [](const WriteBackEntry& x, const WriteBackEntry& y) {
+        return x.depth != y.depth ? x.depth < y.depth : x.index < y.index;
+    });
+    for (auto& [depth, index, bp] : order) {
         BodyProxy& b = *bp;
         const btTransform& tr = b.body->getWorldTransform();
         Vec3 pos = FromBt(tr.getOrigin());
@@ -180,7 +185,7 @@ void PhysicsWorld::Impl::WriteBack() {
         b.rb->velocity_ = FromBt(b.body->getLinearVelocity());
         b.rb->angularVelocity_ = FromBt(b.body->getAngularVelocity());
     }
-    for (auto& [depth, bp] : order) {
+    for (auto& [depth, index, bp] : order) {
         bp->seenPos = bp->rb->transform().position();
         bp->seenRot = bp->rb->transform().rotation();
     }
@@ -193,6 +198,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     b->rb = rb;
     b->host = rb->gameObject();
     m.bodyHosts.emplace(b->host, b.get());
+    ++m.bodiesChanged;
     m.bodies.push_back(std::move(b));
 }
 
@@ -202,6 +208,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     if (!b) return;
     if (b->inWorld) m.world->removeRigidBody(b->body.get());
     if (auto it = m.bodyHosts.find(b->host); it != m.bodyHosts.end() && it->second == b) m.bodyHosts.erase(it);
+    ++m.bodiesChanged;
     for (auto& p : m.colliders)
         if (p->body == b) p->body = nullptr;  // regrouped at the next sync
     std::erase_if(m.bodies, [b](const std::unique_ptr<BodyProxy>& q) { return q.get() == b; });

@@ -39,6 +39,9 @@ BodyProxy* PhysicsWorld::Impl::FindBody(const GameObject* go) const {
 void PhysicsWorld::Impl::SyncCollider(ColliderProxy& p) {
     Collider& c = *p.collider;
     const Transform& t = c.transform();
+    if (p.inWorld && p.seenChange == t.changeCount() && p.seenBodies == bodiesChanged && p.seenCenter == c.center &&
+        p.seenTrigger == c.isTrigger && c.ShapeFor(p.seenScale) == p.desc)
+        return;
     Vec3 scale = t.lossyScale();
     Quat rot = t.rotation();
     Vec3 pos = t.position() + rot * (scale * c.center);
@@ -84,6 +87,11 @@ void PhysicsWorld::Impl::SyncCollider(ColliderProxy& p) {
         world->updateSingleAabb(p.object.get());
         p.version = ++versionCounter;
     }
+    p.seenChange = t.changeCount();
+    p.seenBodies = bodiesChanged;
+    p.seenScale = glm::abs(scale);
+    p.seenCenter = c.center;
+    p.seenTrigger = c.isTrigger;
 }
 
 void PhysicsWorld::Impl::SyncColliders(bool onlyOnSimulatedBodies) {

@@ -70,8 +70,15 @@ void PhysicsWorld::Impl::FindLivePairs() {
 void PhysicsWorld::Impl::DeliverTo(const Ref<Collider>& own, const Ref<Collider>& other, bool enter) {
     Collider* self = own.Get();
     if (!self || !other.Get() || !self->gameObject()->activeInHierarchy()) return;
-    std::vector<Ref<Component>> targets;
-    for (Component* c : self->gameObject()->GetComponents<Component>()) targets.emplace_back(c);
+    // A kept buffer per nesting depth, since a handler may set off another delivery.
+    if (deliveryBuffers.size() <= deliveryDepth) deliveryBuffers.emplace_back();
+    std::vector<Ref<Component>>& targets = deliveryBuffers[deliveryDepth];
+    struct Depth {
+        std::size_t& depth;
+        explicit Depth(std::size_t& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } nesting(deliveryDepth);
+    self->gameObject()->SnapshotComponents(targets);
     for (auto& r : targets) {
         Collider* s = own.Get();
         Collider* o = other.Get();
@@ -154,7 +161,7 @@ void PhysicsWorld::DestroyingCollider(Collider* c) {
         Collider* o = other.Get();
         // Only the side that stays is told; an object going away in the same frame is not.
         if (!o || o->gameObject()->destroyQueued()) continue;
-        Impl::DeliverTo(other, self, false);
+        impl_->DeliverTo(other, self, false);
     }
 }
 

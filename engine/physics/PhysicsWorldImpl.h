@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -50,6 +51,10 @@ struct ColliderProxy {
     int group = 0;
     std::uint64_t version = 0;  // changes whenever pose or shape does; keys the overlap cache
     BodyProxy* body = nullptr;
+    // What the last sync read, so a collider whose transform and fields stayed put is skipped.
+    std::uint64_t seenChange = 0, seenBodies = 0;
+    Vec3 seenScale{1.f}, seenCenter{0.f};
+    bool seenTrigger = false;
 };
 
 struct BodyMember {
@@ -118,11 +123,20 @@ struct PhysicsWorld::Impl {
     std::unordered_map<PairKey, PairState, PairHash> pairs;
     std::vector<PendingExit> pendingExits;
     std::vector<PairKey> enters;
+    std::deque<std::vector<Ref<Component>>> deliveryBuffers;  // reused snapshots, one per nesting depth
+    std::size_t deliveryDepth = 0;
     std::vector<PendingExit> exits;
     std::uint32_t stepStamp = 0;
     bool triggerPairs = true;
     std::vector<std::unique_ptr<btCollisionShape>> retired;  // may still sit in a compound until bodies sync
     std::uint64_t versionCounter = 0;
+    struct WriteBackEntry {
+        int depth;
+        std::size_t index;
+        BodyProxy* body;
+    };
+    std::vector<WriteBackEntry> writeBackOrder;  // reused each step
+    std::uint64_t bodiesChanged = 0;  // bumped when a body joins or leaves: colliders may regroup
 
     // Collider sync (PhysicsWorldColliders.cpp).
     BodyProxy* FindBody(const GameObject* go) const;
@@ -142,8 +156,8 @@ struct PhysicsWorld::Impl {
     // Trigger contacts (PhysicsWorldContacts.cpp).
     static void SortByKey(std::vector<PendingExit>& list);
     void FindLivePairs();
-    static void DeliverTo(const Ref<Collider>& own, const Ref<Collider>& other, bool enter);
-    static void Deliver(const Contact& contact, bool enter);
+    void DeliverTo(const Ref<Collider>& own, const Ref<Collider>& other, bool enter);
+    void Deliver(const Contact& contact, bool enter);
     void DeliverPendingExits();
     void UpdateContacts();
     // Takes every pair `order` is part of out of the cache, handing contacts to f(key, contact).

@@ -73,6 +73,9 @@ void Image::FlipVertically() {
 std::vector<std::uint8_t> Image::EncodePng() const {
     std::vector<std::uint8_t> out;
     if (Empty()) return out;
+    // Screenshots are read back at once: a light deflate is several times quicker for a slightly larger file.
+    stbi_write_png_compression_level = PNG_COMPRESSION_LEVEL;
+    out.reserve(pixels.size() / 4);
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
             auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);

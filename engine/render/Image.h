@@ -12,6 +12,8 @@
 namespace eng {
 
 struct Image {
+    static constexpr int PNG_COMPRESSION_LEVEL = 5;  // the encoder's fastest (it raises anything lower); its default is 8
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;

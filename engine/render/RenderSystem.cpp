@@ -57,12 +57,14 @@ RenderSystem* RenderSystem::Current() { return g_current; }
 std::optional<RenderStats> RenderSystem::LastFrameStats() { return g_lastFrame; }
 
 int RenderSystem::AddUiPass(std::function<void(Renderer&)> pass) {
-    uiPasses.push_back({nextPassId, std::move(pass)});
+    uiPasses.push_back(std::make_unique<UiPass>(UiPass{nextPassId, std::move(pass)}));
     return nextPassId++;
 }
 
 void RenderSystem::RemoveUiPass(int id) {
-    std::erase_if(uiPasses, [id](const UiPass& p) { return p.id == id; });
+    for (auto& p : uiPasses)
+        if (p->id == id) p->removed = true;
+    if (!drawingPasses) std::erase_if(uiPasses, [](const std::unique_ptr<UiPass>& p) { return p->removed; });
 }
 
 MaterialId RenderSystem::ResolveMaterial(std::string_view path) {
@@ -92,7 +94,16 @@ void RenderSystem::LoadTexture(const std::string& path) {
     Log::ErrorF("texture '{}' not found", path);
 }
 
+void RenderSystem::PrepareNow() {
+    const bool onDemand = prepareOnDemand;
+    prepareOnDemand = false;
+    Collect();
+    Draw();
+    prepareOnDemand = onDemand;
+}
+
 void RenderSystem::Collect() {
+    if (prepareOnDemand) return;
     const glm::ivec2 viewport = platform.DrawableSize();
     renderer_.SetOutput(platform.OutputSize(), platform.DrawableOffset());
 
@@ -227,13 +238,23 @@ void RenderSystem::CollectWorldUi() {
 }
 
 void RenderSystem::Draw() {
-    for (const UiPass& p : std::vector<UiPass>(uiPasses)) {
+    if (prepareOnDemand) {
+        renderer_.ClearSubmissions();  // what others drew this frame goes nowhere
+        return;
+    }
+    // Passes added meanwhile wait for the next frame; one removed meanwhile does not run.
+    drawingPasses = true;
+    for (std::size_t i = 0, n = uiPasses.size(); i < n; ++i) {
+        UiPass& p = *uiPasses[i];
+        if (p.removed) continue;
         try {
             p.pass(renderer_);
         } catch (const std::exception& e) {
             Log::ErrorF("Exception in UI pass: {}", e.what());
         }
     }
+    drawingPasses = false;
+    std::erase_if(uiPasses, [](const std::unique_ptr<UiPass>& p) { return p->removed; });
     renderer_.EndFrame();
     renderer_.ClearSubmissions();  // the next frame's lists open now
     lastStats = renderer_.Stats();

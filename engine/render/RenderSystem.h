@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,12 @@ public:
     void Collect();
     void Draw();
 
+    // Headless runs show nothing, so their frames prepare nothing (the lists are still emptied each
+    // frame) unless asked: PrepareNow() collects and draws the scene as it stands, for a state dump.
+    void SetPrepareOnDemand(bool on) { prepareOnDemand = on; }
+    bool PreparesOnDemand() const { return prepareOnDemand; }
+    void PrepareNow();
+
 private:
     void LoadTexture(const std::string& path);
     void CollectMeshes();
@@ -88,8 +95,11 @@ private:
     struct UiPass {
         int id;
         std::function<void(Renderer&)> pass;
+        bool removed = false;
     };
-    std::vector<UiPass> uiPasses;
+    // Boxed, so a pass added while the passes run moves none.
+    std::vector<std::unique_ptr<UiPass>> uiPasses;
+    bool drawingPasses = false;
     int nextPassId = 1;
     std::unordered_map<std::string, MaterialId> materialsByPath;
     std::unordered_map<std::string, bool> missingMeshes;
@@ -98,6 +108,7 @@ private:
     std::vector<Trail*> trails;
     RenderStats lastStats;
     std::uint64_t framesDrawn = 0;
+    bool prepareOnDemand = false;
 };
 
 }  // namespace eng

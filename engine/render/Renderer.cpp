@@ -251,7 +251,8 @@ void Renderer::EndFrame() {
     SyncMeshes();
     BuildWorldUi();
     SceneBatcher::Resources resources{meshes, materials,
-                                      [this](const std::string& name) { return FindTexture(name); }, particleDot};
+                                      [this](const std::string& name) { return FindTexture(name); }, particleDot,
+                                      static_cast<float>(viewport.y)};
     batcher.Build(scene, resources, camera, lighting);
 
     FramePacket packet;

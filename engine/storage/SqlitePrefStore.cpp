@@ -244,6 +244,10 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(const std::string& target, 
     if ((rc = query("PRAGMA journal_mode=WAL", value)) != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
     if (value != "wal") return fail(SQLITE_ERROR, "cannot switch to write-ahead logging");
     if ((rc = query("PRAGMA synchronous=NORMAL", value)) != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+    // The file grows by every level's stored layout; a small page cache keeps that out of memory
+    // (reads of a key are rare and the OS caches the file anyway).
+    if ((rc = sqlite3_exec(db_, "PRAGMA cache_size=-64", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc, sqlite3_errmsg(db_));
 
     if (tableCount == "0") {
         char* err = nullptr;

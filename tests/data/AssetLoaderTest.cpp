@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "../audio/WavBytes.h"
+#include "WavBytes.h"
 #include "DataFixture.h"
 #include "data/assets/LocalAssetMgr.h"
 #include "data/save/LocalSave.h"

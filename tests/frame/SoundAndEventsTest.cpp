@@ -6,7 +6,7 @@
 #include <vector>
 #include <string>
 
-#include "../audio/WavBytes.h"
+#include "WavBytes.h"
 #include "TempResources.h"
 #include "FrameFixture.h"
 #include "engine/audio/Audio.h"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/core/CameraMath.h"
@@ -28,7 +29,20 @@ void UploadStream(GLenum target, GLuint buffer, const void* data, std::size_t by
 
 }  // namespace
 
-GlBackend::GlBackend(ShaderDialect d, int msaaSamples) : dialect(d), requestedSamples(std::max(0, msaaSamples)) {}
+GlBackend::GlBackend(ShaderDialect d, int msaaSamples) : dialect(d), requestedSamples(msaaSamples) {}
+
+int GlBackend::SamplesFor(int requested, std::string_view rendererName, const char* overrideText) {
+    if (requested >= 0) return requested;
+    if (overrideText && *overrideText) {
+        char* end = nullptr;
+        const long n = std::strtol(overrideText, &end, 10);
+        if (end != overrideText && *end == '\0' && n >= 0) return static_cast<int>(std::min(n, 16L));
+    }
+    const bool software = rendererName.find("llvmpipe") != std::string_view::npos ||
+                          rendererName.find("softpipe") != std::string_view::npos ||
+                          rendererName.find("swrast") != std::string_view::npos;
+    return software ? 0 : 4;
+}
 
 GlBackend::~GlBackend() {
     for (GpuMesh& m : meshes) DestroyMesh(m);
@@ -45,15 +59,18 @@ GlBackend::~GlBackend() {
 
 bool GlBackend::Init() {
     const ShaderPreludes instanced{glshaders::INSTANCE_PRELUDE, glshaders::FOG_PRELUDE};
-    bool ok = meshProgram.Build(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "mesh", instanced);
-    ok = shadowProgram.Build(dialect, glshaders::SHADOW_VERTEX, glshaders::SHADOW_FRAGMENT, "shadow", instanced) && ok;
-    ok = particleProgram.Build(dialect, glshaders::PARTICLE_VERTEX, glshaders::PARTICLE_FRAGMENT, "particle") && ok;
-    ok = uiProgram.Build(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui") && ok;
-    if (!ok) return false;
+    // Software GL compiles slowly and the first frame (the sky before the loading screen) draws with
+    // none of them, so every program builds on first use; a broken one fails that draw, logged once.
+    uiProgram.Defer(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui");
+    meshProgram.Defer(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "mesh", instanced);
+    shadowProgram.Defer(dialect, glshaders::SHADOW_VERTEX, glshaders::SHADOW_FRAGMENT, "shadow", instanced);
+    particleProgram.Defer(dialect, glshaders::PARTICLE_VERTEX, glshaders::PARTICLE_FRAGMENT, "particle");
 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples = std::min(requestedSamples, static_cast<int>(maxSamples));
+    const char* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    samples = std::min(SamplesFor(requestedSamples, rendererName ? rendererName : "", std::getenv("QK_MSAA")),
+                       static_cast<int>(maxSamples));
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
@@ -280,7 +297,7 @@ void GlBackend::SetLighting(GlProgram& p, const FramePacket& f) {
 
 void GlBackend::DrawMeshBatches(const FramePacket& f, std::span<const MeshBatch> batches, bool transparent) {
     if (batches.empty()) return;
-    meshProgram.Use();
+    if (!meshProgram.Use()) return;
     SetLighting(meshProgram, f);
     const LightingParams& l = f.lighting;
     const float len = glm::length(l.sunDirection);
@@ -324,7 +341,7 @@ void GlBackend::DrawMeshBatches(const FramePacket& f, std::span<const MeshBatch>
 
 void GlBackend::DrawShadows(const FramePacket& f) {
     if (f.shadowCount == 0) return;
-    shadowProgram.Use();
+    if (!shadowProgram.Use()) return;
     SetLighting(shadowProgram, f);
     shadowProgram.Set("uShadowColor", f.lighting.shadowColor);
     glEnable(GL_BLEND);
@@ -343,7 +360,7 @@ void GlBackend::DrawShadows(const FramePacket& f) {
 
 void GlBackend::DrawParticles(const FramePacket& f) {
     if (f.particleBatches.empty()) return;
-    particleProgram.Use();
+    if (!particleProgram.Use()) return;
     particleProgram.Set("uViewProjection", f.viewProjection);
     particleProgram.Set("uCameraRight", CameraRight(f.camera));
     particleProgram.Set("uCameraUp", CameraUp(f.camera));
@@ -373,7 +390,7 @@ void GlBackend::DrawParticles(const FramePacket& f) {
 
 void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::ivec2 viewport, bool world) {
     if (list.Empty()) return;
-    uiProgram.Use();
+    if (!uiProgram.Use()) return;
     uiProgram.Set("uTransform", transform);
     uiProgram.Set("uImage", 0);
     uiProgram.Set("uFont", 1);

@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <string_view>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -29,6 +30,8 @@ public:
     void Finish() override { glFinish(); }
 
     int Samples() const { return samples; }
+    // The multisampling for a requested count (RendererConfig::AUTO_MSAA: by driver, or the override).
+    static int SamplesFor(int requested, std::string_view rendererName, const char* overrideText);
 
 private:
     struct GpuMesh {

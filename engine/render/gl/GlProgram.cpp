@@ -73,6 +73,22 @@ bool GlProgram::Build(ShaderDialect dialect, std::string_view vertexBody, std::s
     return true;
 }
 
+void GlProgram::Defer(ShaderDialect dialect, std::string_view vertexBody, std::string_view fragmentBody,
+                      std::string_view name, const ShaderPreludes& preludes) {
+    deferred = Deferred{dialect, vertexBody, fragmentBody, name, preludes};
+}
+
+bool GlProgram::Use() {
+    if (deferred) {
+        const Deferred d = *deferred;
+        deferred.reset();
+        Build(d.dialect, d.vertexBody, d.fragmentBody, d.name, d.preludes);
+    }
+    if (!program) return false;
+    glUseProgram(program);
+    return true;
+}
+
 GLint GlProgram::Location(const char* name) {
     auto it = locations.find(name);
     if (it != locations.end()) return it->second;

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 #include <glm/mat4x4.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,7 +23,13 @@ public:
     // On failure the compiler's log is reported and kept in Error().
     bool Build(ShaderDialect dialect, std::string_view vertexBody, std::string_view fragmentBody,
                std::string_view name, const ShaderPreludes& preludes = {});
-    void Use() const { glUseProgram(program); }
+    // Keeps the texts (which must outlive the program) and builds on the first Use(): a program the
+    // first screen does not draw with costs nothing at start-up, where software GL compiles slowly.
+    void Defer(ShaderDialect dialect, std::string_view vertexBody, std::string_view fragmentBody,
+               std::string_view name, const ShaderPreludes& preludes = {});
+    // Makes the program current, building a deferred one first; false when it cannot be built
+    // (tried once, the error logged once).
+    bool Use();
     bool Valid() const { return program != 0; }
     const std::string& Error() const { return error; }
 
@@ -36,7 +43,13 @@ public:
 private:
     GLint Location(const char* name);
 
+    struct Deferred {
+        ShaderDialect dialect;
+        std::string_view vertexBody, fragmentBody, name;
+        ShaderPreludes preludes;
+    };
     GLuint program = 0;
+    std::optional<Deferred> deferred;
     std::string error;
     std::unordered_map<std::string, GLint> locations;
 };

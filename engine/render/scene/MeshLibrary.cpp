@@ -16,6 +16,29 @@ MeshLibrary::MeshLibrary() {
     Add("quad", MeshBuilder::Quad());
     Add("torus", MeshBuilder::Torus());
     Add("wedge", MeshBuilder::Wedge());
+    // Below these heights on screen the extra segments are finer than a pixel or two of silhouette;
+    // a variant may have its own, coarser one.
+    const auto low = [this](const char* name, const char* lowName, MeshData data, float belowPixels) {
+        SetLowDetail(Find(name), Add(lowName, std::move(data)), belowPixels);
+    };
+    low("rounded_cube", "rounded_cube_mid", MeshBuilder::RoundedCube(0.12f, 2), 160.0f);
+    low("rounded_cube_mid", "rounded_cube_low", MeshBuilder::RoundedCube(0.12f, 1), 80.0f);
+    low("cylinder", "cylinder_low", MeshBuilder::Cylinder(12), 64.0f);
+    low("cone", "cone_low", MeshBuilder::Cone(12), 64.0f);
+    low("sphere", "sphere_low", MeshBuilder::Sphere(10, 6), 64.0f);
+    low("capsule", "capsule_low", MeshBuilder::Capsule(10, 2), 64.0f);
+    low("torus", "torus_low", MeshBuilder::Torus(14, 8), 64.0f);
+}
+
+void MeshLibrary::SetLowDetail(MeshId mesh, MeshId lowDetail, float belowPixels) {
+    if (!mesh.Valid() || mesh.value > meshes.size()) return;
+    meshes[mesh.value - 1].lowDetail = {lowDetail, belowPixels};
+}
+
+const MeshLibrary::LowDetail* MeshLibrary::LowDetailOf(MeshId id) const {
+    if (!id.Valid() || id.value > meshes.size()) return nullptr;
+    const LowDetail& low = meshes[id.value - 1].lowDetail;
+    return low.mesh.Valid() ? &low : nullptr;
 }
 
 MeshId MeshLibrary::Add(const std::string& name, MeshData data) {

@@ -19,6 +19,23 @@ const Material& DefaultMaterial() {
 
 glm::vec3 Horizontal(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
+// Pixels of screen height the mesh's bounding sphere spans; huge when it reaches the camera.
+float ScreenHeight(const MeshData& mesh, const glm::mat4& world, const CameraParams& camera, glm::vec3 forward,
+                   float viewportHeight) {
+    const glm::vec3 half = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
+    const glm::vec3 center = glm::vec3(world * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f));
+    const float radius = glm::length(glm::vec3(glm::length(glm::vec3(world[0]) * half.x),
+                                               glm::length(glm::vec3(world[1]) * half.y),
+                                               glm::length(glm::vec3(world[2]) * half.z)));
+    float visibleHeight = 2.0f * camera.orthographicSize;
+    if (!camera.orthographic) {
+        const float depth = glm::dot(center - camera.position, forward) - radius;
+        if (depth <= camera.nearClip) return 1e9f;
+        visibleHeight = 2.0f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    }
+    return visibleHeight > 0.0f ? 2.0f * radius / visibleHeight * viewportHeight : 1e9f;
+}
+
 }  // namespace
 
 void SceneBatcher::Build(const DrawList& list, const Resources& resources, const CameraParams& camera,
@@ -40,50 +57,61 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
         return DefaultMaterial();
     };
 
-    std::vector<std::uint32_t> opaqueOrder, transparentOrder;
-    depth.assign(items.size(), 0.0f);
+    // Sort keys beside the indices, so sorting moves small records and never re-reads the instances;
+    // the index breaks ties, which keeps the submission order inside a group without a stable sort's
+    // scratch buffer.
+    opaqueKeys.clear();
+    transparentKeys.clear();
+    lookOfMaterial.clear();  // inline material ids mean something else each frame
     const glm::vec3 forward = CameraForward(camera);
+    drawnMesh.resize(items.size());
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const MeshInstance& it = items[i];
         const MeshData* mesh = meshes.Get(it.mesh);
         if (!mesh || mesh->indices.empty()) continue;
         if (it.castsShadow) AddShadow(it, *mesh, lighting);
+        drawnMesh[i] = it.mesh;
+        if (const MeshLibrary::LowDetail* low = meshes.LowDetailOf(it.mesh); low && resources.viewportHeight > 0.0f) {
+            // Down the chain of coarser variants as far as the figure is small enough for.
+            const float height = ScreenHeight(*mesh, it.world, camera, forward, resources.viewportHeight);
+            for (; low && height < low->belowPixels; low = meshes.LowDetailOf(low->mesh)) drawnMesh[i] = low->mesh;
+        }
         if (material(it.material).transparent || it.tint.a < 1.0f) {
             const glm::vec3 center = glm::vec3(it.world * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.0f));
-            depth[i] = glm::dot(center - camera.position, forward);
-            transparentOrder.push_back(i);
+            transparentKeys.push_back({glm::dot(center - camera.position, forward), 0, i});
         } else {
-            opaqueOrder.push_back(i);
+            const std::uint64_t look = LookOf(it.material, material(it.material));
+            opaqueKeys.push_back({0.0f, (look << 32) | drawnMesh[i].value, i});
         }
     }
-
-    // Opaque: grouping is all that matters (the depth buffer sorts pixels); a stable sort keeps the
-    // submission order inside a group, so runs are deterministic.
-    std::stable_sort(opaqueOrder.begin(), opaqueOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const MeshInstance& x = items[a];
-        const MeshInstance& y = items[b];
-        if (x.material.value != y.material.value) return x.material.value < y.material.value;
-        return x.mesh.value < y.mesh.value;
+    // Opaque: grouping is all that matters (the depth buffer sorts pixels).
+    std::sort(opaqueKeys.begin(), opaqueKeys.end(), [](const SortKey& a, const SortKey& b) {
+        return a.group != b.group ? a.group < b.group : a.index < b.index;
     });
     // Transparent: far to near, so blending composes correctly.
-    std::stable_sort(transparentOrder.begin(), transparentOrder.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return depth[a] > depth[b]; });
+    std::sort(transparentKeys.begin(), transparentKeys.end(), [](const SortKey& a, const SortKey& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.index < b.index;
+    });
 
-    const auto emit = [&](const std::vector<std::uint32_t>& sorted, std::vector<MeshBatch>& out) {
-        for (std::uint32_t index : sorted) {
-            const MeshInstance& it = items[index];
-            const Material* m = &material(it.material);
-            if (out.empty() || out.back().mesh != it.mesh || out.back().material != m) {
+    // Opaque instances draw with their material's look and carry its colour in their tint (the shader
+    // multiplies the two), so materials that differ only in colour share one draw per mesh.
+    const auto emit = [&](const std::vector<SortKey>& sorted, std::vector<MeshBatch>& out, bool byLook) {
+        for (const SortKey& key : sorted) {
+            const MeshInstance& it = items[key.index];
+            const MeshId mesh = drawnMesh[key.index];
+            const Material& own = material(it.material);
+            const Material* m = byLook ? &looks[static_cast<std::size_t>(key.group >> 32)] : &own;
+            if (out.empty() || out.back().mesh != mesh || out.back().material != m) {
                 const TextureId texture =
                     m->texture.empty() || !resources.findTexture ? TextureId{} : resources.findTexture(m->texture);
-                out.push_back({it.mesh, m, texture, static_cast<std::uint32_t>(instances.size()), 0});
+                out.push_back({mesh, m, texture, static_cast<std::uint32_t>(instances.size()), 0});
             }
-            instances.push_back({it.world, it.tint});
+            instances.push_back({it.world, byLook ? own.color * it.tint : it.tint});
             ++out.back().instanceCount;
         }
     };
-    emit(opaqueOrder, opaque);
-    emit(transparentOrder, transparent);
+    emit(opaqueKeys, opaque, true);
+    emit(transparentKeys, transparent, false);
 
     shadowFirst = static_cast<std::uint32_t>(instances.size());
     shadowCount = static_cast<std::uint32_t>(shadows.size());
@@ -95,9 +123,10 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
         std::iota(order.begin(), order.end(), static_cast<std::uint32_t>(run.first));
         if (!run.style.additive) {
             // Alpha-blended particles overlap correctly only far to near; additive ones do not care.
-            std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-                return glm::dot(source[a].position - camera.position, forward) >
-                       glm::dot(source[b].position - camera.position, forward);
+            std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+                const float da = glm::dot(source[a].position - camera.position, forward);
+                const float db = glm::dot(source[b].position - camera.position, forward);
+                return da != db ? da > db : a < b;
             });
         }
         ParticleBatch batch{run.style, static_cast<std::uint32_t>(particles.size()), 0};
@@ -110,6 +139,18 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
         }
         if (batch.count > 0) particleBatches.push_back(batch);
     }
+}
+
+std::uint32_t SceneBatcher::LookOf(MaterialId id, const Material& m) {
+    for (const auto& [material, look] : lookOfMaterial)
+        if (material == id.value) return look;
+    Material plain = m;
+    plain.color = glm::vec4(1.0f);
+    auto found = std::find(looks.begin(), looks.end(), plain);
+    const auto look = static_cast<std::uint32_t>(found - looks.begin());
+    if (found == looks.end()) looks.push_back(std::move(plain));
+    lookOfMaterial.emplace_back(id.value, look);
+    return look;
 }
 
 void SceneBatcher::AddShadow(const MeshInstance& it, const MeshData& mesh, const LightingParams& lighting) {

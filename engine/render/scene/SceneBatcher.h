@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/CameraParams.h"
@@ -22,6 +23,7 @@ public:
         const std::vector<Material>& materials;  // materials[i] has id i + 1
         std::function<TextureId(const std::string&)> findTexture;
         TextureId particleTexture;  // for particle styles that name none
+        float viewportHeight = 0.0f;  // pixels; small figures take their mesh's low-detail variant
     };
 
     void Build(const DrawList& list, const Resources& resources, const CameraParams& camera,
@@ -38,6 +40,8 @@ public:
 
 private:
     void AddShadow(const MeshInstance& instance, const MeshData& mesh, const LightingParams& lighting);
+    // The index in `looks` of a material's look: the material with its colour left to the instances.
+    std::uint32_t LookOf(MaterialId id, const Material& material);
 
     std::vector<InstanceData> instances;
     std::vector<InstanceData> shadows;
@@ -47,8 +51,16 @@ private:
     std::uint32_t shadowCount = 0;
     std::vector<ParticleInstance> particles;
     std::vector<ParticleBatch> particleBatches;
+    struct SortKey {
+        float depth;          // transparent: distance along the view
+        std::uint64_t group;  // opaque: material, then mesh
+        std::uint32_t index;  // into the draw list; ties keep submission order
+    };
+    std::vector<SortKey> opaqueKeys, transparentKeys;
+    std::vector<MeshId> drawnMesh;  // per draw-list item: its mesh or the low-detail variant
+    std::vector<Material> looks;    // kept across frames: it only grows by distinct looks
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> lookOfMaterial;  // this frame's material id, look
     std::vector<std::uint32_t> order;
-    std::vector<float> depth;
 };
 
 }  // namespace eng

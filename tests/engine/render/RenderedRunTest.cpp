@@ -213,22 +213,32 @@ TEST(OffscreenRun, EscapeGoesBackAndF12WritesAScreenshot) {
     EXPECT_EQ(pictures, 1) << "one F12 picture besides the final one";
 }
 
-TEST(HeadlessRun, UsesTheNullRendererAndStillCountsDrawCalls) {
+// Headless frames prepare nothing, but a dump (asked for mid-run, or at exit) still gets the draw
+// figures of the scene it reports.
+TEST(HeadlessRun, PreparesOnlyTheFramesWhoseFiguresAreDumped) {
     Engine engine;
     BuildScene(engine);
     app::Options options;
     options.headless = true;
     AppConfig config;
-    config.maxFrames = 3;
-    RenderStats stats;
+    config.maxFrames = 4;
+    int frames = 0;
+    RenderStats dumped;
+    std::uint64_t preparedDuringRun = 0;
     app::RenderedRunHooks hooks;
     hooks.configure = [&](Application& a) { a.SetStopWhen([&] {
-        stats = RenderSystem::Current()->LastStats();
+        RenderSystem& render = *RenderSystem::Current();
+        if (++frames == 2) {
+            render.PrepareNow();  // what a script's dump does
+            dumped = render.LastStats();
+        }
+        preparedDuringRun = render.FramesDrawn();
         return false;
     }); };
     ASSERT_EQ(app::RunRendered(options, engine, config, hooks), 0);
-    EXPECT_EQ(stats.instances, 2u);
-    EXPECT_EQ(stats.drawCalls, 3u) << "ground, crate, the crate's shadow";
+    EXPECT_EQ(preparedDuringRun, 1u) << "only the dumped frame";
+    EXPECT_EQ(dumped.instances, 2u);
+    EXPECT_EQ(dumped.drawCalls, 3u) << "ground, crate, the crate's shadow";
     ASSERT_TRUE(RenderSystem::LastFrameStats().has_value()) << "kept for the state dump at exit";
     EXPECT_EQ(RenderSystem::LastFrameStats()->drawCalls, 3u);
 }

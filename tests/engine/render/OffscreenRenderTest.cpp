@@ -11,6 +11,8 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/core/CameraMath.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererConfig.h"
+#include "engine/render/gl/GlBackend.h"
 #include "NamedCase.h"
 
 namespace eng {
@@ -201,6 +203,32 @@ TEST_P(OffscreenRenderTest, FogCoversMeshesAndFadesShadowsPastItsEnd) {
     EXPECT_LT(ColorDistance(ground, glm::vec4(fogColor, 1.0f)), 6);
     const glm::u8vec4 beside = PixelAt(frame, SHADOWED_GROUND);
     EXPECT_LT(ColorDistance(beside, glm::vec4(glm::vec3(ground) / 255.0f, 1.0f)), 6) << "no shadow through the fog";
+}
+
+// Multisampling by driver: software rasterizers pay for every sample, so they get none unless the
+// setting asks; an explicit count always wins.
+TEST(MultisamplingChoice, FollowsTheDriverUnlessTold) {
+    constexpr int AUTO = RendererConfig::AUTO_MSAA;
+    const struct {
+        int requested;
+        const char* renderer;
+        const char* setting;
+        int samples;
+    } cases[] = {
+        {AUTO, "llvmpipe (LLVM 15.0.6, 256 bits)", nullptr, 0},
+        {AUTO, "softpipe", nullptr, 0},
+        {AUTO, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", nullptr, 4},
+        {AUTO, "llvmpipe (LLVM 15.0.6, 256 bits)", "2", 2},
+        {AUTO, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "0", 0},
+        {AUTO, "llvmpipe", "lots", 0},  // unreadable: by driver
+        {AUTO, "llvmpipe", "", 0},
+        {2, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "8", 2},
+        {0, "NVIDIA GeForce", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GlBackend::SamplesFor(c.requested, c.renderer, c.setting), c.samples)
+            << c.requested << " on '" << c.renderer << "' with '" << (c.setting ? c.setting : "(unset)") << "'";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, OffscreenRenderTest,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "TempResources.h"
 #include "engine/core/Camera.h"
@@ -76,30 +77,55 @@ Json Crate(const std::string& name, float x, const Json& material) {
                                              {"castShadows", true}}})}};
 }
 
-TEST_F(RenderSceneFixture, SameMeshAndMaterialShareOneDrawCall) {
-    const std::uint32_t cubeTriangles = renderer.Meshes().Get(renderer.FindMesh("rounded_cube"))->TriangleCount();
+// Materials that differ only in colour share a draw per mesh (the colour rides in the instance tint);
+// any other difference of look is a draw of its own.
+TEST_F(RenderSceneFixture, SameMeshAndLookShareOneDrawCall) {
+    const std::uint32_t coarsest = renderer.Meshes().Get(renderer.FindMesh("rounded_cube_low"))->TriangleCount();
     const struct {
         const char* name;
         int crates;
-        int materials;  // crates cycle through this many distinct materials
+        std::vector<const char*> materials;  // crates cycle through these
         std::uint32_t drawCalls;  // mesh batches plus one shadow batch
     } cases[] = {
-        {"one crate", 1, 1, 2},
-        {"forty crates, one material", 40, 1, 2},
-        {"forty crates, two materials", 40, 2, 3},
+        {"one crate", 1, {"Material/Crate red"}, 2},
+        {"forty crates, one material", 40, {"Material/Crate red"}, 2},
+        {"forty crates, two colours of one look", 40, {"Material/Crate red", "Crate blue"}, 2},
+        {"forty crates, two looks", 40, {"Material/Crate red", "Striped"}, 3},
     };
     for (const auto& c : cases) {
         std::vector<GameObject*> spawned;
         for (int i = 0; i < c.crates; ++i) {
-            const Json material = i % c.materials == 0 ? Json("Material/Crate red") : Json("Crate blue");
+            const Json material = c.materials[static_cast<std::size_t>(i) % c.materials.size()];
             spawned.push_back(Spawn(Crate("crate" + std::to_string(i), static_cast<float>(i % 8), material)));
         }
         LogCapture log;
         const RenderStats stats = Frame();
         EXPECT_EQ(stats.drawCalls, c.drawCalls) << c.name;
         EXPECT_EQ(stats.instances, static_cast<std::uint32_t>(c.crates)) << c.name;
-        EXPECT_GE(stats.triangles, static_cast<std::uint64_t>(c.crates) * cubeTriangles) << c.name;
+        EXPECT_GE(stats.triangles, static_cast<std::uint64_t>(c.crates) * coarsest) << c.name << ": every crate drawn";
         for (GameObject* go : spawned) engine.scene().DestroyImmediate(go);
+    }
+}
+
+// A figure draws its mesh's coarser variants as it gets smaller on screen.
+TEST_F(RenderSceneFixture, SmallFiguresDrawALowDetailVariant) {
+    const struct {
+        float scale;
+        float z;
+        const char* drawn;
+    } cases[] = {
+        {3.0f, 0.0f, "rounded_cube"},       // a third of the screen high
+        {1.0f, 0.0f, "rounded_cube_mid"},   // about a hundred pixels
+        {1.0f, 40.0f, "rounded_cube_low"},  // a few dozen
+    };
+    for (const auto& c : cases) {
+        Json node = Crate("crate", 0.0f, "Material/Crate red");
+        node["transform"] = {{"position", {0.0, 0.5, c.z}}, {"scale", {c.scale, c.scale, c.scale}}};
+        GameObject* crate = Spawn(node);
+        const RenderStats stats = Frame();
+        EXPECT_EQ(stats.triangles - 2u, renderer.Meshes().Get(renderer.FindMesh(c.drawn))->TriangleCount())
+            << c.drawn << " (less the shadow's two)";
+        engine.scene().DestroyImmediate(crate);
     }
 }
 
