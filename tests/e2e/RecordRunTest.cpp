@@ -38,7 +38,11 @@ TEST_F(RecordRunTest, ARecordedSessionReplaysToTheSameFinalState) {
         Start("--headless --quiet --seed 5 --dump-state --script '" + recorded.string() + "' --record '" + again.string() + "'");
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
     ASSERT_EQ(States(replay.out).size(), 1u);
-    EXPECT_EQ(States(replay.out)[0], States(live.out)[0]);
+    // The render counters say what this frame drew, not where the game is.
+    nlohmann::json replayed = States(replay.out)[0], played = States(live.out)[0];
+    replayed.erase("render");
+    played.erase("render");
+    EXPECT_EQ(replayed, played);
     // Recording the replay gives the recording back: every event and every step survived the text.
     EXPECT_TRUE(ReadText(again) == script) << "replay drifted from the recording";
 }
