@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "puzzle/level/LevelInfo.h"
+
 namespace app {
 namespace {
 
@@ -33,7 +35,8 @@ Usage: quiverkeep [flags]
   --script FILE           scripted input, one command a line (below)
   --autoplay              the built-in player plays: one line per finished level, then a summary
   --levels N              with --autoplay: stop after N finished levels
-  --level N               enter level N directly
+  --level N               enter level N directly (1 to 99999); the stored level is kept, and only
+                          a win of N past it stores N+1
   --installer NAME        what the install-source plugin reports ("com.android.vending": a store
                           install, so the kit reports analytics)
   --screenshot FILE       render offscreen and write a PNG
@@ -70,7 +73,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--resources", [&](const std::string& v) { o.resourcesDir = v; return !v.empty(); }},
         {"--script", [&](const std::string& v) { o.scriptFile = v; return !v.empty(); }},
         {"--levels", [&](const std::string& v) { return ParseNumber(v, o.levels) && o.levels > 0; }},
-        {"--level", [&](const std::string& v) { return ParseNumber(v, o.startLevel) && o.startLevel > 0; }},
+        {"--level",
+         [&](const std::string& v) {
+             return ParseNumber(v, o.startLevel) && o.startLevel > 0 && o.startLevel <= LevelInfo::MAX_LEVEL;
+         }},
         {"--installer", [&](const std::string& v) { o.installerName = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }},
         {"--at", [&](const std::string& v) { return ParseNumber(v, o.screenshotAt) && o.screenshotAt >= 0; }},

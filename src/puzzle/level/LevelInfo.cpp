@@ -49,15 +49,24 @@ bool IsPlayable(const LevelData& d, int level, std::string* why) {
 }  // namespace
 
 LevelInfo::LevelInfo() {
-    curLevel_ = LocalSave::GetInt(CUR_LEVEL_KEY, 1);
+    const int stored = LocalSave::GetInt(CUR_LEVEL_KEY, 1);
+    curLevel_ = ClampLevel(stored);
+    // A damaged value is played as the nearest level and left stored until the next win.
+    if (curLevel_ != stored) eng::Log::WarningF("Stored level {} is out of range; playing level {}", stored, curLevel_);
     LoadLibrary();
     InitAll();
 }
 
+int LevelInfo::ClampLevel(long long level) { return static_cast<int>(std::clamp<long long>(level, 1, MAX_LEVEL)); }
+
+int LevelInfo::StoredLevel() { return ClampLevel(LocalSave::GetInt(CUR_LEVEL_KEY, 1)); }
+
 void LevelInfo::SetCurLevel(int level) {
-    curLevel_ = level;
-    LocalSave::SetInt(CUR_LEVEL_KEY, level);
+    curLevel_ = ClampLevel(level);
+    LocalSave::SetInt(CUR_LEVEL_KEY, curLevel_);
 }
+
+void LevelInfo::PlayLevel(int level) { curLevel_ = ClampLevel(level); }
 
 void LevelInfo::LoadLibrary() {
     auto library = LocalSave::LoadJson<LayerTypeData>(SaveKey, true);
@@ -173,7 +182,9 @@ void LevelInfo::CreateNormalLevel() {
 
 void LevelInfo::NextLevel() {
     LevelProgressEvents::LevelCompleted(curLevel_);
-    SetCurLevel(curLevel_ + 1);
+    // The last level is played again; progress only ever rises to what this win earns.
+    curLevel_ = ClampLevel(static_cast<long long>(curLevel_) + 1);
+    if (curLevel_ > StoredLevel()) LocalSave::SetInt(CUR_LEVEL_KEY, curLevel_);
     InitAll();
     Send::SendMsg(SendType::CheckSkillUnlock, {});
 }
