@@ -17,6 +17,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/SqlitePrefStore.h"
 #include "app/AutoPlayer.h"
+#include "app/ErrorScreen.h"
 #include "app/GameIdentity.h"
 #include "app/LevelFlow.h"
 #include "app/ScriptRunner.h"
@@ -29,6 +30,7 @@
 #include "puzzle/authoring/LayoutAuthoring.h"
 #include "app/RenderedRun.h"
 #include "data/save/LocalSave.h"
+#include "frame/DataFault.h"
 #include "game/BootWiring.h"
 #include "game/GameComponents.h"
 
@@ -77,6 +79,8 @@ class RunDriver final : public eng::AppHost {
 public:
     std::vector<eng::AppHost*> hosts;
     bool PollEvents(eng::Engine& engine) override {
+        // Damaged data would leave the level without progress for ever: stop instead.
+        if (DataFault::Any()) return false;
         bool running = true;
         for (eng::AppHost* h : hosts) running = h->PollEvents(engine) && running;
         return running;
@@ -116,6 +120,7 @@ bool ReadText(const std::string& path, std::string& text) {
 
 int RunGame(const Options& options, const std::string& argv0) {
     eng::Log::SetSilenced(options.quiet);
+    DataFault::Clear();
     // A script is read and checked before anything starts, so a bad line costs no boot.
     std::optional<ScriptParse> script;
     if (!options.scriptFile.empty()) {
@@ -192,6 +197,7 @@ int RunGame(const Options& options, const std::string& argv0) {
     }
 
     int code = RunMode(options, engine, &driver);
+    if (DataFault::Any()) return ShowDamagedData(options, DataFault::Lines());
     if (player) player->PrintSummary();
     if (options.dumpState) {
         std::fputs((StateLine() + "\n").c_str(), stdout);

@@ -7,6 +7,7 @@
 #include "data/tables/RefBox.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "frame/DataFault.h"
 #include "frame/Send.h"
 #include "puzzle/level/LevelProgressEvents.h"
 
@@ -69,8 +70,14 @@ void LevelInfo::SetCurLevel(int level) {
 void LevelInfo::PlayLevel(int level) { curLevel_ = ClampLevel(level); }
 
 void LevelInfo::LoadLibrary() {
+    const std::size_t faultsBefore = DataFault::Lines().size();
     auto library = LocalSave::LoadJson<LayerTypeData>(SaveKey, true);
-    if (!library) return;  // the loader has said why
+    if (!library) {
+        // A missing or damaged file the loader has named; an empty one it passes over quietly.
+        if (DataFault::Lines().size() == faultsBefore)
+            DataFault::Report("Layout library Refjson/BoxPileData is empty; levels cannot be played");
+        return;
+    }
     // A library the generator cannot use in full is rejected part by part, so levels still generate.
     auto& normal = library->NormalBasketLayerTypeList;
     for (size_t s = 0; s < normal.size(); ++s) {
@@ -79,6 +86,10 @@ void LevelInfo::LoadLibrary() {
             normal.resize(s);
             break;
         }
+    }
+    if (normal.empty()) {
+        DataFault::Report("Layout library Refjson/BoxPileData has no usable layouts; levels cannot be played");
+        return;
     }
     if (library->SpecialBasketLayerTypeList.size() < SPECIAL_PILE_COUNT) {
         eng::Log::ErrorF("Layout library has {} special piles, {} needed; special stages play as normal levels",
