@@ -17,6 +17,19 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && p == e;
 }
 
+// An argument echoed in an error stays on its one line: control bytes are shown escaped.
+std::string Shown(const std::string& text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7f) out += std::string("\\x") + HEX[c >> 4] + HEX[c & 15];
+        else out += static_cast<char>(c);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -99,16 +112,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         auto v = valued.find(flag);
-        if (v == valued.end()) return {std::nullopt, "unknown flag " + args[i] + " (see --help)"};
+        if (v == valued.end()) return {std::nullopt, "unknown flag " + Shown(args[i]) + " (see --help)"};
         std::string value;
         if (inlineValue) {
             value = *inlineValue;
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            return {std::nullopt, flag + " needs a value"};
+            return {std::nullopt, Shown(flag) + " needs a value"};
         }
-        if (!v->second(value)) return {std::nullopt, "bad value for " + flag + ": '" + value + "'"};
+        if (!v->second(value)) return {std::nullopt, "bad value for " + flag + ": '" + Shown(value) + "'"};
     }
     if (o.levels > 0 && !o.autoplay) return {std::nullopt, "--levels goes with --autoplay"};
     if (!o.screenshotFile.empty()) o.headless = true;
