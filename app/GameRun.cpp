@@ -34,6 +34,8 @@
 #include "frame/DataFault.h"
 #include "game/BootWiring.h"
 #include "game/GameComponents.h"
+#include "frame/Launch.h"
+#include "ui/UIRootTwoD.h"
 
 namespace app {
 namespace {
@@ -110,8 +112,11 @@ int RunMode(const Options& options, eng::Engine& engine, eng::AppHost* input) {
         eng::UiSystem::Install(engine, render ? &render->renderer() : nullptr);
         CreateBootObject(engine);
     };
+    hooks.platformReady = ConnectPlatform;
     hooks.input = input;
-    return RunRendered(options, engine, config, hooks);
+    const int code = RunRendered(options, engine, config, hooks);
+    DisconnectPlatform();
+    return code;
 }
 
 bool ReadText(const std::string& path, std::string& text) {
@@ -124,6 +129,17 @@ bool ReadText(const std::string& path, std::string& text) {
 }
 
 }  // namespace
+
+void ConnectPlatform(eng::Platform& platform, eng::Application& application) {
+    Launch::Boot().keepScreenAwake = [&platform] { platform.SetScreenSaverEnabled(false); };
+    if (const int hz = platform.DisplayRefreshRate(); hz > 0) UIRootTwoD::displayRefreshRate = hz;
+    UIRootTwoD::applyTargetFrameRate = [&application](int fps) { application.SetTargetFrameRate(fps); };
+}
+
+void DisconnectPlatform() {
+    Launch::Boot().keepScreenAwake = nullptr;
+    UIRootTwoD::applyTargetFrameRate = nullptr;
+}
 
 int RunGame(const Options& options, const std::string& argv0) {
     eng::Log::SetSilenced(options.quiet);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/types/GuideStatus.h"
 #include "data/types/SharedTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -96,8 +97,12 @@ void LevelFlow::Step() {
         winPending_ = false;
         const int level = LevelMgr::Instance().GetLevel();
         if (onWin) onWin(level);
-        // The win window advances the level as it opens.
-        if (standIn) Send::SendMsg(SendType::NextLevel, {});
+        // The win window advances the level as it opens, and ends the first tutorial once shown.
+        if (standIn) {
+            Send::SendMsg(SendType::NextLevel, {});
+            if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_WaitFinish))
+                Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::NormalGuide)});
+        }
     }
 }
 

@@ -8,7 +8,6 @@
 
 #include "app/GameIdentity.h"
 #include "engine/core/Log.h"
-#include "engine/platform/LowLevelLog.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/RenderComponents.h"
@@ -39,16 +38,6 @@ private:
     eng::AppHost* inner;
 };
 
-void RouteLowLevelLog() {
-    eng::LowLevelLog::SetSink([](eng::LowLevelLogLevel level, std::string_view text) {
-        switch (level) {
-            case eng::LowLevelLogLevel::Info: eng::Log::Info(text); break;
-            case eng::LowLevelLogLevel::Warning: eng::Log::Warning(text); break;
-            case eng::LowLevelLogLevel::Error: eng::Log::Error(text); break;
-        }
-    });
-}
-
 // The frame after which the application stops on its own limits (at least the first).
 std::int64_t FramesUntilStop(const eng::AppConfig& config) {
     std::int64_t frames = 0;
@@ -73,7 +62,6 @@ RenderMode RenderModeFor(const Options& options) {
 }
 
 int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig config, const RenderedRunHooks& hooks) {
-    RouteLowLevelLog();
     eng::RegisterRenderComponents();
     const RenderMode mode = RenderModeFor(options);
 
@@ -137,6 +125,7 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
 
     eng::Application application(engine, config);
     application.SetHost(&host);
+    if (hooks.platformReady) hooks.platformReady(*platform, application);
     if (hooks.configure) hooks.configure(application);
     const int code = application.Run();
     if (gpuSystem) engine.RemoveSystem(gpuSystem);
@@ -162,7 +151,6 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
     renderSystem.Detach();
     renderer.Shutdown();
     platform->Shutdown();
-    eng::LowLevelLog::SetSink({});
     return result;
 }
 

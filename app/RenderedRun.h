@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
 
 namespace app {
 
@@ -22,6 +23,8 @@ RenderMode RenderModeFor(const Options& options);
 struct RenderedRunHooks {
     // Called once the application exists and before the first frame: stop conditions and the like.
     std::function<void(eng::Application&)> configure;
+    // Called just before `configure`, with the platform the run is on (screen settings).
+    std::function<void(eng::Platform&, eng::Application&)> platformReady;
     // Scripted or autoplay input: its PollEvents runs every frame after the platform's events and
     // before this frame's input state is built (so it queues into eng::Input and must not call
     // Input::BeginFrame itself); its Present runs after the frame is shown. Not owned.

@@ -7,6 +7,7 @@
 
 #include "battle/BattleMgr.h"
 #include "battle/formations/FormationProxy.h"
+#include "data/types/GuideStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/Time.h"
@@ -19,37 +20,20 @@
 #include "puzzle/view/GameViewMgr.h"
 
 namespace app {
-namespace {
-
-const char* BattleStateName(BattleState s) {
-    switch (s) {
-        case BattleState::Main: return "Main";
-        case BattleState::Build: return "Build";
-        case BattleState::Battle: return "Battle";
-    }
-    return "Main";
-}
-
-const char* UnlockStateName(UnlockState s) {
-    switch (s) {
-        case UnlockState::Lock: return "Lock";
-        case UnlockState::WaitUnlock: return "WaitUnlock";
-        case UnlockState::Unlock: return "Unlock";
-    }
-    return "Lock";
-}
-
-}  // namespace
-
 eng::OrderedJson StateSnapshot() {
     eng::OrderedJson s;
     s["frame"] = eng::Time::frameCount();
     s["time"] = eng::Time::time();
-    s["battleState"] = BattleStateName(BattleMgr::Instance().state);
-    s["gameState"] = GameStateName(GameStateMgr::Instance().curState);
+    s["battleState"] = EnumToString(BattleMgr::Instance().state);
+    s["gameState"] = EnumToString(GameStateMgr::Instance().curState);
     if (auto stats = eng::RenderSystem::LastFrameStats()) {
         s["render"] = {{"drawCalls", stats->drawCalls}, {"triangles", stats->triangles}, {"instances", stats->instances}};
     }
+    // The step of each running tutorial; a finished one is left out.
+    eng::OrderedJson guides = eng::OrderedJson::object();
+    for (GuideType t : {GuideType::NormalGuide, GuideType::BuildGuide})
+        if (auto step = GuideStatus::Running(t)) guides[EnumToString(t)] = EnumToString(*step);
+    s["guides"] = guides;
     LevelMgr& levels = LevelMgr::Instance();
     s["level"] = levels.GetLevel();
     if (const GameInfo* info = GameMgr::Instance().info.get()) {
@@ -63,7 +47,7 @@ eng::OrderedJson StateSnapshot() {
         eng::OrderedJson slots = eng::OrderedJson::array();
         for (const VacanciesItemInfo& slot : info->vacanciesInfo.infoList) {
             slots.push_back({{"index", slot.curIndex},
-                             {"state", UnlockStateName(slot.State)},
+                             {"state", EnumToString(slot.State)},
                              {"color", slot.colorNum},
                              {"ammo", slot.ammoCount},
                              {"inUse", slot.inUse},

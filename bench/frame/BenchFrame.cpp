@@ -20,19 +20,19 @@ struct Listener {
 
 // One SendMsg with a one-value payload to N registered member handlers.
 void BM_BusDispatch(benchmark::State& state) {
-    Send::Instance().broadcastTable.clear();
+    Send::ResetForTests();
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
     for (Listener& l : listeners) Send::RegisterMsg(SendType::MinusHP, MakeCallback(&l, &Listener::On));
     for (auto _ : state) Send::SendMsg(SendType::MinusHP, {1});
     benchmark::DoNotOptimize(listeners.front().heard);
     state.SetItemsProcessed(state.iterations());
-    Send::Instance().broadcastTable.clear();
+    Send::ResetForTests();
 }
 BENCHMARK(BM_BusDispatch)->Arg(1)->Arg(4)->Arg(16);
 
 // A message nobody listens to: the cost of the look-up alone.
 void BM_BusDropped(benchmark::State& state) {
-    Send::Instance().broadcastTable.clear();
+    Send::ResetForTests();
     for (auto _ : state) Send::SendMsg(SendType::RefreshEnemyEnter, {});
     state.SetItemsProcessed(state.iterations());
 }

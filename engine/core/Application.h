@@ -36,6 +36,9 @@ public:
     // One iteration; false once the run should end.
     bool Tick();
     void RequestQuit() { quitPending_ = true; }
+    // The rate measured runs sleep to; 0 or less: as fast as the frames come.
+    void SetTargetFrameRate(int fps) { config_.targetFrameRate = fps; }
+    int TargetFrameRate() const { return config_.targetFrameRate; }
     std::int64_t Frames() const { return frames_; }
     double Seconds() const { return seconds_; }
     // Extra stop condition checked after every frame (autoplay goals, end of a script).

@@ -30,7 +30,15 @@ public:
     virtual bool HasGL() const = 0;
     // True when that context is OpenGL ES rather than desktop core profile.
     virtual bool IsGles() const { return false; }
+    // Whether the display may dim and sleep while the game runs (a game wants it awake).
+    virtual void SetScreenSaverEnabled(bool enabled) { screenSaverEnabled_ = enabled; }
+    bool ScreenSaverEnabled() const { return screenSaverEnabled_; }
+    // The display's refresh rate in Hz; 0 when the platform cannot tell.
+    virtual int DisplayRefreshRate() const { return 0; }
     virtual void Shutdown() = 0;
+
+private:
+    bool screenSaverEnabled_ = true;
 };
 
 }  // namespace eng

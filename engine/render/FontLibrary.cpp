@@ -8,7 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/platform/LowLevelLog.h"
+#include "engine/core/Log.h"
 #include "engine/render/RichText.h"
 #include "engine/render/Utf8.h"
 
@@ -82,7 +82,7 @@ bool FontLibrary::AddFace(std::unique_ptr<Typeface> face) {
 bool FontLibrary::AddFaceFile(const std::string& path, int index) {
     auto face = Typeface::FromFile(path, index);
     if (!face) {
-        LowLevelLog::Warning("text: cannot load font '{}'", path);
+        Log::WarningF("text: cannot load font '{}'", path);
         return false;
     }
     return AddFace(std::move(face));
@@ -101,7 +101,7 @@ int FontLibrary::LoadDefaultFaces() {
         std::error_code ec;
         if (std::filesystem::exists(path, ec) && AddFaceFile(path)) ++loaded;
     }
-    if (loaded == 0) LowLevelLog::Warning("text: no font found; every character will draw as a box");
+    if (loaded == 0) Log::WarningF("text: no font found; every character will draw as a box");
     return loaded;
 }
 
@@ -287,7 +287,7 @@ const FontLibrary::CachedGlyph& FontLibrary::Glyph(GlyphRef ref) {
     if (!RasterizeInto(entry, ref)) {
         // Full even at its largest: start over. Text already laid out this frame may show wrong
         // glyphs for one frame, which beats refusing new text forever.
-        LowLevelLog::Warning("text: glyph atlas full, clearing it");
+        Log::WarningF("text: glyph atlas full, clearing it");
         atlas.Reset();
         if (!RasterizeInto(entry, ref)) entry.box = {};
     }

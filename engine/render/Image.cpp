@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/platform/LowLevelLog.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -86,13 +86,13 @@ std::vector<std::uint8_t> Image::EncodePng() const {
 bool Image::SavePng(const std::string& path) const {
     const std::vector<std::uint8_t> png = EncodePng();
     if (png.empty()) {
-        LowLevelLog::Error("image: nothing to write to '{}'", path);
+        Log::ErrorF("image: nothing to write to '{}'", path);
         return false;
     }
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     if (!out) {
-        LowLevelLog::Error("image: cannot write '{}'", path);
+        Log::ErrorF("image: cannot write '{}'", path);
         return false;
     }
     return true;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/LowLevelLog.h"
+#include "engine/core/Log.h"
 #include "engine/core/CameraMath.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/null/NullBackend.h"
@@ -51,7 +51,7 @@ bool Renderer::Init(Platform& platform, const RendererConfig& config) {
         auto gl = std::make_unique<GlBackend>(platform.IsGles() ? ShaderDialect::GlslEs300 : ShaderDialect::Glsl330Core,
                                               config.msaaSamples);
         if (!gl->Init()) {
-            LowLevelLog::Error("render: the GL backend could not start");
+            Log::ErrorF("render: the GL backend could not start");
             return false;
         }
         backend = std::move(gl);
@@ -318,7 +318,7 @@ bool Renderer::ReadPixels(Image& out) { return backend->ReadPixels(out); }
 bool Renderer::SavePng(const std::string& path) {
     Image image;
     if (!ReadPixels(image)) {
-        LowLevelLog::Error("render: no frame to save as '{}'", path);
+        Log::ErrorF("render: no frame to save as '{}'", path);
         return false;
     }
     return image.SavePng(path);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Routine.h"
+#include "frame/EnumNames.h"
 
 // The order of this list is the order of initialisation, and so the order in which managers
 // receive a message that several of them handle.
@@ -37,9 +38,38 @@ enum class BootStep : int {
     FirstScreen,  // Launch's own: main screen, or the first level one second later
 };
 
-constexpr int BOOT_STEP_COUNT = 23;
+template <>
+struct EnumNames<BootStep> {
+    static constexpr EnumEntry<BootStep> entries[] = {
+        {BootStep::LanguageMgr, "LanguageMgr"},
+        {BootStep::ObjectPool, "ObjectPool"},
+        {BootStep::BattleMgr, "BattleMgr"},
+        {BootStep::GradeMgr, "GradeMgr"},
+        {BootStep::CurrencyMgr, "CurrencyMgr"},
+        {BootStep::ScoreMgr, "ScoreMgr"},
+        {BootStep::ShopMgr, "ShopMgr"},
+        {BootStep::TaskMgr, "TaskMgr"},
+        {BootStep::SignMgr, "SignMgr"},
+        {BootStep::SettingsMgr, "SettingsMgr"},
+        {BootStep::ADHelper, "ADHelper"},
+        {BootStep::GuideMgr, "GuideMgr"},
+        {BootStep::BossMgr, "BossMgr"},
+        {BootStep::SkillMgr, "SkillMgr"},
+        {BootStep::LevelMgr, "LevelMgr"},
+        {BootStep::GameMgr, "GameMgr"},
+        {BootStep::FactoryMgr, "FactoryMgr"},
+        {BootStep::TutorialLoading, "TutorialLoading"},
+        {BootStep::GameViewMgr, "GameViewMgr"},
+        {BootStep::FactoryViewMgr, "FactoryViewMgr"},
+        {BootStep::CameraMgr, "CameraMgr"},
+        {BootStep::EnterGame, "EnterGame"},
+        {BootStep::FirstScreen, "FirstScreen"},
+    };
+};
+// Every step has its slot and runs in enumeration order, so the table must cover the whole list.
+static_assert(EnumListsZeroTo(BootStep::FirstScreen));
 
-std::string_view BootStepName(BootStep step);
+constexpr int BOOT_STEP_COUNT = EnumCount<BootStep>();
 
 struct BootTable {
     // Fills the frame's own manager step (the object pool).

@@ -1,7 +1,7 @@
 // The coarse state of the game's screens; each state but None and GameOver has its window.
 #pragma once
 
-#include <string>
+#include "frame/EnumNames.h"
 
 enum class GameState : int {
     None = 0,
@@ -11,7 +11,14 @@ enum class GameState : int {
     GameOver = 4,
 };
 
-constexpr int GAME_STATE_COUNT = 5;
+template <>
+struct EnumNames<GameState> {
+    static constexpr EnumEntry<GameState> entries[] = {{GameState::None, "None"},
+                                                       {GameState::Loading, "Loading"},
+                                                       {GameState::Main, "Main"},
+                                                       {GameState::Battle, "Battle"},
+                                                       {GameState::GameOver, "GameOver"}};
+};
+static_assert(EnumListsZeroTo(GameState::GameOver));
 
-// The member's name; a value outside the enumeration reads as its number.
-std::string GameStateName(GameState state);
+constexpr int GAME_STATE_COUNT = EnumCount<GameState>();

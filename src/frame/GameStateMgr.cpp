@@ -5,17 +5,6 @@
 #include "engine/core/Log.h"
 #include "frame/WindowOpener.h"
 
-std::string GameStateName(GameState state) {
-    switch (state) {
-        case GameState::None: return "None";
-        case GameState::Loading: return "Loading";
-        case GameState::Main: return "Main";
-        case GameState::Battle: return "Battle";
-        case GameState::GameOver: return "GameOver";
-    }
-    return std::to_string(static_cast<int>(state));
-}
-
 std::string_view GameStateMgr::WindowOf(GameState state) {
     switch (state) {
         case GameState::Loading: return "LoadingWindow";
@@ -38,5 +27,5 @@ void GameStateMgr::SwitchState(GameState state) {
         case GameState::Main:
         case GameState::Battle: FrameWindows::Open(WindowOf(state)); return;
     }
-    eng::Log::Error("Undefined:" + GameStateName(state));
+    eng::Log::Error("Undefined:" + EnumToString(state));
 }

@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 
 // T names itself with `static constexpr std::string_view CLASS_NAME = "...";`: the object name of a
-// bare instance and the text of the duplicate warning.
+// bare instance and the text of the duplicate warning. The publisher kit's scene singletons use it too.
 template <class T>
 class SingletonMonoBehavior : public eng::Component {
 public:

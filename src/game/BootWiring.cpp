@@ -5,16 +5,20 @@
 #include "battle/BattleMgr.h"
 #include "battle/BossMgr.h"
 #include "camera/CameraMgr.h"
+#include "city/ads/ADHelper.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/economy/GradeMgr.h"
 #include "city/economy/ScoreMgr.h"
 #include "city/economy/SettingsMgr.h"
+#include "city/guide/GuideMgr.h"
+#include "city/guide/GuideWindow.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "frame/BootTable.h"
 #include "frame/Launch.h"
 #include "puzzle/level/LevelMgr.h"
@@ -34,6 +38,20 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::CurrencyMgr] = [] { CurrencyMgr::Instance().Init(); };
     boot[BootStep::ScoreMgr] = [] { ScoreMgr::Instance().Init(); };
     boot[BootStep::SettingsMgr] = [] { SettingsMgr::Instance().Init(); };
+    boot[BootStep::ADHelper] = [] {
+        ADHelper::Instance().Init();
+        // Slots and skills pay only through a watched advertisement.
+        GameViewMgr::Instance().unlockAd = ADHelper::PlacementFor(AdType::UnlockArea);
+        SkillMgr::Instance().freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
+    };
+    boot[BootStep::GuideMgr] = [] {
+        GuideMgr::Instance().Init();
+        GuideWindow::targets().mostColorBox = []() -> std::optional<eng::Vec3> {
+            if (eng::Transform* box = GameViewMgr::Instance().GetMostColorBox()) return box->position();
+            return std::nullopt;
+        };
+    };
+    boot.isNormalGuide = [] { return GuideMgr::Instance().CheckIsGuide(GuideType::NormalGuide); };
     boot[BootStep::BossMgr] = [] { BossMgr::Instance().Init(); };
     boot[BootStep::SkillMgr] = [] { SkillMgr::Instance().Init(); };
     boot[BootStep::LevelMgr] = [] { LevelMgr::Instance().Init(); };

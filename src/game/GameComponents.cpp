@@ -2,6 +2,7 @@
 
 #include "battle/BattleComponents.h"
 #include "camera/CameraComponents.h"
+#include "city/guide/GuideWindow.h"
 #include "data/lang/DataComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/CoreComponents.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
         RegisterBattleComponents();
         RegisterPuzzleComponents();
         RegisterUiWindowComponents();  // the engine's UI toolkit too
+        GuideWindow::Register();
         RegisterCameraComponents();
         Quorrel::Bundles::Internal::RegisterPublisherKitComponents();
         return true;

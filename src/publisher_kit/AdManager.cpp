@@ -47,8 +47,8 @@ void AdManager::Init() {
     // The interval counts as elapsed once the start period is over.
     curInterTime = interIntervalTime;
 
-    AdsHandler* handler = AdsHandler::Instance();
-    if (!handler) return;
+    if (!eng::Scene::Current()) return;
+    AdsHandler* handler = &AdsHandler::Instance();
     Unsubscribe();
     eng::Ref<AdManager> self = this;
     auto call = [self](void (AdManager::*fn)()) {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "publisher_kit/SingletonMonoBehavior.h"
+#include "frame/SingletonMonoBehavior.h"
 
 namespace Quorrel {
 
-class AdManager : public Bundles::Internal::SingletonMonoBehavior<AdManager> {
+class AdManager : public ::SingletonMonoBehavior<AdManager> {
 public:
     static constexpr const char* CLASS_NAME = "AdManager";
     static constexpr const char* TAG = "[AdManager]";

@@ -46,7 +46,7 @@ void AdsHandler::Init() {
     bannerId = SDKBundle::GetBannerUnitID();
     waitRequestList.clear();
     for (RequestType t : {RequestType::Inter, RequestType::Reward, RequestType::Banner}) waitRequestList.emplace_back(t);
-    OnADInitEvent.Raise();
+    OnADInitEvent.Invoke();
     QvLog::Log(TAG, "Ads Initialized");
     isInitSuccess = true;
 }
@@ -90,14 +90,16 @@ void AdsHandler::SetRetryWaiting(RequestType type, bool waiting) {
     if (WaitRequest* r = Find(type)) r->SetRetryWaiting(waiting);
 }
 
-bool AdsHandler::IsLoading(RequestType type) const {
+AdsHandler::FormatLoad& AdsHandler::Format(RequestType type) {
     switch (type) {
-        case RequestType::Inter: return CoLoadInter.active;
-        case RequestType::Reward: return CoLoadReward.active;
-        case RequestType::Banner: return CoLoadBanner.active;
+        case RequestType::Inter: return CoLoadInter;
+        case RequestType::Reward: return CoLoadReward;
+        case RequestType::Banner: break;
     }
-    return false;
+    return CoLoadBanner;
 }
+
+bool AdsHandler::IsLoading(RequestType type) const { return Format(type).active; }
 
 eng::Routine AdsHandler::WaitReady(RequestType type) {
     if (IsReadyRequest(type)) co_return;
@@ -105,17 +107,98 @@ eng::Routine AdsHandler::WaitReady(RequestType type) {
     while (!IsReadyRequest(type)) co_await eng::NextFrame{};
 }
 
-// ---- interstitial ----
+// ---- one load path for every format ----
 
-void AdsHandler::LoadInterAD() {
-    if (CoLoadInter.active) return;
-    CoLoadInter.active = true;
-    CoLoadInter.routine = QvCoDelegator::Coroutine(LoadInterRoutine(), "LoadInterAD");
+void AdsHandler::Load(FormatLoad& format) {
+    if (format.active) return;
+    format.active = true;
+    format.routine = QvCoDelegator::Coroutine(LoadRoutine(format), format.routineName);
 }
 
-eng::Routine AdsHandler::LoadInterRoutine() {
-    co_await WaitReady(RequestType::Inter);
-    SetRetryWaiting(RequestType::Inter, false);
+eng::Routine AdsHandler::LoadRoutine(FormatLoad& format) {
+    co_await WaitReady(format.type);
+    SetRetryWaiting(format.type, false);
+    (this->*format.send)();
+    AddRequestDelayTime(format.type);
+    QvLog::Log(TAG, format.sentLog);
+    if (!format.answerEndsLoad) EndLoad(format);
+}
+
+void AdsHandler::EndLoad(FormatLoad& format) {
+    format.active = false;
+    format.routine = {};
+}
+
+void AdsHandler::OnLoadFailed(FormatLoad& format, const std::string& message) {
+    if (format.answerEndsLoad) EndLoad(format);
+    format.failEvent->Invoke();
+    QvLog::Log(TAG, std::string(format.failLog) + ":" + message);
+    // The retry starts first, so this failure's back-off spaces the retry after it.
+    Load(format);
+    AddRequestFailTime(format.type);
+}
+
+void AdsHandler::TrackRevenue(const FormatLoad& format) const {
+    if (IsStoreInstall()) AnalyticsManager::TrackAdRevenue(format.revenueLabel, *format.unitId);
+}
+
+template <class Ad, class PaidEvent>
+void AdsHandler::OnFullScreenLoaded(FormatLoad& format, std::shared_ptr<Ad>& stored, std::shared_ptr<Ad> ad,
+                                    std::optional<kitsvc::AdError> error, PaidEvent& paidEvent,
+                                    const FullScreenEvents& events) {
+    if (!ad || error) {
+        OnLoadFailed(format, error ? error->GetMessage() : std::string());
+        return;
+    }
+    stored = std::move(ad);
+    TrackRevenue(format);
+    EndLoad(format);
+    format.loadedEvent->Invoke();
+    QvLog::Log(TAG, format.loadedLog);
+    RemoveRequestFailTime(format.type);
+    Subscribe(format, stored, paidEvent, events);
+}
+
+template <class Ad, class PaidEvent>
+void AdsHandler::Subscribe(FormatLoad& format, const std::shared_ptr<Ad>& ad, PaidEvent& paidEvent,
+                           const FullScreenEvents& events) {
+    eng::Ref<AdsHandler> self = this;
+    std::weak_ptr<Ad> weak = ad;
+    ad->OnAdPaid = [self, weak, &paidEvent](const AdValue& value) {
+        if (self.Get()) paidEvent.Invoke(value, weak.lock());
+    };
+    ad->OnAdFullScreenContentOpened = [self, events] {
+        if (!self.Get() || !IsStoreInstall()) return;
+        if (events.reportBeforeShownEvent) ReportShown(events.shownPlacement, events.shownType);
+        events.shownEvent->Invoke();
+        if (!events.reportBeforeShownEvent) ReportShown(events.shownPlacement, events.shownType);
+        QvLog::Log(TAG, events.shownLog);
+    };
+    ad->OnAdFullScreenContentFailed = [self, events, &format](const kitsvc::AdError&) {
+        if (!events.failedToShowEvent) {
+            // The old advertisement stays until the next load is asked for.
+            QvLog::Log(TAG, events.failedToShowLog);
+            return;
+        }
+        AdsHandler* h = self.Get();
+        if (!h) return;
+        events.failedToShowEvent->Invoke();
+        h->Load(format);
+    };
+    ad->OnAdFullScreenContentClosed = [self, events, &format] {
+        AdsHandler* h = self.Get();
+        if (!h) return;
+        events.closeEvent->Invoke();
+        QvLog::Log(TAG, events.closedLog);
+        h->Load(format);
+    };
+}
+
+// ---- interstitial ----
+
+void AdsHandler::LoadInterAD() { Load(CoLoadInter); }
+
+void AdsHandler::SendInterRequest() {
     if (interAd) {
         interAd->Destroy();
         interAd.reset();
@@ -123,55 +206,10 @@ eng::Routine AdsHandler::LoadInterRoutine() {
     eng::Ref<AdsHandler> self = this;
     Network().LoadInterstitial(interId, kitsvc::AdRequest{},
                                [self](std::shared_ptr<kitsvc::InterstitialAd> ad, std::optional<kitsvc::AdError> e) {
-                                   if (AdsHandler* h = self.Get()) h->OnInterLoaded(std::move(ad), std::move(e));
+                                   if (AdsHandler* h = self.Get())
+                                       h->OnFullScreenLoaded(h->CoLoadInter, h->interAd, std::move(ad), std::move(e),
+                                                             h->OnInterPaidEvent, h->interShow);
                                });
-    AddRequestDelayTime(RequestType::Inter);
-    QvLog::Log(TAG, "OnInterLoadEvent");
-}
-
-void AdsHandler::OnInterLoaded(std::shared_ptr<kitsvc::InterstitialAd> ad, std::optional<kitsvc::AdError> error) {
-    if (!ad || error) {
-        CoLoadInter = {};
-        OnInterLoadFailEvent.Raise();
-        QvLog::Log(TAG, "OnInterstitiaLoadlFailedEvent:" + (error ? error->GetMessage() : std::string()));
-        // The retry starts first, so this failure's back-off spaces the retry after it.
-        LoadInterAD();
-        AddRequestFailTime(RequestType::Inter);
-        return;
-    }
-    interAd = std::move(ad);
-    if (IsStoreInstall()) AnalyticsManager::TrackAdRevenue("interstitial", interId);
-    CoLoadInter = {};
-    OnInterLoadSucceedEvent.Raise();
-    QvLog::Log(TAG, "OnInterLoadSucceedEvent");
-    RemoveRequestFailTime(RequestType::Inter);
-    SubscribeInter(interAd);
-}
-
-void AdsHandler::SubscribeInter(const std::shared_ptr<kitsvc::InterstitialAd>& ad) {
-    eng::Ref<AdsHandler> self = this;
-    std::weak_ptr<kitsvc::InterstitialAd> weak = ad;
-    ad->OnAdPaid = [self, weak](const AdValue& value) {
-        if (AdsHandler* h = self.Get()) h->OnInterPaidEvent.Raise(value, weak.lock());
-    };
-    ad->OnAdFullScreenContentOpened = [self] {
-        AdsHandler* h = self.Get();
-        if (!h || !IsStoreInstall()) return;
-        ReportShown("ad_Total_Interstitial_Showed", kitsvc::AdEventType::Interstitial);
-        h->OnInterShownEvent.Raise();
-        QvLog::Log(TAG, "OnInterSucceedShownEvent");
-    };
-    ad->OnAdFullScreenContentFailed = [](const kitsvc::AdError&) {
-        // The old advertisement stays until the next load is asked for.
-        QvLog::Log(TAG, "ad_Total_Interstitial_FailedShow");
-    };
-    ad->OnAdFullScreenContentClosed = [self] {
-        AdsHandler* h = self.Get();
-        if (!h) return;
-        h->OnInterCloseEvent.Raise();
-        QvLog::Log(TAG, "OnInterClosedEvent");
-        h->LoadInterAD();
-    };
 }
 
 bool AdsHandler::IsInterstitialADReady() const { return interAd && interAd->CanShowAd(); }
@@ -185,15 +223,9 @@ void AdsHandler::ShowInterstitialAD() {
 
 // ---- rewarded ----
 
-void AdsHandler::LoadRewardAD() {
-    if (CoLoadReward.active) return;
-    CoLoadReward.active = true;
-    CoLoadReward.routine = QvCoDelegator::Coroutine(LoadRewardRoutine(), "LoadRewardAD");
-}
+void AdsHandler::LoadRewardAD() { Load(CoLoadReward); }
 
-eng::Routine AdsHandler::LoadRewardRoutine() {
-    co_await WaitReady(RequestType::Reward);
-    SetRetryWaiting(RequestType::Reward, false);
+void AdsHandler::SendRewardRequest() {
     if (rewardedAd) {
         rewardedAd->Destroy();
         rewardedAd.reset();
@@ -201,56 +233,10 @@ eng::Routine AdsHandler::LoadRewardRoutine() {
     eng::Ref<AdsHandler> self = this;
     Network().LoadRewarded(rewardId, kitsvc::AdRequest{},
                            [self](std::shared_ptr<kitsvc::RewardedAd> ad, std::optional<kitsvc::AdError> e) {
-                               if (AdsHandler* h = self.Get()) h->OnRewardLoaded(std::move(ad), std::move(e));
+                               if (AdsHandler* h = self.Get())
+                                   h->OnFullScreenLoaded(h->CoLoadReward, h->rewardedAd, std::move(ad), std::move(e),
+                                                         h->OnRVPaidEvent, h->rewardShow);
                            });
-    AddRequestDelayTime(RequestType::Reward);
-    QvLog::Log(TAG, "LoadRewardedAd");
-}
-
-void AdsHandler::OnRewardLoaded(std::shared_ptr<kitsvc::RewardedAd> ad, std::optional<kitsvc::AdError> error) {
-    if (!ad || error) {
-        CoLoadReward = {};
-        OnRVLoadFailedEvent.Raise();
-        QvLog::Log(TAG, "OnRewardedAdFailedEvent:" + (error ? error->GetMessage() : std::string()));
-        LoadRewardAD();
-        AddRequestFailTime(RequestType::Reward);
-        return;
-    }
-    rewardedAd = std::move(ad);
-    if (IsStoreInstall()) AnalyticsManager::TrackAdRevenue("rewarded", rewardId);
-    CoLoadReward = {};
-    OnRVLoadSucceedEvent.Raise();
-    QvLog::Log(TAG, "OnRewardedAdLoadedEvent");
-    RemoveRequestFailTime(RequestType::Reward);
-    SubscribeReward(rewardedAd);
-}
-
-void AdsHandler::SubscribeReward(const std::shared_ptr<kitsvc::RewardedAd>& ad) {
-    eng::Ref<AdsHandler> self = this;
-    std::weak_ptr<kitsvc::RewardedAd> weak = ad;
-    ad->OnAdPaid = [self, weak](const AdValue& value) {
-        if (AdsHandler* h = self.Get()) h->OnRVPaidEvent.Raise(value, weak.lock());
-    };
-    ad->OnAdFullScreenContentOpened = [self] {
-        AdsHandler* h = self.Get();
-        if (!h || !IsStoreInstall()) return;
-        h->OnRVShownEvent.Raise();
-        ReportShown("ad_Total_Reward_Showed", kitsvc::AdEventType::RewardedVideo);
-        QvLog::Log(TAG, "OnRewardedAdDisplayedEvent");
-    };
-    ad->OnAdFullScreenContentFailed = [self](const kitsvc::AdError&) {
-        AdsHandler* h = self.Get();
-        if (!h) return;
-        h->OnRVFailedToShowEvent.Raise();
-        h->LoadRewardAD();
-    };
-    ad->OnAdFullScreenContentClosed = [self] {
-        AdsHandler* h = self.Get();
-        if (!h) return;
-        h->OnRVCloseEvent.Raise();
-        QvLog::Log(TAG, "OnRewardedAdClosed");
-        h->LoadRewardAD();
-    };
 }
 
 bool AdsHandler::IsRewardADReady() const { return rewardedAd && rewardedAd->CanShowAd(); }
@@ -264,40 +250,31 @@ void AdsHandler::ShowRewardAD() {
     rewardedAd->Show([self](const kitsvc::AdReward&) {
         AdsHandler* h = self.Get();
         if (!h) return;
-        h->OnRVRewardUserEvent.Raise();
+        h->OnRVRewardUserEvent.Invoke();
         QvLog::Log(TAG, "OnRewardedAdReceivedRewardEvent");
     });
 }
 
 // ---- banner ----
 
-void AdsHandler::LoadBenner() {
-    if (CoLoadBanner.active) return;
-    CoLoadBanner.active = true;
-    CoLoadBanner.routine = QvCoDelegator::Coroutine(LoadBannerRoutine(), "LoadBenner");
-}
+void AdsHandler::LoadBenner() { Load(CoLoadBanner); }
 
-eng::Routine AdsHandler::LoadBannerRoutine() {
-    co_await WaitReady(RequestType::Banner);
-    SetRetryWaiting(RequestType::Banner, false);
+void AdsHandler::SendBannerRequest() {
     if (!bannerAD) CreateBannerView();
     isBannerLoad = false;
     bannerAD->LoadAd(kitsvc::AdRequest{});
-    AddRequestDelayTime(RequestType::Banner);
-    QvLog::Log(TAG, "OnBannerLoadEvent");
-    CoLoadBanner = {};
 }
 
 void AdsHandler::CreateBannerView() {
     DestroyBanner();
     bannerAD = Network().CreateBanner(bannerId, kitsvc::AdPosition::Bottom);
-    if (IsStoreInstall()) AnalyticsManager::TrackAdRevenue("banner", bannerId);
+    TrackRevenue(CoLoadBanner);
     eng::Ref<AdsHandler> self = this;
     std::weak_ptr<kitsvc::BannerView> weak = bannerAD;
     bannerAD->OnAdPaid = [self, weak](const AdValue& value) {
         AdsHandler* h = self.Get();
         if (!h) return;
-        h->OnBannerPaidEvent.Raise(value, weak.lock());
+        h->OnBannerPaidEvent.Invoke(value, weak.lock());
         AnalyticsManager::TrackAdEvent(kitsvc::AdAction::Show, kitsvc::AdEventType::Banner, SDK_NAME(),
                                        "ad_Total_Banner_Showed");
         QvLog::Log(TAG, "OnBannerAdShow event");
@@ -306,25 +283,20 @@ void AdsHandler::CreateBannerView() {
         if (AdsHandler* h = self.Get()) h->OnBannerLoaded();
     };
     bannerAD->OnBannerAdLoadFailed = [self](const kitsvc::AdError& error) {
-        AdsHandler* h = self.Get();
-        if (!h) return;
-        h->OnBannerLoadFailEvent.Raise();
-        QvLog::Log(TAG, "OnBannerAdLoadFailedEvent:" + error.GetMessage());
-        h->LoadBenner();
-        h->AddRequestFailTime(RequestType::Banner);
+        if (AdsHandler* h = self.Get()) h->OnLoadFailed(h->CoLoadBanner, error.GetMessage());
     };
     bannerAD->OnAdFullScreenContentOpened = [self] {
         AdsHandler* h = self.Get();
         if (!h) return;
         QvLog::Log(TAG, "OnBannerAdOpened");
-        h->OnBannerClickEvent.Raise();
+        h->OnBannerClickEvent.Invoke();
     };
     bannerAD->OnAdFullScreenContentClosed = [self] {
         AdsHandler* h = self.Get();
         if (!h) return;
         QvLog::Log(TAG, "OnBannerAdClosed");
         h->isBannerLoad = false;
-        h->OnBannerCloseEvent.Raise();
+        h->OnBannerCloseEvent.Invoke();
         h->LoadBenner();
     };
 }
@@ -334,9 +306,9 @@ void AdsHandler::OnBannerLoaded() {
     if (!isBannerShow) {
         isBannerShow = true;
         QvLog::Log(TAG, "bannerAD show");
-        OnBannerShownEvent.Raise();
+        OnBannerShownEvent.Invoke();
     }
-    OnBannerLoadEvent.Raise();
+    OnBannerLoadEvent.Invoke();
     QvLog::Log(TAG, "OnBannerAdLoadedEvent");
 }
 
@@ -351,13 +323,13 @@ void AdsHandler::ShowBanner() {
     bannerAD->Show();
     isBannerShow = true;
     QvLog::Log(TAG, "bannerAD show");
-    OnBannerShownEvent.Raise();
+    OnBannerShownEvent.Invoke();
 }
 
 void AdsHandler::HideBanner() {
     if (bannerAD) bannerAD->Hide();
     isBannerShow = false;
-    OnBannerAdHideEvent.Raise();
+    OnBannerAdHideEvent.Invoke();
 }
 
 void AdsHandler::DestroyBanner() {

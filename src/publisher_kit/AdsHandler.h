@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "frame/SingletonMonoBehavior.h"
 #include "publisher_kit/KitEvent.h"
-#include "publisher_kit/SingletonMonoBehavior.h"
 #include "publisher_kit/WaitRequest.h"
 #include "publisher_kit/services/AdNetwork.h"
+#include "publisher_kit/services/EventServices.h"
 
 namespace Quorrel::Bundles::Internal {
 
@@ -74,29 +75,78 @@ public:
     void Update() override;
 
 private:
-    // A kind's load in progress: from the routine's start until the network answers
-    // (for the banner, until the request has gone out).
-    struct LoadSlot {
+    // One advertisement format's loading: its request kind, texts and events, what sends its request,
+    // and its load in progress (from the routine's start until the load ends).
+    struct FormatLoad {
+        RequestType type;
+        const char* routineName;   // the load routine on the kit's host
+        const char* sentLog;       // once the request has gone out
+        const char* failLog;       // prefix of a failed load's line
+        const char* loadedLog;
+        const char* revenueLabel;  // the format in revenue tracking
+        const std::string* unitId;
+        KitEvent<>* failEvent;
+        KitEvent<>* loadedEvent;
+        void (AdsHandler::*send)();
+        // Full-screen loads last until the network answers; the banner's until its request has gone out.
+        bool answerEndsLoad;
         bool active = false;
         eng::RoutineHandle routine;
+    };
+    // What a loaded full-screen advertisement reports when opened, failing to show and closed.
+    struct FullScreenEvents {
+        const char* shownPlacement;
+        kitsvc::AdEventType shownType;
+        const char* shownLog;
+        bool reportBeforeShownEvent;
+        KitEvent<>* shownEvent;
+        KitEvent<>* failedToShowEvent;  // none: the failure is only logged
+        const char* failedToShowLog;
+        KitEvent<>* closeEvent;
+        const char* closedLog;
     };
 
     WaitRequest* Find(RequestType type);
     void SetRetryWaiting(RequestType type, bool waiting);
-    eng::Routine LoadInterRoutine();
-    eng::Routine LoadRewardRoutine();
-    eng::Routine LoadBannerRoutine();
+    FormatLoad& Format(RequestType type);
+    const FormatLoad& Format(RequestType type) const { return const_cast<AdsHandler*>(this)->Format(type); }
+
+    void Load(FormatLoad& format);
+    eng::Routine LoadRoutine(FormatLoad& format);
     eng::Routine WaitReady(RequestType type);
-    void OnInterLoaded(std::shared_ptr<kitsvc::InterstitialAd> ad, std::optional<kitsvc::AdError> error);
-    void OnRewardLoaded(std::shared_ptr<kitsvc::RewardedAd> ad, std::optional<kitsvc::AdError> error);
-    void SubscribeInter(const std::shared_ptr<kitsvc::InterstitialAd>& ad);
-    void SubscribeReward(const std::shared_ptr<kitsvc::RewardedAd>& ad);
+    static void EndLoad(FormatLoad& format);
+    void OnLoadFailed(FormatLoad& format, const std::string& message);
+    void TrackRevenue(const FormatLoad& format) const;
+    template <class Ad, class PaidEvent>
+    void OnFullScreenLoaded(FormatLoad& format, std::shared_ptr<Ad>& stored, std::shared_ptr<Ad> ad,
+                            std::optional<kitsvc::AdError> error, PaidEvent& paidEvent, const FullScreenEvents& events);
+    template <class Ad, class PaidEvent>
+    void Subscribe(FormatLoad& format, const std::shared_ptr<Ad>& ad, PaidEvent& paidEvent,
+                   const FullScreenEvents& events);
+
+    void SendInterRequest();
+    void SendRewardRequest();
+    void SendBannerRequest();
     void CreateBannerView();
     void OnBannerLoaded();
 
     std::string rewardId, interId, bannerId;
     std::vector<WaitRequest> waitRequestList;
-    LoadSlot CoLoadInter, CoLoadReward, CoLoadBanner;
+    FormatLoad CoLoadInter{RequestType::Inter, "LoadInterAD", "OnInterLoadEvent", "OnInterstitiaLoadlFailedEvent",
+                           "OnInterLoadSucceedEvent", "interstitial", &interId, &OnInterLoadFailEvent,
+                           &OnInterLoadSucceedEvent, &AdsHandler::SendInterRequest, true};
+    FormatLoad CoLoadReward{RequestType::Reward, "LoadRewardAD", "LoadRewardedAd", "OnRewardedAdFailedEvent",
+                            "OnRewardedAdLoadedEvent", "rewarded", &rewardId, &OnRVLoadFailedEvent,
+                            &OnRVLoadSucceedEvent, &AdsHandler::SendRewardRequest, true};
+    FormatLoad CoLoadBanner{RequestType::Banner, "LoadBenner", "OnBannerLoadEvent", "OnBannerAdLoadFailedEvent",
+                            "OnBannerAdLoadedEvent", "banner", &bannerId, &OnBannerLoadFailEvent,
+                            &OnBannerLoadEvent, &AdsHandler::SendBannerRequest, false};
+    FullScreenEvents interShow{"ad_Total_Interstitial_Showed", kitsvc::AdEventType::Interstitial,
+                               "OnInterSucceedShownEvent", true, &OnInterShownEvent, nullptr,
+                               "ad_Total_Interstitial_FailedShow", &OnInterCloseEvent, "OnInterClosedEvent"};
+    FullScreenEvents rewardShow{"ad_Total_Reward_Showed", kitsvc::AdEventType::RewardedVideo,
+                                "OnRewardedAdDisplayedEvent", false, &OnRVShownEvent, &OnRVFailedToShowEvent,
+                                nullptr, &OnRVCloseEvent, "OnRewardedAdClosed"};
     std::shared_ptr<kitsvc::InterstitialAd> interAd;
     std::shared_ptr<kitsvc::RewardedAd> rewardedAd;
     std::shared_ptr<kitsvc::BannerView> bannerAD;

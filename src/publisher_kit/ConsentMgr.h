@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "frame/Singleton.h"
 #include "publisher_kit/KitEvent.h"
-#include "publisher_kit/Singleton.h"
 
 namespace Quorrel::Bundles::Internal {
 
@@ -18,7 +18,7 @@ public:
 
     bool CanRequestAds() const;
     void Init();
-    void ConsentCallBack() { ConsentCallBackEvent.Raise(); }
+    void ConsentCallBack() { ConsentCallBackEvent.Invoke(); }
     bool IsShowTime() const { return true; }
 
 private:

@@ -2,30 +2,30 @@
 
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
+#include "publisher_kit/QvLog.h"
 #include "publisher_kit/services/KitServices.h"
 #include "publisher_kit/services/LocalPlugins.h"
 
 namespace Quorrel::Bundles::Internal {
 
 void CrashCallBack::Awake() {
-    eng::Log::Info("【CrashCallBack :Try InitCarshCallBack");
+    QvLog::Log(TAG, "【CrashCallBack :Try InitCarshCallBack");
     kitsvc::NativeResult r = kitsvc::KitServices::Native().CallStatic(kitsvc::CRASH_HANDLER_CLASS, "Init");
     if (!r.ok) throw std::runtime_error(r.error);
 }
 
-void CrashCallBack::CarshInitCallBack() { eng::Log::Info("【CrashCallBack :InitCarshCallBack"); }
+void CrashCallBack::CarshInitCallBack() { QvLog::Log(TAG, "【CrashCallBack :InitCarshCallBack"); }
 
 void CrashCallBack::CarshCallBack() {
     // Whatever the game wrote before the crash has to reach the disk before the process dies.
     eng::PrefStore::Current().Save();
-    eng::Log::Info("【CrashCallBack :CarshCallBack");
+    QvLog::Log(TAG, "【CrashCallBack :CarshCallBack");
 }
 
 void CrashCallBack::CarshHandle() {
     eng::PrefStore::Current().Save();
-    eng::Log::Info("【CrashCallBack :CarshHandle");
+    QvLog::Log(TAG, "【CrashCallBack :CarshHandle");
 }
 
 bool CrashCallBack::OnNativeMessage(std::string_view method) {

@@ -11,6 +11,8 @@ namespace Quorrel::Bundles::Internal {
 class CrashCallBack : public eng::Component, public kitsvc::NativeMessageReceiver {
 public:
     static constexpr const char* CLASS_NAME = "CrashCallBack";
+    // The kit's own tag: the hook's lines go through the kit's log with its prefix and level.
+    static constexpr const char* TAG = "QvSDKBundle";
 
     std::string_view TypeName() const override { return CLASS_NAME; }
     // A missing native handler class throws here, as the bridge does on the device.

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "publisher_kit/Singleton.h"
+#include "frame/Singleton.h"
 #include "publisher_kit/services/EventValue.h"
 
 namespace Quorrel::Bundles::Internal::Analytics {

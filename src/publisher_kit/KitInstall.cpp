@@ -1,5 +1,7 @@
 #include "publisher_kit/KitInstall.h"
 
+#include <string>
+
 #include "data/save/LocalSave.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -23,7 +25,7 @@ namespace Quorrel::Bundles::Internal {
 void RegisterPublisherKitComponents() {
     eng::ComponentRegistry::Register<QvSDKBundleBehaviour>(QvSDKBundleBehaviour::CLASS_NAME);
     eng::ComponentRegistry::Register<CrashCallBack>(CrashCallBack::CLASS_NAME);
-    eng::ComponentRegistry::Register<QvCoDelegator>(QvCoDelegator::CLASS_NAME);
+    eng::ComponentRegistry::Register<QvCoDelegator>(std::string(QvCoDelegator::CLASS_NAME));
     eng::ComponentRegistry::Register<QvSDKTime>(QvSDKTime::CLASS_NAME);
     eng::ComponentRegistry::Register<AdsHandler>(AdsHandler::CLASS_NAME);
     eng::ComponentRegistry::Register<Quorrel::AdManager>(Quorrel::AdManager::CLASS_NAME);
@@ -53,8 +55,8 @@ void ResetPublisherKit() {
     kitsvc::LocalPlugins::UninstallCrashHandler();
     kitsvc::KitServices::Reset();
     SDKBundle::ReloadSettings();
-    ConsentMgr::ResetInstance();
-    Analytics::FBMgr::ResetInstance();
+    ConsentMgr::ResetForTests();
+    Analytics::FBMgr::ResetForTests();
     Analytics::AnalyticsManager::Reset();
     QvSDKBundleBehaviour::ResetStatics();
     Tracking::callBackEvent.Clear();

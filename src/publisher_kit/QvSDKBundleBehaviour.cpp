@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Gui.h"
 #include "publisher_kit/AdManager.h"
 #include "publisher_kit/AnalyticsManager.h"
 #include "publisher_kit/ConsentMgr.h"
@@ -43,6 +44,20 @@ std::string FormatFpsText(float fps, float frameMs) {
     };
     return "FPS: " + twoDecimals(fps) + " (" + twoDecimals(frameMs) + " ms)";
 }
+
+namespace {
+// The label as the engine's GUI pass draws it: top-left text in the style's size and colour.
+void DrawGuiLabel(const QvSDKBundleBehaviour::LabelRect& r, std::string_view text,
+                  const QvSDKBundleBehaviour::LabelStyle& style) {
+    eng::GuiStyle gui;
+    gui.fontSize = static_cast<float>(style.fontSize);
+    gui.textColor = style.color;
+    gui.alignment = eng::TextAnchor::UpperLeft;
+    eng::GUI::Label(eng::Rect{r.x, r.y, r.width, r.height}, text, gui);
+}
+}  // namespace
+
+QvSDKBundleBehaviour::LabelDrawer QvSDKBundleBehaviour::labelDrawer = DrawGuiLabel;
 
 void QvSDKBundleBehaviour::SetLabelDrawer(LabelDrawer drawer) { labelDrawer = std::move(drawer); }
 
@@ -135,7 +150,7 @@ void QvSDKBundleBehaviour::InitSDK() {
     isWaitCallBack = false;
     AnalyticsManager::Initialize(Settings ? *Settings : SDKBundleSettings{}, ConsentMgr::Instance().CanRequestAds());
     QvLog::Log(TAG, "Initializing Analytics");
-    if (Quorrel::AdManager* ads = Quorrel::AdManager::Instance()) ads->Init();
+    if (eng::Scene::Current()) Quorrel::AdManager::Instance().Init();
     QvLog::Log(TAG, "Initializing Ads");
 }
 

@@ -27,7 +27,7 @@ public:
     struct LabelRect {
         float x, y, width, height;
     };
-    // How the UI draws an immediate-mode label; nothing is drawn until one is set.
+    // How an immediate-mode label is drawn: the engine's GUI pass unless replaced; none draws nothing.
     using LabelDrawer = std::function<void(const LabelRect&, std::string_view text, const LabelStyle&)>;
     static void SetLabelDrawer(LabelDrawer drawer);
 
@@ -79,7 +79,7 @@ private:
     int trackHandler = 0;
     static inline eng::Ref<QvSDKBundleBehaviour> instance;
     static inline bool isCheckKey = false;
-    static inline LabelDrawer labelDrawer;
+    static LabelDrawer labelDrawer;
 };
 
 // "FPS: {0:.00} ({1:.00} ms)" as the platform's custom format writes it: two decimals, no leading zero.

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <functional>
 
-#include "publisher_kit/SingletonMonoBehavior.h"
+#include "frame/SingletonMonoBehavior.h"
 
 namespace Quorrel::Bundles::Internal {
 

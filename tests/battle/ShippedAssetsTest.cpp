@@ -1,11 +1,13 @@
 // The shipped battle prefabs carry every child the battle code looks up, and agree with the formation table.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "battle/archers/ArrowProxy.h"
 #include "battle/formations/BossFormationProxy.h"
 #include "battle/formations/SiegeFormationProxy.h"
+#include "battle/waves/FormationData.h"
 #include "battle/units/BossProxy.h"
 #include "battle/units/SiegeBrokenFloorProxy.h"
 #include "battle/units/SiegeProxy.h"
@@ -65,9 +67,38 @@ TEST_F(ShippedAssetsTest, FormationsMatchTheirTableRows) {
             EXPECT_NE(go->GetComponent<BossFormationProxy>(), nullptr);
             EXPECT_TRUE(Has(go, "Boss"));
         }
-        EXPECT_GE(go->transform().Find("Normal")->childCount(), row->NormalCount);
+        // A dropped boss or vehicle brings three more soldiers than the row's count: they must stand
+        // on the extra points, so there are exactly as many normal points as the row asks for.
+        if (row->BossCount > 0 || row->SiegeCount > 0)
+            EXPECT_EQ(go->transform().Find("Normal")->childCount(), row->NormalCount);
+        else
+            EXPECT_GE(go->transform().Find("Normal")->childCount(), row->NormalCount);
         EXPECT_GE(go->transform().Find("Extra")->childCount(), 3);
         EXPECT_TRUE(Has(go, "EnemyRoot"));
+    }
+}
+
+TEST_F(ShippedAssetsTest, SoldiersOfADroppedBossOrVehicleStandOnTheExtraPoints) {
+    for (int i : {7, 10, 11, 14}) {
+        SCOPED_TRACE("Formation_" + std::to_string(i));
+        const RefFormation* row = RefFormation::GetRefFormation(i);
+        ASSERT_NE(row, nullptr);
+        eng::GameObject* go = Take("Enemy/Formation", "Formation_" + std::to_string(i));
+        ASSERT_NE(go, nullptr);
+        auto data = std::make_shared<FormationData>(row);
+        data->bossColor = -1;
+        data->extraCount = 3;
+        data->soliderColorList.assign(static_cast<std::size_t>(row->NormalCount + 3), ProductType::Soldier_4);
+        FormationProxy* formation = go->GetComponent<FormationProxy>();
+        formation->SetData(nullptr, data);
+        ASSERT_EQ(formation->enemyList.size(), data->soliderColorList.size());
+        eng::Transform* extra = go->transform().Find("Extra");
+        for (int k = 0; k < 3; ++k) {
+            const EnemyProxy* unit = formation->enemyList[static_cast<std::size_t>(row->NormalCount + k)];
+            const eng::Vec3 d = unit->transform().position() - extra->GetChild(k)->position();
+            EXPECT_LT(glm::length(d), 1e-4f) << "extra soldier " << k;
+        }
+        formation->Recycle();
     }
 }
 

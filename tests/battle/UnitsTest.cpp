@@ -151,7 +151,36 @@ TEST_F(UnitsTest, VehicleIsShotFloorByFloorFromTheTop) {
 
     vehicle->Recycle();  // within the shot riders' death delay
     EXPECT_EQ(vehicle->enemyRoot->childCount(), 0) << "no body is parked on board";
-    for (SoldierProxy* s : top) EXPECT_FALSE(s->gameObject()->activeSelf());
+    for (SoldierProxy* s : top) EXPECT_TRUE(s->gameObject()->activeSelf()) << "the shot riders vanish on their own";
+}
+
+TEST_F(UnitsTest, RidersShotInTheVehiclesLastSecondsVanishAfterItOnTheirOwnClock) {
+    auto* vehicle = Spawn<SiegeProxy>("Siege Vehicle", eng::Vec3(0.f, 0.f, 6.3f));
+    vehicle->SetData(1, {P::Soldier_1, P::Soldier_2, P::Soldier_3}, nullptr);
+    const std::vector<SoldierProxy*> riders = vehicle->floorSoldierList.at(0);
+    riders[0]->Damage();
+    Step(60);
+    riders[1]->Damage();
+    riders[2]->Damage();  // the last one: the vehicle goes back to the pool during this hit
+    EXPECT_FALSE(vehicle->gameObject()->activeSelf());
+    for (SoldierProxy* s : riders) {
+        EXPECT_TRUE(s->gameObject()->activeSelf());
+        EXPECT_EQ(s->state, EnemyState::Dead);
+        EXPECT_TRUE(s->canCountDead) << "the hit ran to its end on a living body";
+        EXPECT_NE(s->transform().parent(), vehicle->enemyRoot);
+    }
+    Step(80);  // 2.33 s after the first shot: only that one has vanished
+    EXPECT_FALSE(riders[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(riders[1]->gameObject()->activeSelf());
+    Step(60);
+    for (SoldierProxy* s : riders) EXPECT_FALSE(s->gameObject()->activeSelf());
+
+    // Pooled bodies come back as fresh soldiers.
+    for (int i = 0; i < 3; ++i) {
+        auto* again = Spawn<SoldierProxy>("Soldier", eng::Vec3(0.f));
+        EXPECT_FALSE(again->canCountDead);
+        EXPECT_NE(again->state, EnemyState::Dead);
+    }
 }
 
 }  // namespace

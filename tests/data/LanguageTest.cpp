@@ -272,10 +272,19 @@ TEST_F(LangProxyTest, WithoutAWidgetTheProxyStaysInert) {
 }
 
 TEST_F(LangProxyTest, ADestroyedProxyNoLongerListens) {
-    LangProxy* p = Make("x", "Play");
-    engine.scene().DestroyImmediate(p->gameObject());
-    LanguageMgr::Instance().SwitchLanguage(10);  // would touch freed memory if still registered
-    SUCCEED();
+    auto listeners = [] {
+        const auto& table = Send::Instance().broadcastTable;
+        auto it = table.find(SendType::LangChange);
+        return it == table.end() ? std::size_t{0} : it->second.size();
+    };
+    const std::size_t before = listeners();
+    LangProxy* gone = Make("x", "Play");
+    LangProxy* kept = Make("y", "Ready");
+    ASSERT_EQ(listeners(), before + 2);
+    engine.scene().DestroyImmediate(gone->gameObject());
+    EXPECT_EQ(listeners(), before + 1);
+    LanguageMgr::Instance().SwitchLanguage(10);
+    EXPECT_EQ(Shown(kept), "Ready") << "the other proxy keeps its handler";
 }
 
 }  // namespace

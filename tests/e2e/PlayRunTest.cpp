@@ -32,6 +32,7 @@ TEST_F(PlayRunTest, AutoplayWinsEachLevelAndPrintsALinePerLevelAndASummary) {
 }
 
 TEST_F(PlayRunTest, ALevelNobodyTouchesEndsWithTheCastleFallen) {
+    FinishTutorials();
     const RunResult r = Start("--headless --quiet --level 3 --seconds 180 --seed 1 --dump-state");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<nlohmann::json> states = States(r.out);
@@ -44,6 +45,29 @@ TEST_F(PlayRunTest, ALevelNobodyTouchesEndsWithTheCastleFallen) {
     EXPECT_TRUE(s["hp"]["dead"].get<bool>());
     EXPECT_EQ(s["totalLockCount"], s["lockCount"]) << "no arrow was spent";
     for (const auto& slot : s["slots"]) EXPECT_FALSE(slot["inUse"].get<bool>());
+}
+
+TEST_F(PlayRunTest, AFirstStartHoldsTheFieldForTheTutorialUntilTheFirstTap) {
+    const RunResult r = Start("--headless --quiet --level 1 --seconds 60 --seed 1 --dump-state");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<nlohmann::json> states = States(r.out);
+    ASSERT_EQ(states.size(), 1u) << r.out;
+    const nlohmann::json& s = states[0];
+    EXPECT_EQ(s["guides"], nlohmann::json({{"NormalGuide", "Normal_TipClick"}, {"BuildGuide", "Build_ClickToBuild"}}));
+    EXPECT_EQ(s["hp"]["cur"], s["hp"]["max"]) << "no enemy reached the wall in a minute";
+    EXPECT_GT(s["formations"].get<int>(), 0);
+    EXPECT_EQ(s["totalLockCount"], s["lockCount"]);
+}
+
+TEST_F(PlayRunTest, WinningTheFirstLevelEndsTheFirstTutorialForGood) {
+    RunResult r = Start("--headless --quiet --autoplay --levels 1 --seed 1 --dump-state");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(LinesStarting(r.out, "LEVEL 1 WON").size(), 1u) << r.out;
+    EXPECT_EQ(States(r.out).at(0)["guides"], nlohmann::json({{"BuildGuide", "Build_ClickToBuild"}}));
+    // The next start goes straight on: the city's tutorial waits, the battle's does not come back.
+    r = Start("--headless --quiet --frames 2 --dump-state");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(States(r.out).at(0)["guides"], nlohmann::json({{"BuildGuide", "Build_ClickToBuild"}}));
 }
 
 TEST_F(PlayRunTest, AStoreInstallReportsTheLevelsStartAndSuccess) {

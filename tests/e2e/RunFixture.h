@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TempDir.h"
+#include "engine/storage/SqlitePrefStore.h"
 
 namespace e2e {
 
@@ -69,6 +70,13 @@ protected:
         const fs::path p = dir / name;
         std::ofstream(p) << text;
         return "'" + p.string() + "'";
+    }
+
+    // A returning player: both tutorials stored at their last step, which the next start takes as done.
+    void FinishTutorials() {
+        eng::SqlitePrefStore store(dir / "data");
+        store.SetString("Guide_NormalGuide_CUR_GUIDE", "Normal_Finish");
+        store.SetString("Guide_BuildGuide_CUR_GUIDE", "Build_Finish");
     }
 
     TempDir dir{"e2e"};

@@ -43,6 +43,8 @@ TEST_F(ScriptRunTest, MissingScriptAndMissingObjectExitTwo) {
 
 TEST_F(ScriptRunTest, TapOnAFreeCrateSendsItToTheFirstSlotAndQuitEndsTheRun) {
     // Where the free crates show once the first level's pile is in; the same seed gives the same pile.
+    // Past the tutorial, which would hold the first taps back.
+    FinishTutorials();
     RunResult r = Start("--headless --quiet --seed 1 --level 1 --script " + Script("look.qks", "wait 3\ndump\n"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<nlohmann::json> states = States(r.out);
@@ -69,6 +71,7 @@ TEST_F(ScriptRunTest, TapOnAFreeCrateSendsItToTheFirstSlotAndQuitEndsTheRun) {
 }
 
 TEST_F(ScriptRunTest, ADragLiftsWhereItEndsSoOnlyOneThatStaysOnACrateTakesIt) {
+    FinishTutorials();  // the tutorial would hold the first taps back
     RunResult r = Start("--headless --quiet --seed 1 --level 1 --script " + Script("look.qks", "wait 3\ndump\n"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<nlohmann::json> states = States(r.out);

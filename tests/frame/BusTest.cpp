@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,34 @@ TEST_F(BusTest, PayloadReachesEveryHandlerByPositionAndType) {
                             }));
     bus.BaseSendMsg(SendType::SetArcheryColor, {3, 7, 12});
     EXPECT_EQ(seen, (std::vector<std::string>{"3/7/12", "3/7/12"}));
+}
+
+// Held only by a handler's stored function; notes whether it died while that handler ran.
+struct Sentinel {
+    static inline bool running = false;
+    static inline bool diedWhileRunning = false;
+    ~Sentinel() {
+        if (running) diedWhileRunning = true;
+    }
+};
+
+TEST_F(BusTest, AHandlerThatGrowsTheListAndRemovesItselfKeepsItsStateUntilItReturns) {
+    Make("late");
+    const int owner = 0;
+    Sentinel::running = Sentinel::diedWhileRunning = false;
+    auto sentinel = std::make_shared<Sentinel>();
+    bus.BaseRegisterMsg(SendType::NextLevel, BroadcastCallBack(&owner, 1, [this, &owner, sentinel](const Payload&) {
+                            Sentinel::running = true;
+                            // Enough new entries to move the stored ones, then its own entry goes.
+                            for (int tag = 2; tag < 40; ++tag)
+                                bus.BaseRegisterMsg(SendType::NextLevel, BroadcastCallBack(&owner, tag, [](const Payload&) {}));
+                            bus.BaseUnregisterMsg(SendType::NextLevel, BroadcastCallBack(&owner, 1, {}));
+                            Sentinel::running = false;
+                        }));
+    sentinel.reset();
+    Send();
+    EXPECT_FALSE(Sentinel::diedWhileRunning) << "the bus must call a copy of the handler, not its stored entry";
+    EXPECT_EQ(bus.broadcastTable[SendType::NextLevel].size(), 38u);
 }
 
 // Each case registers a, b, c (in that order) and lets handler `who` act during the first dispatch.

@@ -34,16 +34,15 @@ private:
 class FrameTest : public ::testing::Test {
 protected:
     FrameTest() {
-        Send::Instance().broadcastTable.clear();
-        GameStateMgr::Instance().curState = GameState::None;
-        GameStateMgr::Instance().preState = GameState::None;
+        Send::ResetForTests();
+        GameStateMgr::ResetForTests();
         Launch::Boot() = BootTable{};
         ObjectPool::Instance().Clear();
         FrameWindows::SetOpener(&windows);
     }
     ~FrameTest() override {
         FrameWindows::SetOpener(nullptr);
-        Send::Instance().broadcastTable.clear();
+        Send::ResetForTests();
         Launch::Boot() = BootTable{};
     }
 

@@ -25,7 +25,7 @@ protected:
         BootTable& boot = Launch::Boot();
         for (int i = 0; i < BOOT_STEP_COUNT; ++i) {
             const auto step = static_cast<BootStep>(i);
-            boot[step] = [this, step] { journal.push_back(std::string(BootStepName(step))); };
+            boot[step] = [this, step] { journal.push_back(EnumToString(step)); };
         }
         boot.loadTables = [this, tableFrames]() -> eng::Routine {
             journal.push_back("tables begin");
@@ -52,7 +52,7 @@ protected:
         for (int i = 0; i < BOOT_STEP_COUNT; ++i) {
             const auto step = static_cast<BootStep>(i);
             if (step == BootStep::TutorialLoading) break;
-            j.push_back(std::string(BootStepName(step)));
+            j.push_back(EnumToString(step));
         }
         return j;
     }

@@ -1,6 +1,8 @@
 // Plain and scene singletons, the duplicate check and the routine host.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "FrameFixture.h"
 #include "engine/core/Routine.h"
 #include "frame/CoDelegator.h"
@@ -21,6 +23,37 @@ TEST(SingletonTest, PlainSingletonIsMadeOnceOnFirstUse) {
     Counted& b = Counted::Instance();
     EXPECT_EQ(&a, &b);
     EXPECT_EQ(Counted::made, 1);
+}
+
+TEST(SingletonTest, AResetMakesAFreshInstanceOnTheNextRead) {
+    Counted::Instance();
+    const int made = Counted::made;
+    Counted::ResetForTests();
+    Counted::ResetForTests();  // twice in a row is harmless
+    Counted& after = Counted::Instance();
+    EXPECT_EQ(Counted::made, made + 1);
+    EXPECT_EQ(&Counted::Instance(), &after);
+}
+
+// A manager that unbinds from another one when it goes, the way the game view leaves the play's models.
+struct Model : Singleton<Model> {
+    ~Model() { gone = true; }
+    static inline bool gone = false;
+};
+struct View : Singleton<View> {
+    View() { Model::Instance(); }
+    ~View() {
+        if (Model::gone) std::_Exit(3);
+    }
+};
+
+TEST(SingletonDeathTest, WhatAConstructorReadsIsReleasedAfterItAtExit) {
+    EXPECT_EXIT(
+        {
+            View::Instance();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 class SceneSingletonTest : public FrameTest {};

@@ -22,7 +22,7 @@ std::vector<double> RequestTimes(const svc::LocalAdNetwork& ads, Format f) {
 class AdLoadingTest : public KitFixture {
 protected:
     AdsHandler& StartLoader() {
-        AdsHandler* h = AdsHandler::Instance();
+        AdsHandler* h = &AdsHandler::Instance();
         h->Init();
         return *h;
     }

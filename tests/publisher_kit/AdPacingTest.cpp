@@ -13,7 +13,7 @@ using Quorrel::AdManager;
 class AdPacingTest : public KitFixture {
 protected:
     AdManager& StartAds() {
-        AdManager* m = AdManager::Instance();
+        AdManager* m = &AdManager::Instance();
         m->Init();
         return *m;
     }
@@ -138,7 +138,7 @@ TEST_F(AdPacingTest, AFailedShowRunsTheFailureCallback) {
 
 TEST_F(AdPacingTest, CountMilestonesAreReportedAtOneFiveTenFifteenAndTwentyOnly) {
     svc::KitServices::Attribution().Initialize("", "");
-    AdManager& m = *AdManager::Instance();
+    AdManager& m = AdManager::Instance();
     for (int n = 1; n <= 25; ++n) {
         m.SetInterstitialAdCount(n);
         m.SetRewardAdCount(n);

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/SqlitePrefStore.h"
 #include "publisher_kit/CrashCallBack.h"
+#include "publisher_kit/QvLog.h"
 #include "publisher_kit/QvRateMgr.h"
 #include "publisher_kit/services/LocalPlugins.h"
 
@@ -71,6 +72,30 @@ TEST_F(KitFixture, TheNativeHandlerConfirmsItsRegistration) {
     EXPECT_TRUE(log.Contains("【CrashCallBack :InitCarshCallBack"));
     svc::KitServices::Native().SendMessage("QvSDKBundle", "CarshHandle");
     EXPECT_TRUE(log.Contains("【CrashCallBack :CarshHandle"));
+}
+
+TEST_F(KitFixture, TheHooksLinesGoThroughTheKitsLogWithItsPrefixAndLevel) {
+    struct Case {
+        kit::QvLogLevel level;
+        bool written;
+    };
+    for (const Case c : {Case{kit::QvLogLevel::DEBUG, true}, Case{kit::QvLogLevel::WARNING, false},
+                         Case{kit::QvLogLevel::ERROR, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.level));
+        kit::QvLog::Initialize(c.level);
+        eng::Log::SetSilenced(true);
+        log.Clear();
+        eng::GameObject* go = engine->scene().CreateGameObject("QvSDKBundle");
+        go->AddComponent<kit::CrashCallBack>();
+        svc::KitServices::Native().SendMessage("QvSDKBundle", "CarshHandle");
+        EXPECT_EQ(log.Contains(eng::LogLevel::Info, " QvSDKBundle/QvSDKBundle: 【CrashCallBack :Try InitCarshCallBack"),
+                  c.written);
+        EXPECT_EQ(log.Contains(eng::LogLevel::Info, " QvSDKBundle/QvSDKBundle: 【CrashCallBack :CarshHandle"), c.written);
+        EXPECT_EQ(log.Count("【CrashCallBack"), c.written ? 2 : 0);
+        eng::Destroy(go);
+        RunFor(0.1);
+    }
+    kit::QvLog::Initialize(kit::QvLogLevel::DEBUG);
 }
 
 TEST_F(KitFixture, RatingCallsReachTheNativePromptAndAMissingPluginThrows) {

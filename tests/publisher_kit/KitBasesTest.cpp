@@ -28,18 +28,18 @@ TEST(KitEventTest, HandlersAddedAndRemovedFromManyThreadsAreNeverLost) {
     int sum = 0;
     kit::KitEvent<int> counted;
     counted.Add([&](int v) { sum += v; });
-    counted.Raise(3);
+    counted.Invoke(3);
     kit::KitEvent<> empty;
-    empty.Raise();
+    empty.Invoke();
     EXPECT_EQ(sum, 3);
 }
 
 TEST_F(KitFixture, ASecondRoutineHostRemovesItselfWithAWarning) {
-    kit::QvCoDelegator* first = kit::QvCoDelegator::Instance();
+    kit::QvCoDelegator* first = &kit::QvCoDelegator::Instance();
     eng::GameObject* other = engine->scene().CreateGameObject("Other");
     other->AddComponent<kit::QvCoDelegator>();
     Frame();
-    EXPECT_EQ(kit::QvCoDelegator::Instance(), first);
+    EXPECT_EQ(&kit::QvCoDelegator::Instance(), first);
     EXPECT_EQ(engine->scene().Find("Other"), nullptr);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "has instance destory QvCoDelegator"));
 }

@@ -2,11 +2,16 @@
 // analytics and advertisements exactly once.
 #include "KitFixture.h"
 
+#include <map>
+
 #include <fstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 #include "publisher_kit/AdManager.h"
 #include "publisher_kit/AdsHandler.h"
 #include "publisher_kit/ConsentMgr.h"
@@ -160,7 +165,7 @@ TEST_P(BrokenKitTest, TheGamePlaysOnWithoutAdvertisements) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.error));
     EXPECT_EQ(QvSDKBundleBehaviour::Instance(), nullptr);
     EXPECT_FALSE(AdsStarted());
-    EXPECT_FALSE(AdManager::Instance()->IsRewardADReady()) << "rewarded buttons show that no ad is ready";
+    EXPECT_FALSE(AdManager::Instance().IsRewardADReady()) << "rewarded buttons show that no ad is ready";
 }
 
 constexpr const char* NO_SETTINGS = "Can't find QvSDKBundle Settings file.";
@@ -207,6 +212,44 @@ TEST(SettingsRecordTest, AFieldOfTheWrongTypeKeepsItsDefaultAndIsNamedWithoutIts
     EXPECT_TRUE(log.Contains("SingularSecretkey"));
     EXPECT_FALSE(log.Contains("42"));
     EXPECT_FALSE(kit::SDKBundleSettings::FromJson(eng::Json::array()).has_value());
+}
+
+// The kit's labels as the GUI pass draws them into a (GL-less) renderer's screen list.
+TEST_F(KitStartupTest, TheFpsAndDevLabelsAreDrawnWhenTheirSettingsAreOn) {
+    eng::HeadlessPlatform platform;
+    ASSERT_TRUE(platform.Init({}));
+    eng::Renderer renderer;
+    ASSERT_TRUE(renderer.Init(platform));
+    renderer.Fonts().SetRasterize(false);
+    renderer.Fonts().LoadDefaultFaces();
+    eng::UiSystem::Install(*engine, &renderer, true);
+    StoreConsent();
+
+    struct Case {
+        const char* what;
+        bool fps, dev;
+    };
+    std::map<std::string, std::size_t> drawn;
+    for (const Case c : {Case{"none", false, false}, Case{"dev", false, true}, Case{"fps", true, false}}) {
+        kit::SDKBundleSettings settings;
+        settings.enableFPS = c.fps;
+        settings.enableDevMode = c.dev;
+        kit::SDKBundle::SetSettings(settings);
+        eng::GameObject* root = Install();
+        RunFor(0.6);  // one measuring interval
+        renderer.BeginFrame(750, 1334, {0, 0, 0, 1});
+        Frame();
+        drawn[c.what] = renderer.Ui().Vertices().size();
+        renderer.EndFrame();
+        EXPECT_EQ(QvSDKBundleBehaviour::Instance()->fpsText.empty(), !c.fps) << c.what;
+        eng::Destroy(root);
+        Frame();
+        kit::ResetPublisherKit();
+    }
+    EXPECT_EQ(drawn["none"], 0u);
+    EXPECT_GT(drawn["dev"], 0u) << "\"Dev Test\"";
+    EXPECT_GT(drawn["fps"], drawn["dev"]) << "the frame-rate text beside it";
+    renderer.Shutdown();
 }
 
 TEST(FpsLabelTest, TwoDecimalsHalvesToEvenWithoutALeadingZero) {

@@ -48,7 +48,7 @@ TEST_F(StoreInstallAnalyticsTest, KeyedEventsSendOnePerEntryAndAnEmptyMapSendsNo
 }
 
 TEST_F(StoreInstallAnalyticsTest, ARewardedShowIsReportedUnderItsPlacement) {
-    auto* ads = Quorrel::AdManager::Instance();
+    auto* ads = &Quorrel::AdManager::Instance();
     ASSERT_TRUE(RunUntil([&] { return ads->IsRewardADReady(); }, 5.0));
     ads->ShowRewardAD("DoubleReward", [] {});
     ASSERT_TRUE(RunUntil([&] { return !ads->IsPlayingAD(); }, 10.0));

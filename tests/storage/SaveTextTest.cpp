@@ -1,6 +1,6 @@
 // The stored-text grammars: doubles, date-times and enumeration members.
 #include "data/save/DateTimeText.h"
-#include "data/save/EnumNames.h"
+#include "frame/EnumNames.h"
 #include "data/save/NumberText.h"
 #include "TestEnums.h"
 
@@ -108,5 +108,13 @@ TEST(EnumNamesTest, NamesAndNumbersBothWays) {
     EXPECT_EQ(EnumParse<Tiny>("256"), std::nullopt);
     EXPECT_EQ(EnumParse<Tiny>("-1"), std::nullopt);
 }
+
+// A table may stand for an array index only when it lists 0 to its last member with no gap.
+static_assert(EnumCount<storage_test::TaskType>() == 5);
+static_assert(EnumListsZeroTo(UnlockState::Unlock));
+static_assert(!EnumListsZeroTo(UnlockState::WaitUnlock), "a table longer than the range");
+static_assert(!EnumListsZeroTo(static_cast<UnlockState>(3)), "a member missing from the table");
+static_assert(!EnumListsZeroTo(storage_test::TaskType::ReliveTimes), "starts at 1");
+static_assert(!EnumListsZeroTo(Tiny::Max), "a gap");
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Small enumerations shaped like the game's, named for the stored-text tests.
 #pragma once
 
-#include "data/save/EnumNames.h"
+#include "frame/EnumNames.h"
 
 #include <cstdint>
 

@@ -238,3 +238,42 @@ TEST_F(PileTest, RestartKeepsLayoutAndDemandAndTheNextLevelComputesAnew) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PileTest, ThePileOpensATenthOfASecondAfterTheFirstFlaggedCrateNotTheLast) {
+    StoreLayout(Layout(2, {{Crate(S, -0.42f, 0.f, C1), Crate(L, 0.42f, 0.f, C2)}}));
+    Boot();
+    StartAndWaitReady(2);
+    BoxRowLayer& top = *View().boxPile.layerList.back();
+    ASSERT_FALSE(View().boxPile.createOver);
+    top.CheckEnableBasket();  // the Small list's last crate has come in
+    Step(3);
+    top.CheckEnableBasket();  // the Large one, 0.05 s later
+    Step(2);
+    EXPECT_FALSE(View().boxPile.createOver);
+    Step(2);  // 0.117 s after the first call; a wait from the second would end at 0.15 s
+    EXPECT_TRUE(View().boxPile.createOver) << "0.1 s after the first call, whatever came after it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PileTest, ACratesModelFollowsItsSizeNotTheStoredTableRow) {
+    BoxData small = Crate(S, -0.42f, 0.f, C1);
+    small.refBox = RefBoxRecord{3, static_cast<int>(L), 8, 2};  // a stale copy naming another size
+    BoxData large = Crate(L, 0.42f, 0.f, C2);
+    large.refBox = RefBoxRecord{1, static_cast<int>(S), 2, 1};
+    StoreLayout(Layout(2, {{small, large}}));
+    Boot();
+    StartAndWaitReady(2);
+    std::map<BoxType, int> models;
+    for (BoxView* b : Layer(0)) {
+        EXPECT_EQ(b->Type, b->data().BoxType) << b->gameObject()->name();
+        ++models[b->Type];
+    }
+    EXPECT_EQ(models, (std::map<BoxType, int>{{S, 1}, {L, 1}}));
+}
+
+}  // namespace

@@ -192,7 +192,7 @@ TEST_F(SkillMgrTest, AtZeroUsesATapOnlyAsksForTheAdvertisementWhoseRewardAddsThr
     managersUp = false;
 }
 
-TEST_F(SkillMgrTest, AnAdvertisementLeftUnwatchedChangesNothingAndNoAdvertisingGrantsAtOnce) {
+TEST_F(SkillMgrTest, AnAdvertisementLeftUnwatchedChangesNothingAndNoAdvertisingGrantsNothing) {
     BootSkills();
     Skill(SkillType::Refresh).SetLeftCount(0);
     EXPECT_FALSE(Tap(SkillType::Refresh));
@@ -200,11 +200,11 @@ TEST_F(SkillMgrTest, AnAdvertisementLeftUnwatchedChangesNothingAndNoAdvertisingG
     EXPECT_EQ(Skill(SkillType::Refresh).LeftCount(), 0);
     EXPECT_TRUE(heard.empty());
 
-    // A build without advertisements grants the reward at once; the tap still uses nothing.
+    // A build without advertisements never refills: a reward needs a watched advertisement.
     SkillMgr::Instance().freeSkillAd = nullptr;
     EXPECT_FALSE(Tap(SkillType::Refresh));
-    EXPECT_EQ(Skill(SkillType::Refresh).LeftCount(), 3);
-    EXPECT_EQ(heard, (std::vector<Heard>{{SendType::RefreshSkillUI, {REFRESH}}}));
+    EXPECT_EQ(Skill(SkillType::Refresh).LeftCount(), 0);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(SkillMgrTest, ClearOnceNeedsASlotHoldingASettledCrate) {

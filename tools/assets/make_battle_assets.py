@@ -280,9 +280,11 @@ def siege_controller():
 
 
 def formation(index, normal, boss_count, siege_count):
-    """Rows of three marching points, three extra points behind, a boss or siege point in front."""
+    """Rows of three marching points, one per regular soldier of the row, then three extra points
+    behind them, and a boss or siege point in front. The planner adds three soldiers when it drops
+    the boss or vehicle; exactly as many normal points as the row asks for sends them to "Extra"."""
     normal_points = []
-    slots = max(normal, 12)
+    slots = normal
     for k in range(slots):
         row, col = divmod(k, 3)
         normal_points.append(node(str(k), (-0.5 + 0.5 * col + (0.25 if row % 2 else 0), 0, 0.9 + 0.55 * row)))

@@ -4,7 +4,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-#include "engine/platform/LowLevelLog.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 namespace {
@@ -48,7 +48,7 @@ bool SdlPlatform::Init(const PlatformConfig& config) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        LowLevelLog::Error("platform: SDL video init failed: {}", SDL_GetError());
+        Log::ErrorF("platform: SDL video init failed: {}", SDL_GetError());
         if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         return false;
     }
@@ -58,7 +58,7 @@ bool SdlPlatform::Init(const PlatformConfig& config) {
         return false;
     }
     const glm::ivec2 d = OutputSize();
-    LowLevelLog::Info("platform: {} on '{}' video, drawable {}x{}", description, SDL_GetCurrentVideoDriver(),
+    Log::InfoF("platform: {} on '{}' video, drawable {}x{}", description, SDL_GetCurrentVideoDriver(),
                       d.x, d.y);
     return true;
 }
@@ -80,12 +80,12 @@ bool SdlPlatform::CreateContext(const PlatformConfig& config) {
         window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                       flags));
         if (!window) {
-            LowLevelLog::Warning("platform: window creation failed: {}", SDL_GetError());
+            Log::WarningF("platform: window creation failed: {}", SDL_GetError());
             continue;
         }
         context = SDL_GL_CreateContext(window.get());
         if (!context) {
-            LowLevelLog::Warning("platform: {} {}.{} context refused: {}", request.gles ? "GLES" : "GL core",
+            Log::WarningF("platform: {} {}.{} context refused: {}", request.gles ? "GLES" : "GL core",
                                  request.major, request.minor, SDL_GetError());
             window.reset();
             continue;
@@ -96,7 +96,7 @@ bool SdlPlatform::CreateContext(const PlatformConfig& config) {
         gles = !epoxy_is_desktop_gl();
         const int version = epoxy_gl_version();
         if (gles ? version < 30 : version < 33) {
-            LowLevelLog::Warning("platform: context version {} too old", version);
+            Log::WarningF("platform: context version {} too old", version);
             SDL_GL_DeleteContext(context);
             context = nullptr;
             window.reset();
@@ -107,13 +107,26 @@ bool SdlPlatform::CreateContext(const PlatformConfig& config) {
         description = std::string(versionText ? versionText : "?") + " / " + (rendererText ? rendererText : "?");
         // Vsync is pointless offscreen and some EGL pbuffers reject it.
         if (SDL_GL_SetSwapInterval(config.vsync && !offscreen ? 1 : 0) != 0 && config.vsync && !offscreen) {
-            LowLevelLog::Warning("platform: vsync unavailable: {}", SDL_GetError());
+            Log::WarningF("platform: vsync unavailable: {}", SDL_GetError());
         }
         return true;
     }
-    LowLevelLog::Error("platform: no usable GL context ({} video)",
+    Log::ErrorF("platform: no usable GL context ({} video)",
                        SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "no");
     return false;
+}
+
+void SdlPlatform::SetScreenSaverEnabled(bool enabled) {
+    Platform::SetScreenSaverEnabled(enabled);
+    if (enabled) SDL_EnableScreenSaver();
+    else SDL_DisableScreenSaver();
+}
+
+int SdlPlatform::DisplayRefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = window ? SDL_GetWindowDisplayIndex(window.get()) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 SdlViewMetrics SdlPlatform::Metrics() const { return {WindowSize(), OutputSize(), GameRect()}; }

@@ -27,6 +27,8 @@ public:
     glm::ivec2 WindowSize() const override;
     bool HasGL() const override { return context != nullptr; }
     bool IsGles() const override { return gles; }
+    void SetScreenSaverEnabled(bool enabled) override;
+    int DisplayRefreshRate() const override;
     void Shutdown() override;
 
     // "OpenGL 4.5 (Core Profile) Mesa ..." and the like, for logs and bug reports.

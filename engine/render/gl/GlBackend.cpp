@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/platform/LowLevelLog.h"
+#include "engine/core/Log.h"
 #include "engine/core/CameraMath.h"
 #include "engine/render/gl/GlShaders.h"
 
@@ -124,7 +124,7 @@ bool GlBackend::Init() {
 
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR) {
-        LowLevelLog::Error("render: GL error 0x{:x} while setting up", error);
+        Log::ErrorF("render: GL error 0x{:x} while setting up", error);
         return false;
     }
     return true;
@@ -245,7 +245,7 @@ void GlBackend::EnsureTargets(glm::ivec2 size) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        LowLevelLog::Error("render: {}x{} scene target with {} samples is incomplete", size.x, size.y, samples);
+        Log::ErrorF("render: {}x{} scene target with {} samples is incomplete", size.x, size.y, samples);
     }
 
     // Resolved into a plain RGBA8 texture: screenshots read a known format whatever the window has.
@@ -258,7 +258,7 @@ void GlBackend::EnsureTargets(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        LowLevelLog::Error("render: {}x{} resolve target is incomplete", size.x, size.y);
+        Log::ErrorF("render: {}x{} resolve target is incomplete", size.x, size.y);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/platform/LowLevelLog.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 namespace {
@@ -47,7 +47,7 @@ bool GlProgram::Build(ShaderDialect dialect, std::string_view vertexBody, std::s
     GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, BuildShader(dialect, ShaderStage::Fragment, fragmentBody, preludes.fragment), error) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
-        LowLevelLog::Error("render: {} shader does not compile: {}", name, error);
+        Log::ErrorF("render: {} shader does not compile: {}", name, error);
         return false;
     }
     GLuint p = glCreateProgram();
@@ -65,7 +65,7 @@ bool GlProgram::Build(ShaderDialect dialect, std::string_view vertexBody, std::s
         glGetProgramInfoLog(p, static_cast<GLsizei>(text.size()), nullptr, text.data());
         error = text.data();
         glDeleteProgram(p);
-        LowLevelLog::Error("render: {} program does not link: {}", name, error);
+        Log::ErrorF("render: {} program does not link: {}", name, error);
         return false;
     }
     if (program) glDeleteProgram(program);

@@ -4,6 +4,7 @@
 
 #include "battle/units/SoldierProxy.h"
 #include "battle/waves/EnemyView.h"
+#include "data/types/GuideTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -40,7 +41,10 @@ void FormationProxy::Update() {
         for (EnemyProxy* unit : enemyList) unit->SetSlow();
         Send::SendMsg(SendType::CheckShoot, {});
         // The first tutorial step freezes the field until the player has been shown the tap.
-        if (enemyView && enemyView->TutorialHoldsFirstFormation()) Send::SendMsg(SendType::StopAllEnemy, {true});
+        if (enemyView && enemyView->TutorialHoldsFirstFormation()) {
+            Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::NormalGuide)});
+            Send::SendMsg(SendType::StopAllEnemy, {true});
+        }
     } else if (state == FormationState::MoveEnter && z <= ATTACK_Z) {
         SetToMoveAtk();
     }

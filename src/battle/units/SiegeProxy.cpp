@@ -132,10 +132,6 @@ void SiegeProxy::Recycle() {
         for (SoldierProxy* s : riders) s->Recycle();
     }
     floorSoldierList.clear();
-    // Riders shot down in the last two seconds still lie on board; parked with the vehicle they would
-    // come back as bodies the next time it rolls out.
-    if (enemyRoot) {
-        for (SoldierProxy* s : enemyRoot->gameObject()->GetComponentsInChildren<SoldierProxy>(true)) s->Recycle();
-    }
+    // Riders already shot have left the vehicle and vanish by themselves.
     ObjectPool::Instance().Recycle(gameObject(), true);
 }

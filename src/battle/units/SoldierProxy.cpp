@@ -127,12 +127,11 @@ void SoldierProxy::Damage() {
     SetBodyMaterial("Death");
 
     EnemyView* view = formationProxy ? formationProxy->enemyView : nullptr;
-    if (siegeProxy) {
-        siegeProxy->RemoveEnemy(floorIndex, this);
-    } else {
-        transform().SetParent(nullptr, true);
-        if (formationProxy) formationProxy->RemoveEnemy(this);
-    }
+    // The body leaves its vehicle or formation: it vanishes on its own clock, even when the last
+    // shot sends the vehicle or formation back to the pool right here.
+    transform().SetParent(nullptr, true);
+    if (siegeProxy) siegeProxy->RemoveEnemy(floorIndex, this);
+    else if (formationProxy) formationProxy->RemoveEnemy(this);
     if (eng::GameObject* fx = ObjectPool::Instance().Get("Particle", "BloodExplosion", true)) {
         if (fxPoint) fx->transform().SetPosition(fxPoint->position());
     }

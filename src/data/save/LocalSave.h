@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/save/DateTimeText.h"
-#include "data/save/EnumNames.h"
+#include "frame/EnumNames.h"
 #include "data/save/JsonText.h"
 #include "data/save/Serialization.h"
 #include "engine/core/PrefStore.h"

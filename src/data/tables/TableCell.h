@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/save/EnumNames.h"
+#include "frame/EnumNames.h"
 
 namespace tablecell {
 

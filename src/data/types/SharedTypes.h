@@ -1,7 +1,7 @@
 // The enumerations every subsystem shares: colours, crate sizes, unlock states, screens, skills.
 #pragma once
 
-#include "data/save/EnumNames.h"
+#include "frame/EnumNames.h"
 
 // The colour of a crate, an archer slot and an enemy; 0 only in the layout library (no colour yet).
 enum class ProductType : int {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/tables/RefBox.h"
+#include "data/types/GuideStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Prefab.h"
@@ -173,7 +174,11 @@ void BoxView::OnClick() {
         return;
     }
     if (!IsEnable || isUsed) return;
-    if (!GameViewMgr::Instance().GuideAllowsTap()) return;
+    if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_WaitInit)) return;
+    if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_TipClick)) {
+        Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::NormalGuide)});
+        Send::SendMsg(SendType::StopAllEnemy, {MsgValue(false)});
+    }
 
     if (boxLayer) boxLayer->RemoveBox(this);
     isUsed = true;

@@ -35,7 +35,8 @@ void BoxRowLayer::SetBoxRow(int layerIndex, const BoxLayer& boxes, float angle) 
     Trans->SetLocalPosition(eng::Vec3(0.f));
     Trans->SetLocalEulerAngles(eng::Vec3(0.f, angle, 0.f));
     for (const BoxData& data : boxes) {
-        const BoxType size = data.refBox ? static_cast<BoxType>(data.refBox->BoxType) : data.BoxType;
+        // The stored table row is a copy that may be stale; the crate's own size is what counts.
+        const BoxType size = data.BoxType;
         const std::string name = std::string("Box_") + SizeName(size);
         eng::GameObject* go = ObjectPool::Instance().Get("Box", name, Trans, false);
         BoxView* box = go ? go->GetComponent<BoxView>() : nullptr;
@@ -60,20 +61,20 @@ bool BoxRowLayer::InitNext(bool isLast) {
 }
 
 void BoxRowLayer::CheckEnableBasket() {
-    // Each call restarts the wait, so the routine never outlives this layer.
-    StopDelay();
-    delayEnableBasket = CoDelegator::Coroutine(DelayEnable(), "BoxRowLayer.DelayEnable");
+    // Every call waits on its own, so the pile opens 0.1 s after the first flagged crate; enabling
+    // again later changes nothing. The handles are kept so no wait outlives this layer.
+    std::erase_if(delayEnableBaskets, [](eng::RoutineHandle h) { return !CoDelegator::IsRunning(h); });
+    delayEnableBaskets.push_back(CoDelegator::Coroutine(DelayEnable(), "BoxRowLayer.DelayEnable"));
 }
 
 eng::Routine BoxRowLayer::DelayEnable() {
     co_await eng::WaitSeconds{ENABLE_DELAY};
-    delayEnableBasket = {};
     if (boxPile) boxPile->CheckEnableBasket();
 }
 
 void BoxRowLayer::StopDelay() {
-    if (delayEnableBasket) CoDelegator::StopCoroutineEx(delayEnableBasket);
-    delayEnableBasket = {};
+    for (eng::RoutineHandle h : delayEnableBaskets) CoDelegator::StopCoroutineEx(h);
+    delayEnableBaskets.clear();
 }
 
 void BoxRowLayer::RemoveBox(BoxView* box) {

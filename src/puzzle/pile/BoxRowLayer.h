@@ -41,7 +41,7 @@ public:
     eng::Transform* Trans = nullptr;
     BoxPile* boxPile = nullptr;
     int LayerIndex = 0;
-    eng::RoutineHandle delayEnableBasket;
+    std::vector<eng::RoutineHandle> delayEnableBaskets;
     std::array<std::vector<BoxView*>, SIZE_COUNT> boxList;
 
 private:

@@ -37,8 +37,9 @@ SkillInfo* SkillMgr::GetInfoByIndex(int index) {
 }
 
 void SkillMgr::RequestFreeSkillAd(std::function<void()> onSuccess) {
+    // A reward is never paid without a watched advertisement, so a build without them grants nothing.
     if (freeSkillAd) freeSkillAd(std::move(onSuccess));
-    else if (onSuccess) onSuccess();  // a build without advertisements grants the uses at once
+    else eng::Log::Warning("SkillMgr: no rewarded advertisement to refill a skill");
 }
 
 void SkillMgr::ShowTip(std::string_view text) {

@@ -24,7 +24,7 @@ public:
     SkillInfo* GetInfoByIndex(int index);
 
     // Asks for the rewarded advertisement of the FreeSkill placement; `onSuccess` only when it was
-    // watched to the end. Unset: a build without advertisements grants the reward at once.
+    // watched to the end. Unset: nothing is granted.
     void RequestFreeSkillAd(std::function<void()> onSuccess);
     void ShowTip(std::string_view text);
 

@@ -6,6 +6,7 @@
 #include "battle/archers/ArcheryProxy.h"
 #include "battle/archers/ArrowProxy.h"
 #include "data/tables/RefBox.h"
+#include "data/types/GuideStatus.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -37,7 +38,14 @@ int ArrowsOf(const BoxView& box) {
 }
 }  // namespace
 
-GameView::GameView() : enemyView(std::make_unique<EnemyView>(pace)) {}
+GameView::GameView() : enemyView(MakeEnemyView()) {}
+
+std::unique_ptr<EnemyView> GameView::MakeEnemyView() {
+    auto view = std::make_unique<EnemyView>(pace);
+    // The first formation in range freezes the field while the tutorial waits for its first step.
+    view->tutorialHold = [] { return GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_WaitInit); };
+    return view;
+}
 
 GameView::~GameView() { Unbind(); }
 
@@ -204,7 +212,7 @@ void GameView::Forget() {
     boxPile.layerList.clear();
     boxPile.createOver = boxPile.canCountInit = false;
     vacanciesView.Forget();
-    enemyView = std::make_unique<EnemyView>(pace);
+    enemyView = MakeEnemyView();
     hpView.Clear();
     peelStages.clear();
     itemGO.Reset();

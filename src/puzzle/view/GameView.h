@@ -76,6 +76,8 @@ public:
     bool showWhenReady = false;
 
 private:
+    // The enemy side of a play, holding the field for the tutorial's first step.
+    std::unique_ptr<EnemyView> MakeEnemyView();
     eng::Routine CheckMoveOutBasketArrt(bool isReset);
     void FindChildren();
     void Unbind();

@@ -2,9 +2,12 @@
 
 #include "battle/BattleMgr.h"
 #include "battle/units/EnemyProxy.h"
+#include "data/types/GuideStatus.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "frame/CoDelegator.h"
@@ -15,12 +18,14 @@
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/SceneButton.h"
 
-GameViewMgr::GameViewMgr() { VacanciesItemInfo::SetTargetFinder(this); }
-// Nothing is torn down at exit: the models this view is bound to may already be gone by then.
-GameViewMgr::~GameViewMgr() {
-    static_cast<void>(gameView.release());
-    VacanciesItemInfo::SetTargetFinder(nullptr);
+// The view unbinds from the play's models and stops its routines when it goes: made first, they are
+// released after this manager at exit.
+GameViewMgr::GameViewMgr() {
+    GameMgr::Instance();
+    eng::Engine::Routines();
+    VacanciesItemInfo::SetTargetFinder(this);
 }
+GameViewMgr::~GameViewMgr() { VacanciesItemInfo::SetTargetFinder(nullptr); }
 
 void GameViewMgr::Init() {
     if (gameView && gameView->HasScene()) gameView->Clear();
@@ -34,7 +39,7 @@ eng::Routine GameViewMgr::InitGameView() {
     co_await eng::WaitSeconds{BIND_DELAY};
     initGameView = {};
     Bind();
-    if (isNormalGuide && isNormalGuide()) {
+    if (GuideStatus::IsGuide(GuideType::NormalGuide)) {
         gameView->StartBattle();
         if (onGuideStart) onGuideStart();
     }
@@ -152,8 +157,9 @@ eng::Vec2 GameViewMgr::ScreenPointOf(const BoxView& box) const {
 }
 
 void GameViewMgr::RequestUnlockAd(std::function<void()> onSuccess) {
+    // A reward is never paid without a watched advertisement, so a build without them keeps slots shut.
     if (unlockAd) unlockAd(std::move(onSuccess));
-    else if (onSuccess) onSuccess();  // a build without advertisements opens the slot at once
+    else eng::Log::Warning("GameViewMgr: no rewarded advertisement to open a slot");
 }
 
 // --- messages ----------------------------------------------------------------------------------

@@ -64,14 +64,11 @@ public:
 
     GameView* View() const { return gameView.get(); }
 
-    // Hooks for the layers above: the first tutorial, its tap gate, the camera's tutorial start and
-    // the rewarded advertisement that opens a slot. Unset: no tutorial, and slots open at once.
-    std::function<bool()> isNormalGuide;
-    std::function<bool()> guideTap;
+    // Hooks for the layers above: the camera's tutorial start and the rewarded advertisement that
+    // opens a slot (`onSuccess` only once it was watched to its end). Unset: no slot ever opens by it.
     std::function<void()> onGuideStart;
     std::function<void(std::function<void()> onSuccess)> unlockAd;
 
-    bool GuideAllowsTap() const { return !guideTap || guideTap(); }
     void RequestUnlockAd(std::function<void()> onSuccess);
 
     std::unique_ptr<GameView> gameView;

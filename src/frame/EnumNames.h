@@ -1,7 +1,9 @@
-// Member names of the game's enumerations, shared by stored texts, tables and logs.
+// Member names of the game's enumerations, shared by stored texts, tables, logs and state dumps.
 #pragma once
 
 #include <charconv>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,24 @@ template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires {
     { EnumNames<E>::entries[0].name } -> std::convertible_to<std::string_view>;
 };
+
+// How many members the enumeration's table lists.
+template <NamedEnum E>
+constexpr int EnumCount() {
+    return static_cast<int>(std::size(EnumNames<E>::entries));
+}
+
+// True when the table lists exactly the values 0, 1, ... `last` in order: such an enumeration can
+// index an array of EnumCount<E>() slots. Checked with static_assert beside the table, so a member
+// added without its name breaks the build instead of the count.
+template <NamedEnum E>
+constexpr bool EnumListsZeroTo(E last) {
+    int expected = 0;
+    for (const auto& entry : EnumNames<E>::entries) {
+        if (static_cast<int>(entry.value) != expected++) return false;
+    }
+    return expected == static_cast<int>(last) + 1;
+}
 
 // The first member holding `value`; none for a value without a member.
 template <NamedEnum E>

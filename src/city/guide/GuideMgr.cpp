@@ -1,0 +1,66 @@
+#include "city/guide/GuideMgr.h"
+
+#include "data/types/GuideStatus.h"
+
+void GuideMgr::Init() {
+    infoDic.clear();
+    for (int t = 0; t < GUIDE_TYPE_COUNT; ++t) infoDic.emplace(static_cast<GuideType>(t), GuideInfo(static_cast<GuideType>(t)));
+    GuideStatus::SetSource([](GuideType type) -> std::optional<GuideState> {
+        GuideMgr& mgr = GuideMgr::Instance();
+        if (!mgr.CheckIsGuide(type)) return std::nullopt;
+        return mgr.GetState(type);
+    });
+    InitMsg();
+}
+
+void GuideMgr::Clear() {
+    ClearMsg();
+    GuideStatus::SetSource({});
+}
+
+GuideInfo* GuideMgr::GetInfo(GuideType type) {
+    auto it = infoDic.find(type);
+    return it == infoDic.end() ? nullptr : &it->second;
+}
+
+bool GuideMgr::CheckIsGuide(GuideType type) const {
+    auto it = infoDic.find(type);
+    return it != infoDic.end() && it->second.IsGuide();
+}
+
+GuideState GuideMgr::GetState(GuideType type) const {
+    auto it = infoDic.find(type);
+    return it != infoDic.end() ? it->second.CurGuideState() : GuideState::Normal_WaitInit;
+}
+
+void GuideMgr::Reset() {
+    for (auto& [type, info] : infoDic) info.Reset();
+}
+
+void GuideMgr::InitMsg() {
+    if (msgUp_) return;
+    msgUp_ = true;
+    Send::RegisterMsg(SendType::EnterGame, MakeCallback(this, &GuideMgr::StartBattle));
+    Send::RegisterMsg(SendType::NextGuide, MakeCallback(this, &GuideMgr::NextGuide));
+    Send::RegisterMsg(SendType::UseGuide, MakeCallback(this, &GuideMgr::UseGuide));
+}
+
+void GuideMgr::ClearMsg() {
+    if (!msgUp_) return;
+    msgUp_ = false;
+    Send::UnregisterMsg(SendType::EnterGame, MakeCallback(this, &GuideMgr::StartBattle));
+    Send::UnregisterMsg(SendType::NextGuide, MakeCallback(this, &GuideMgr::NextGuide));
+    Send::UnregisterMsg(SendType::UseGuide, MakeCallback(this, &GuideMgr::UseGuide));
+}
+
+void GuideMgr::StartBattle(const Payload&) {
+    for (auto& [type, info] : infoDic) info.StartBattle();
+}
+
+void GuideMgr::NextGuide(const Payload& objs) {
+    if (GuideInfo* info = GetInfo(objs.GetEnum<GuideType>(0))) info->NextGuide();
+}
+
+void GuideMgr::UseGuide(const Payload& objs) {
+    if (GuideInfo* info = GetInfo(objs.GetEnum<GuideType>(0))) info->UseGuide();
+}

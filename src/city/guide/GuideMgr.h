@@ -1,0 +1,33 @@
+// Keeps the two tutorials and moves them on as the screens and the field report the player's steps.
+#pragma once
+
+#include <map>
+
+#include "city/guide/GuideInfo.h"
+#include "frame/Send.h"
+#include "frame/Singleton.h"
+
+class GuideMgr : public Singleton<GuideMgr> {
+public:
+    // One GuideInfo per guide (normal first), handlers registered, and the status seam plugged in.
+    void Init();
+    void Clear();
+
+    bool CheckIsGuide(GuideType type) const;
+    GuideState GetState(GuideType type) const;
+    // Ends every tutorial.
+    void Reset();
+
+    GuideInfo* GetInfo(GuideType type);
+
+    std::map<GuideType, GuideInfo> infoDic;
+
+private:
+    void InitMsg();
+    void ClearMsg();
+    void StartBattle(const Payload& objs);
+    void NextGuide(const Payload& objs);
+    void UseGuide(const Payload& objs);
+
+    bool msgUp_ = false;
+};

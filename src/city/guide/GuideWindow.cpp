@@ -1,0 +1,60 @@
+#include "city/guide/GuideWindow.h"
+
+#include "city/guide/GuideMgr.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "frame/Send.h"
+
+eng::Vec2 GuideWindow::ViewportToAnchored(eng::Vec2 viewport, float screenWidth, float screenHeight) {
+    if (screenWidth <= 0.f) return eng::Vec2(0.f);
+    return eng::Vec2(viewport.x * REFERENCE_WIDTH, viewport.y * screenHeight * REFERENCE_WIDTH / screenWidth);
+}
+
+void GuideWindow::InitCtrl() {
+    hand = transform().Find(HAND_PATH);
+    if (!hand) eng::Log::Error(std::string("GuideWindow lacks ") + HAND_PATH);
+}
+
+void GuideWindow::InitMsg() { Send::RegisterMsg(SendType::SetGuide, MakeCallback(this, &GuideWindow::SetGuide)); }
+
+void GuideWindow::ClearMsg() { Send::UnregisterMsg(SendType::SetGuide, MakeCallback(this, &GuideWindow::SetGuide)); }
+
+void GuideWindow::SetGuide(const Payload& objs) {
+    const GuideType type = objs.GetEnum<GuideType>(0);
+    switch (GuideMgr::Instance().GetState(type)) {
+        case GuideState::Normal_WaitInit:
+        case GuideState::Normal_WaitFinish:
+        case GuideState::Build_ClickToBuild:
+        case GuideState::Build_WaitChange: ShowHand(false); break;
+        case GuideState::Normal_TipClick:
+            ShowHand(true);
+            PointAtWorld(targets().mostColorBox ? targets().mostColorBox() : std::nullopt);
+            break;
+        case GuideState::Build_ClickUnlock:
+            ShowHand(true);
+            PointAtWorld(targets().unlockControl ? targets().unlockControl() : std::nullopt);
+            break;
+        case GuideState::Build_ClickBack:
+            ShowHand(true);
+            // Already a point of the interface: the hand goes straight there.
+            if (auto p = targets().backButton ? targets().backButton() : std::nullopt; p && hand) hand->SetPosition(*p);
+            break;
+        default: break;  // finish steps leave the hand as it is
+    }
+}
+
+void GuideWindow::ShowHand(bool show) {
+    if (hand) hand->gameObject()->SetActive(show);
+}
+
+void GuideWindow::PointAtWorld(const std::optional<eng::Vec3>& world) {
+    const eng::Camera* cam = eng::Camera::main();
+    if (!hand || !world || !cam) return;
+    const eng::Vec3 v = cam->WorldToViewportPoint(*world);
+    hand->EnsureRect().anchoredPosition =
+        ViewportToAnchored(eng::Vec2(v.x, v.y), static_cast<float>(eng::Input::screenWidth()),
+                           static_cast<float>(eng::Input::screenHeight()));
+}
