@@ -14,7 +14,7 @@ namespace {
 class SoundTest : public frametest::FrameTest {
 protected:
     SoundTest() {
-        SoundMgr::clipLoader = [this](std::string_view path) -> std::shared_ptr<const AudioClipData> {
+        SoundMgr::clipLoader = [](std::string_view path) -> std::shared_ptr<const AudioClipData> {
             if (path == "Sound/missing") return nullptr;
             return std::make_shared<AudioClipData>(AudioClipData{std::string(path), 2.5f, nullptr});
         };

@@ -93,7 +93,7 @@ TEST_F(SqlitePrefStoreTest, EveryNativeValueReadsBackAfterReopen) {
     SqlitePrefStore store(dir.Path());
     for (const auto& [key, want] : cases) {
         auto all = store.All();
-        auto it = std::find_if(all.begin(), all.end(), [&](const auto& kv) { return kv.first == key; });
+        auto it = std::find_if(all.begin(), all.end(), [&k = key](const auto& kv) { return kv.first == k; });
         ASSERT_NE(it, all.end()) << key;
         ExpectSame(want, it->second, key);
         EXPECT_TRUE(store.HasKey(key)) << key;
