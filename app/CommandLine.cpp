@@ -71,6 +71,9 @@ Script commands (--script FILE; '#' starts a comment; times are scaled game seco
   dump                    print the STATE {json} line now
   quit                    end the run
 A bad line stops with "script:LINE: message" and exit code 2; so does a tap that cannot be made.
+
+Exit codes: 0 done, 1 no window or GL context, 2 a bad flag or script, 3 damaged game data or
+installation (each problem named in one line; the saves are not touched).
 )";
 }
 
