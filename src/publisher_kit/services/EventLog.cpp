@@ -6,6 +6,8 @@
 #include <random>
 #include <system_error>
 
+#include <unistd.h>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -79,7 +81,10 @@ void EventLog::Append(std::string_view service, std::string_view kind, std::stri
     }
     if ((!out_.is_open() || !out_) && !warned_) {
         warned_ = true;
-        eng::Log::WarningF("Events cannot be written to {}; they are kept in memory only", File().string());
+        // A folder we may not write is the store's warning already (nothing is saved this run).
+        const bool readOnlyFolder = std::filesystem::is_directory(dataDir_) && ::access(dataDir_.c_str(), W_OK) != 0;
+        if (!readOnlyFolder)
+            eng::Log::WarningF("Events cannot be written to {}; they are kept in memory only", File().string());
     }
     recent_.push_back(std::move(e));
     while (recent_.size() > KEEP) recent_.pop_front();
