@@ -1,9 +1,11 @@
 #include "engine/core/ResourceManifest.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Sha256.h"
 
@@ -62,18 +64,30 @@ std::vector<std::string> ResourceManifest::Check(const fs::path& root) {
     if (!in) return problems;  // a developer's tree: nothing to check against
     std::stringstream text;
     text << in.rdbuf();
-    for (const Entry& e : Parse(text.str(), problems)) {
-        const fs::path file = root / fs::path(e.path);
-        std::error_code ec;
-        const bool regular = fs::is_regular_file(file, ec);
-        if (!regular) {
-            problems.push_back(e.path + " is missing");
-            continue;
+    const std::vector<Entry> entries = Parse(text.str(), problems);
+    std::vector<std::string> found(entries.size());  // per entry, so the order stays the manifest's
+    auto checkFrom = [&](std::size_t first, std::size_t step) {
+        for (std::size_t i = first; i < entries.size(); i += step) {
+            const Entry& e = entries[i];
+            const fs::path file = root / fs::path(e.path);
+            std::error_code ec;
+            if (!fs::is_regular_file(file, ec)) {
+                found[i] = e.path + " is missing";
+                continue;
+            }
+            // The size first: most damage changes it, and it costs no read.
+            if (fs::file_size(file, ec) != e.size || ec || Sha256::OfFile(file) != e.sha256)
+                found[i] = e.path + " has been altered";
         }
-        // The size first: most damage changes it, and it costs no read.
-        if (fs::file_size(file, ec) != e.size || ec || Sha256::OfFile(file) != e.sha256)
-            problems.push_back(e.path + " has been altered");
-    }
+    };
+    // Hashing on a few threads keeps the boot's cost to a few milliseconds.
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(checkFrom, w, workers);
+    checkFrom(0, workers);
+    for (std::thread& t : threads) t.join();
+    for (std::string& line : found)
+        if (!line.empty()) problems.push_back(std::move(line));
     return problems;
 }
 
