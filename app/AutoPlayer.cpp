@@ -19,9 +19,18 @@
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "data/types/GuideStatus.h"
+#include "frame/Send.h"
+#include "ui/UiControlLocator.h"
+#include "ui/WindowMgr.h"
 
 namespace app {
 namespace {
+
+constexpr std::uintptr_t WIN_TAG = 1, FALL_TAG = 2;
+constexpr const char* MAIN_WINDOW = "MainWindow";
+constexpr const char* WIN_WINDOW = "WinWindow";
+constexpr const char* CONTINUE_WINDOW = "ContinueWindow";
 
 // The level as the choice of crate sees it; empty while no level is built.
 CrateDemand ReadDemand() {
@@ -41,16 +50,41 @@ CrateDemand ReadDemand() {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(LevelFlow& flow, int levels, std::FILE* out) : flow_(flow), levels_(levels), out_(out) {
-    flow_.onLevelStarted = [this](int level) { OnStarted(level); };
-    flow_.onWin = [this](int level) { OnWin(level); };
-    flow_.onCastleFallen = [this](int level) { OnFallen(level); };
+AutoPlayer::AutoPlayer(int levels, std::FILE* out) : levels_(levels), out_(out) {
+    Send::RegisterMsg(SendType::EnterGame, MakeCallback(this, &AutoPlayer::OnEnterGame));
+    Send::RegisterMsg(SendType::ShowLevelInit, MakeCallback(this, &AutoPlayer::OnShowLevelInit));
+    LevelInfo::onWinCountdownEnd.Add(this, WIN_TAG, [this] { winPending_ = true; });
+    GameMgr::onCastleFallen.Add(this, FALL_TAG, [this] { fallPending_ = true; });
 }
 
 AutoPlayer::~AutoPlayer() {
-    flow_.onLevelStarted = nullptr;
-    flow_.onWin = nullptr;
-    flow_.onCastleFallen = nullptr;
+    Send::UnregisterMsg(SendType::EnterGame, MakeCallback(this, &AutoPlayer::OnEnterGame));
+    Send::UnregisterMsg(SendType::ShowLevelInit, MakeCallback(this, &AutoPlayer::OnShowLevelInit));
+    LevelInfo::onWinCountdownEnd.Remove(this, WIN_TAG);
+    GameMgr::onCastleFallen.Remove(this, FALL_TAG);
+}
+
+void AutoPlayer::OnEnterGame(const Payload&) {
+    booted_ = true;
+    bootTime_ = eng::Time::time();
+}
+
+// The screen has brightened on a new play (or the first level of a first start shows).
+void AutoPlayer::OnShowLevelInit(const Payload&) { startPending_ = true; }
+
+bool AutoPlayer::Press(const char* window, const char* control) {
+    const std::optional<eng::Vec2> at = UiControlCentre(window, control);
+    if (!at) return false;
+    eng::Input::QueuePointer(0, at->x, at->y, eng::TouchPhase::Began);
+    releasePending_ = true;
+    releaseAt_ = eng::Vec2(at->x, eng::Input::screenSize().y - at->y);
+    return true;
+}
+
+void AutoPlayer::PressLater(const char* window, const char* control, double at) {
+    buttonWindow_ = window;
+    buttonControl_ = control;
+    buttonAt_ = at;
 }
 
 std::vector<int> AutoPlayer::UncoveredDemand(const CrateDemand& demand, int lookahead) {
@@ -127,22 +161,43 @@ std::optional<eng::Vec2> AutoPlayer::TapPoint(const BoxView& box) {
 }
 
 bool AutoPlayer::PollEvents(eng::Engine&) {
-    if (done_) return false;
+    // The last level's window finishes opening before the run ends (a win moves the tutorial on then).
+    if (done_) return eng::Time::time() < doneAt_ + BUTTON_SECONDS;
     if (releasePending_) {
         eng::Input::QueuePointer(0, releaseAt_.x, eng::Input::screenSize().y - releaseAt_.y, eng::TouchPhase::Ended);
         releasePending_ = false;
         return true;
     }
     const double now = eng::Time::time();
-    if (button_ != Button::None && now >= buttonAt_) {
-        const Button b = button_;
-        button_ = Button::None;
-        if (b == Button::Next) flow_.NextLevel();
-        else flow_.Replay();
+    const int level = LevelMgr::Instance().GetLevel();
+    if (std::exchange(startPending_, false) && !inPlay_) OnStarted(level);
+    if (std::exchange(fallPending_, false)) OnFallen(level);
+    if (std::exchange(winPending_, false)) OnWin(level);
+    if (inPlay_) Observe();
+    if (reviving_) WatchRevive();
+    if (buttonWindow_ && now >= buttonAt_) {
+        // Pressed once it is on screen (a window may still be opening).
+        if (Press(buttonWindow_, buttonControl_)) buttonWindow_ = nullptr;
         return true;
     }
+    const WindowMgr& windows = WindowMgr::Instance();
+    if (!inPlay_ && booted_ && now >= bootTime_ + START_SECONDS && windows.IsOpen(MAIN_WINDOW) &&
+        !windows.IsOpen("WorldMaskWindow") && Press(MAIN_WINDOW, "Root/Bottom/btnStart"))
+        return true;
     if (inPlay_) TryTap();
     return true;
+}
+
+// Paid: the continue window closes and the castle stands again. Not paid in time: lost.
+void AutoPlayer::WatchRevive() {
+    if (!WindowMgr::Instance().IsOpen(CONTINUE_WINDOW) && !GameMgr::Instance().CheckDead()) {
+        reviving_ = false;
+        return;
+    }
+    if (eng::Time::time() < reviveAt_ + REVIVE_SECONDS) return;
+    reviving_ = false;
+    Finish(level_, false);
+    if (!done_) PressLater(CONTINUE_WINDOW, "Root/BG/btnRE", eng::Time::time());
 }
 
 void AutoPlayer::TryTap() {
@@ -182,11 +237,11 @@ void AutoPlayer::OnStarted(int level) {
 
 void AutoPlayer::OnWin(int level) {
     if (!inPlay_) return;
-    Finish(level, true);
-    if (!done_) {
-        button_ = Button::Next;
-        buttonAt_ = eng::Time::time() + BUTTON_SECONDS;
-    }
+    // The win window advances the level as it opens: this play was the one before.
+    Finish(level_, true);
+    // While the city's tutorial waits for it, only the city button leads on.
+    const bool toCity = GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickToBuild);
+    if (!done_) PressLater(WIN_WINDOW, toCity ? "Root/btnCity" : "Root/BG/btnNext", eng::Time::time() + BUTTON_SECONDS);
 }
 
 void AutoPlayer::OnFallen(int level) {
@@ -196,28 +251,25 @@ void AutoPlayer::OnFallen(int level) {
     Quorrel::AdManager* ads = Quorrel::AdManager::Existing();
     if (revives_ < REVIVES_PER_LEVEL && ads && ads->IsRewardADReady()) {
         reviving_ = true;
+        reviveAt_ = eng::Time::time();
         ++revives_;
         ++totalRevives_;
-        ads->ShowRewardAD(
-            "Revive",
-            [this] {
-                reviving_ = false;
-                flow_.Revive();
-            },
-            [this, level] {
-                reviving_ = false;
-                Finish(level, false);
-                if (!done_) {
-                    button_ = Button::Replay;
-                    buttonAt_ = eng::Time::time() + BUTTON_SECONDS;
-                }
-            });
+        PressLater(CONTINUE_WINDOW, "Root/BG/btnAds", eng::Time::time() + BUTTON_SECONDS);
         return;
     }
     Finish(level, false);
-    if (!done_) {
-        button_ = Button::Replay;
-        buttonAt_ = eng::Time::time() + BUTTON_SECONDS;
+    if (!done_) PressLater(CONTINUE_WINDOW, "Root/BG/btnRE", eng::Time::time() + BUTTON_SECONDS);
+}
+
+// The play's figures while it is still the current level (the win window moves the level on).
+void AutoPlayer::Observe() {
+    const LevelInfo* info = LevelMgr::Instance().levelInfo.get();
+    if (!info || info->CurLevel() != level_) return;
+    seen_.totalArrows = info->levelData ? info->levelData->LockCount : 0;
+    seen_.arrows = std::max(0, seen_.totalArrows - std::max(0, info->TotalLockCount));
+    if (const GameInfo* g = GameMgr::Instance().info.get()) {
+        seen_.hp = g->hpInfo.curHP();
+        seen_.maxHp = g->hpInfo.curMax;
     }
 }
 
@@ -227,14 +279,11 @@ void AutoPlayer::Finish(int level, bool won) {
     r.level = level;
     r.won = won;
     r.seconds = eng::Time::time() - levelStart_;
-    if (const LevelInfo* info = LevelMgr::Instance().levelInfo.get()) {
-        r.totalArrows = info->levelData ? info->levelData->LockCount : 0;
-        r.arrows = std::max(0, r.totalArrows - std::max(0, info->TotalLockCount));
-    }
-    if (const GameInfo* g = GameMgr::Instance().info.get()) {
-        r.hp = g->hpInfo.curHP();
-        r.maxHp = g->hpInfo.curMax;
-    }
+    Observe();
+    r.arrows = seen_.arrows;
+    r.totalArrows = seen_.totalArrows;
+    r.hp = seen_.hp;
+    r.maxHp = seen_.maxHp;
     r.revives = revives_;
     results_.push_back(r);
     std::fprintf(out_, "LEVEL %d %s seconds=%.1f arrows=%d/%d hp=%d/%d revives=%d\n", r.level, won ? "WON" : "LOST",
@@ -242,6 +291,7 @@ void AutoPlayer::Finish(int level, bool won) {
     std::fflush(out_);
     if (levels_ > 0 && static_cast<int>(results_.size()) >= levels_) {
         done_ = true;
+        doneAt_ = eng::Time::time();
         PrintSummary();
     }
 }

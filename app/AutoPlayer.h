@@ -1,6 +1,7 @@
-// The built-in player: taps the free crate whose colour the enemies need soonest, never taps into a
-// full row of slots, revives once per level when a rewarded advertisement is ready, replays a lost
-// level and walks on through the win window. One line per finished level, a summary at the end.
+// The built-in player: presses the main screen's start button, taps the free crate whose colour the
+// enemies need soonest, never taps into a full row of slots, revives once per level when a rewarded
+// advertisement is ready, replays a lost level and walks on through the win window, all by taps on
+// the screens like a finger. One line per finished level, a summary at the end.
 #pragma once
 
 #include <array>
@@ -10,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/LevelFlow.h"
+#include "frame/Payload.h"
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
 
@@ -48,10 +49,14 @@ public:
     static constexpr int LOOKAHEAD = 20;
     static constexpr int REVIVES_PER_LEVEL = 1;
     static constexpr double BUTTON_SECONDS = 1.0;  // the time to press a window's button
+    static constexpr double START_SECONDS = 0.5;   // a look at the main screen before pressing start
+    static constexpr double REVIVE_SECONDS = 40.0;  // an advertisement still not paid by then failed
 
     // levels: stop after this many finished levels (won or lost); -1: play on.
-    AutoPlayer(LevelFlow& flow, int levels, std::FILE* out = stdout);
+    explicit AutoPlayer(int levels, std::FILE* out = stdout);
     ~AutoPlayer() override;
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
 
     bool PollEvents(eng::Engine& engine) override;
 
@@ -71,17 +76,24 @@ public:
     static std::optional<eng::Vec2> TapPoint(const BoxView& box);
 
 private:
+    void OnEnterGame(const Payload&);
+    void OnShowLevelInit(const Payload&);
     void OnStarted(int level);
     void OnWin(int level);
     void OnFallen(int level);
     void Finish(int level, bool won);
     void TryTap();
+    void WatchRevive();
+    void Observe();
+    // A press on a window's control, released in the next frame; false when it is not on screen.
+    bool Press(const char* window, const char* control);
+    void PressLater(const char* window, const char* control, double at);
 
-    LevelFlow& flow_;
     int levels_;
     std::FILE* out_;
     std::vector<AutoPlayResult> results_;
     bool done_ = false;
+    double doneAt_ = 0.0;
     bool summaryPrinted_ = false;
 
     bool inPlay_ = false;
@@ -93,8 +105,15 @@ private:
     double lastTap_ = -1e9;
     bool releasePending_ = false;
     eng::Vec2 releaseAt_{0.f};
-    // A window button to press at this time: next level or replay.
-    enum class Button { None, Next, Replay } button_ = Button::None;
+    double reviveAt_ = 0.0;
+    AutoPlayResult seen_;
+    // Told in the frame's input step, never from inside the game's own calls.
+    bool startPending_ = false, winPending_ = false, fallPending_ = false;
+    bool booted_ = false;
+    double bootTime_ = 0.0;
+    // A window button to press at this time.
+    const char* buttonWindow_ = nullptr;
+    const char* buttonControl_ = nullptr;
     double buttonAt_ = 0.0;
 };
 

@@ -54,6 +54,8 @@ Usage: quiverkeep [flags]
                           install, so the kit reports analytics)
   --screenshot FILE       render offscreen and write a PNG
   --at S                  with --screenshot: game time of the picture (default 1)
+  --city view|collect     show the city after the boot (building mode, city window); "collect"
+                          also presses every full facility's collect button 1 s later
   --dump-state            print a STATE {json} snapshot at exit
   --dump-prefs            print every stored key, its type and value, and exit
   --author-layouts        rebuild the layout library from its authoring prefab and exit
@@ -96,6 +98,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--installer", [&](const std::string& v) { o.installerName = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }},
         {"--at", [&](const std::string& v) { return ParseNumber(v, o.screenshotAt) && o.screenshotAt >= 0; }},
+        {"--city", [&](const std::string& v) { o.city = v; return v == "view" || v == "collect"; }},
     };
     std::map<std::string, bool*> switches = {
         {"--headless", &o.headless},     {"--autoplay", &o.autoplay}, {"--dump-state", &o.dumpState},

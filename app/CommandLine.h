@@ -28,6 +28,7 @@ struct Options {
     bool authorLayouts = false;
     bool help = false;
     bool quiet = false;
+    std::string city;  // "view" or "collect": show the city after the boot
 };
 
 struct ParseResult {

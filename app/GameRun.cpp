@@ -18,9 +18,10 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/SqlitePrefStore.h"
 #include "app/AutoPlayer.h"
+#include "app/CityPreview.h"
 #include "app/ErrorScreen.h"
 #include "app/GameIdentity.h"
-#include "app/LevelFlow.h"
+#include "app/DevLevelStart.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -83,7 +84,7 @@ void DumpPrefs() {
     }
 }
 
-// The run's own input, in this order every frame: the windows' stand-in, the built-in player, the script.
+// The run's own input, in this order every frame: the built-in player, the script.
 class RunDriver final : public eng::AppHost {
 public:
     std::vector<eng::AppHost*> hosts;
@@ -198,6 +199,8 @@ int RunGame(const Options& options, const std::string& argv0) {
     eng::Log::InfoF("seed {}", seed);
 
     RegisterGameComponents();
+    // The screens in every run mode: the frame opens its windows through them.
+    ConnectScreens();
     eng::Engine engine;
     // The kit boots itself beside the game; nothing of the game waits for it.
     Quorrel::KitOptions kit;
@@ -206,23 +209,15 @@ int RunGame(const Options& options, const std::string& argv0) {
     if (!options.installerName.empty()) kit.installerName = options.installerName;
     Quorrel::InstallPublisherKit(engine.scene(), kit);
 
-    // --level N enters that level; the built-in player and a player at the window start where the
-    // saves left off.
-    const bool playerAtWindow = !options.headless && options.screenshotFile.empty() && !options.autoplay && !script;
-    std::optional<int> start;
-    if (options.startLevel > 0) start = options.startLevel;
-    else if (options.autoplay || playerAtWindow) start = LevelFlow::CURRENT_LEVEL;
-    LevelFlow flow(start);
-    flow.Install(engine);
-    if (playerAtWindow) {
-        // No win or continue screens yet: a won level leads on to the next, a lost one is played again.
-        flow.onWin = [&flow](int) { flow.NextLevel(); };
-        flow.onCastleFallen = [&flow](int) { flow.Replay(); };
-    }
+    // --level N enters that level through the transition, as the start button would.
+    std::optional<DevLevelStart> devStart;
+    if (options.startLevel > 0) devStart.emplace(options.startLevel);
+    CityPreview city(options.city == "collect");
+    if (!options.city.empty()) city.Install();
     RunDriver driver;
     std::unique_ptr<AutoPlayer> player;
     if (options.autoplay) {
-        player = std::make_unique<AutoPlayer>(flow, options.levels);
+        player = std::make_unique<AutoPlayer>(options.levels);
         driver.hosts.push_back(player.get());
     }
     std::unique_ptr<ScriptRunner> runner;

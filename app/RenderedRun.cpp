@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/GameIdentity.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -89,6 +90,9 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
         std::fprintf(stderr, "quiverkeep: the renderer cannot start on this GL context\n");
         return 1;
     }
+    // Only a player at the window hears the game; the other modes keep the null driver's record.
+    eng::Audio::Start(mode == RenderMode::Window ? eng::AudioBackend::Device : eng::AudioBackend::Null);
+
     eng::RenderSystem renderSystem(renderer, *platform);
     renderSystem.Attach(engine);
     eng::RenderHost platformHost(*platform, renderer);
@@ -150,6 +154,7 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
     }
     renderSystem.Detach();
     renderer.Shutdown();
+    eng::Audio::Shutdown();
     platform->Shutdown();
     return result;
 }

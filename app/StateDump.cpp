@@ -7,6 +7,8 @@
 
 #include "battle/BattleMgr.h"
 #include "battle/formations/FormationProxy.h"
+#include "city/economy/CurrencyMgr.h"
+#include "city/factory/FactoryMgr.h"
 #include "data/types/GuideStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
@@ -18,6 +20,7 @@
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "ui/WindowMgr.h"
 
 namespace app {
 eng::OrderedJson StateSnapshot() {
@@ -26,6 +29,7 @@ eng::OrderedJson StateSnapshot() {
     s["time"] = eng::Time::time();
     s["battleState"] = EnumToString(BattleMgr::Instance().state);
     s["gameState"] = EnumToString(GameStateMgr::Instance().curState);
+    s["openWindows"] = WindowMgr::Instance().openList;
     if (auto stats = eng::RenderSystem::LastFrameStats()) {
         s["render"] = {{"drawCalls", stats->drawCalls}, {"triangles", stats->triangles}, {"instances", stats->instances}};
     }
@@ -75,6 +79,13 @@ eng::OrderedJson StateSnapshot() {
                      {"free", free.size()},
                      {"createOver", view->boxPile.createOver},
                      {"freeAt", std::move(freeAt)}};
+    }
+    s["currency"] = {{"gold", CurrencyMgr::Instance().Gold()}, {"diamond", CurrencyMgr::Instance().Diamond()}};
+    if (const FactoryInfo* city = FactoryMgr::Instance().info.get()) {
+        eng::OrderedJson facilities = eng::OrderedJson::array();
+        for (const auto& f : city->infoList)
+            facilities.push_back({{"index", f->curIndex}, {"state", EnumToString(f->State())}, {"canCollect", f->CanCollect()}});
+        s["facilities"] = std::move(facilities);
     }
     return s;
 }

@@ -89,7 +89,9 @@ bool FontLibrary::AddFaceFile(const std::string& path, int index) {
 }
 
 std::vector<std::string> FontLibrary::DefaultFacePaths() {
+    // The rounded face first (its metrics rule); DejaVu and WenQuanYi cover the glyphs it lacks.
     return {
+        "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
         "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
     };

@@ -40,6 +40,7 @@ void Button::OnPointerUp(const PointerEventData&) {
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (!IsInteractable() || !isActiveAndEnabled()) return;
+    if (onAnyClick) onAnyClick(*this);
     onClick.Invoke();
 }
 

@@ -1,6 +1,8 @@
 // A button: click is a press and a release on it; a short scale pop shows the press.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/PointerTarget.h"
@@ -22,6 +24,8 @@ public:
     float pressTime = 0.08f;     // unscaled seconds, each way
 
     UiEvent onClick;
+    // Heard before any button's own listeners: what every button shares, such as its click sound.
+    static inline std::function<void(Button&)> onAnyClick;
 
     // Interactable here and in every alpha group above.
     bool IsInteractable() const;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/AnimatedColorTarget.h"
 #include "engine/core/Component.h"
 #include "engine/render/Rect.h"
 #include "engine/render/RenderHandle.h"
@@ -28,9 +29,13 @@ struct GraphicDrawArgs {
     std::function<TextureId(std::string_view)> texture;  // texture by resource path
 };
 
-class Graphic : public Component {
+// Clips can fade and tint any graphic (screen transitions, tips).
+class Graphic : public Component, public AnimatedColorTarget {
 public:
     void OnDisable() override;
+    void SetAnimatedAlpha(float alpha) override { color.a = alpha; }
+    void SetAnimatedColor(const Vec4& rgba) override { color = rgba; }
+    Vec4 GetAnimatedColor() const override { return color; }
 
     Vec4 color{1.f};
     bool raycastTarget = true;

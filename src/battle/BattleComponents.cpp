@@ -6,6 +6,7 @@
 #include "battle/formations/SiegeFormationProxy.h"
 #include "battle/units/BossProxy.h"
 #include "battle/units/Hand.h"
+#include "battle/units/RobotAutoRotateProxy.h"
 #include "battle/units/SiegeBrokenFloorProxy.h"
 #include "battle/units/SiegeProxy.h"
 #include "battle/units/SoldierProxy.h"
@@ -22,4 +23,5 @@ void RegisterBattleComponents() {
     eng::ComponentRegistry::Register<Hand>("Hand");
     eng::ComponentRegistry::Register<ArrowProxy>("ArrowProxy");
     eng::ComponentRegistry::Register<ArcheryProxy>("ArcheryProxy");
+    eng::ComponentRegistry::Register<RobotAutoRotateProxy>(std::string(RobotAutoRotateProxy::CLASS_NAME));
 }

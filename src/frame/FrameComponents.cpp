@@ -6,14 +6,12 @@
 #include "frame/CoDelegator.h"
 #include "frame/Launch.h"
 #include "frame/LookAtCamera.h"
-#include "frame/SilentAudioSource.h"
 #include "frame/SoundMgr.h"
 
 void RegisterFrameComponents() {
     eng::ComponentRegistry::Register<Launch>("Launch");
     eng::ComponentRegistry::Register<CoDelegator>("CoDelegator");
     eng::ComponentRegistry::Register<SoundMgr>("SoundMgr");
-    eng::ComponentRegistry::Register<SilentAudioSource>("SilentAudioSource");
     eng::ComponentRegistry::Register<AutoRecycleFX>("AutoRecycleFX");
     eng::ComponentRegistry::Register<AnimEventMgr>("AnimEventMgr");
     eng::ComponentRegistry::Register<LookAtCamera>("LookAtCamera");

@@ -1,35 +1,35 @@
 #include "frame/SoundMgr.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "frame/SilentAudioSource.h"
 
 void SoundMgr::Awake() { SingletonMonoBehavior::Awake(); }
 
 void SoundMgr::Start() { EnsureChannels(); }
 
+// Made on first use as well as on the first frame: a sound may be asked for in the frame the
+// manager appears.
 void SoundMgr::EnsureChannels() {
-    auto make = [this](const char* name, eng::Ref<eng::GameObject>& go, AudioChannel*& ch, bool loop) {
-        if (go) return;
-        go = gameObject()->scene()->CreateGameObject(name, &transform());
-        ch = channelFactory ? channelFactory(*go) : go->AddComponent<SilentAudioSource>();
-        if (ch) ch->SetLoop(loop);
+    auto make = [this](const char* name, eng::Ref<eng::AudioSource>& source, eng::AudioBus bus, bool loop,
+                       float volume) {
+        if (source) return;
+        eng::GameObject* go = gameObject()->scene()->CreateGameObject(name, &transform());
+        eng::AudioSource* s = go->AddComponent<eng::AudioSource>();
+        s->bus = bus;
+        s->loop = loop;
+        s->SetVolume(volume);
+        source = s;
     };
-    make("musicBg", bgGo_, bgSource_, true);
-    make("soundGo", soundGo_, soundSource_, false);
+    make("musicBg", bgSource_, eng::AudioBus::Music, true, musicVol_);
+    make("soundGo", soundSource_, eng::AudioBus::Sound, false, SOUND_VOLUME);
 }
 
-std::shared_ptr<const AudioClipData> SoundMgr::LoadMusic(std::string_view name) const {
+std::shared_ptr<const eng::AudioClip> SoundMgr::LoadMusic(std::string_view name) const {
     const std::string path = std::string(MUSIC_FOLDER) + std::string(name);
-    std::shared_ptr<const AudioClipData> clip;
-    if (clipLoader) {
-        clip = clipLoader(path);
-    } else if (eng::Resources::Resolve(path, eng::ResourceKind::Audio)) {
-        clip = std::make_shared<AudioClipData>(AudioClipData{path, 0.f, nullptr});
-    }
+    auto clip = eng::Audio::LoadClip(path);
     if (!clip) eng::Log::Error("Failed Load_Music from " + path);
     return clip;
 }
@@ -37,10 +37,10 @@ std::shared_ptr<const AudioClipData> SoundMgr::LoadMusic(std::string_view name) 
 void SoundMgr::PlayMusic(std::string_view _name) {
     EnsureChannels();
     auto clip = LoadMusic(_name);
-    AudioChannel* ch = bgSource();
-    if (!clip || !ch) return;
-    ch->SetClip(std::move(clip));
-    ch->Play();
+    eng::AudioSource* source = bgSource();
+    if (!clip || !source) return;
+    source->SetClip(std::move(clip));
+    source->Play();
 }
 
 void SoundMgr::PlaySound(std::string_view _name) {
@@ -51,20 +51,21 @@ void SoundMgr::PlaySound(std::string_view _name) {
     playRecord[key] = now;
     EnsureChannels();
     auto clip = LoadMusic(_name);
-    if (AudioChannel* ch = soundSource(); clip && ch) ch->PlayOneShot(std::move(clip));
+    if (eng::AudioSource* source = soundSource(); clip && source) source->PlayOneShot(std::move(clip));
 }
 
 float SoundMgr::GetMusicLength() const {
-    AudioChannel* ch = bgSource();
-    return ch && ch->Clip() ? ch->Clip()->length : 0.f;
+    eng::AudioSource* source = bgSource();
+    return source && source->clip() ? source->clip()->length() : 0.f;
 }
 
 void SoundMgr::SetMusicVol(float vol, bool close) {
     EnsureChannels();
-    if (AudioChannel* ch = bgSource()) ch->SetVolume(close ? 0.f : vol);
+    musicVol_ = vol;
+    if (eng::AudioSource* source = bgSource()) source->SetVolume(close ? 0.f : vol);
 }
 
 void SoundMgr::SetSoundVo(float vol, bool close) {
     EnsureChannels();
-    if (AudioChannel* ch = soundSource()) ch->SetVolume(close ? 0.f : vol);
+    if (eng::AudioSource* source = soundSource()) source->SetVolume(close ? 0.f : vol);
 }

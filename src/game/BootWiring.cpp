@@ -1,5 +1,6 @@
 #include "game/BootWiring.h"
 
+#include <cstdint>
 #include <string>
 
 #include "battle/BattleMgr.h"
@@ -10,8 +11,14 @@
 #include "city/economy/GradeMgr.h"
 #include "city/economy/ScoreMgr.h"
 #include "city/economy/SettingsMgr.h"
+#include "city/CityHooks.h"
+#include "city/factory/FactoryMgr.h"
+#include "city/view/FactoryViewMgr.h"
 #include "city/guide/GuideMgr.h"
 #include "city/guide/GuideWindow.h"
+#include "city/shop/ShopMgr.h"
+#include "city/sign/SignMgr.h"
+#include "city/tasks/TaskMgr.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
 #include "engine/core/Engine.h"
@@ -19,16 +26,66 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "frame/BootTable.h"
 #include "frame/Launch.h"
+#include "frame/SoundMgr.h"
+#include "frame/Sounds.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "frame/EnumNames.h"
+#include "data/types/GuideStatus.h"
+#include "puzzle/windows/LevelScreens.h"
+#include "ui/UiFrameBridge.h"
 #include "ui/WindowMgr.h"
+#include "ui/windows/QvMsgTipWindow.h"
+#include "ui/windows/ScreenHooks.h"
+
+namespace {
+// What the screens ask of the managers above the window layer.
+void WireScreens() {
+    ScreenHooks& hooks = ScreenHooks::Get();
+    hooks.curLevel = [] { return LevelMgr::Instance().GetLevel(); };
+    hooks.addDiamonds = [](double amount) { CurrencyMgr::Instance().AddDiamond(amount); };
+    hooks.rewardedAd = [](std::string_view placement, std::function<void()> onSuccess) {
+        const auto type = EnumParse<AdType>(placement);
+        if (!type) return;  // an unknown placement pays nothing
+        ADHelper::Instance().CheckShowRewardAD(*type, std::move(onSuccess));
+    };
+    hooks.isGuide = [](int type) { return GuideStatus::IsGuide(static_cast<GuideType>(type)); };
+    hooks.guideState = [](int type) {
+        const auto state = GuideStatus::Running(static_cast<GuideType>(type));
+        return state ? static_cast<int>(*state) : -1;
+    };
+    hooks.successReward = [] { return FactoryMgr::Instance().GetSuccessReward(); };
+    hooks.cityCanTip = [] { return FactoryMgr::Instance().CheckCanTip(); };
+    ADHelper::Instance().showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
+    CityHooks::showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
+}
+}  // namespace
+
+namespace {
+constexpr std::uintptr_t MUSIC_SWITCH_TAG = 1;
+
+// The stored music switch reaches the music channel at start and whenever the player flips it; the
+// music starts with it, so a switch that is off never lets a note through.
+void StartMusic() {
+    SettingsMgr& settings = SettingsMgr::Instance();
+    SoundMgr& sound = SoundMgr::Instance();
+    sound.ApplyMusicSwitch(settings.OpenMusic());
+    settings.onMusicChange.Remove(&settings, MUSIC_SWITCH_TAG);  // a second boot in one process
+    settings.onMusicChange.Add(&settings, MUSIC_SWITCH_TAG, [](bool open) {
+        if (SoundMgr* s = SoundMgr::Existing()) s->ApplyMusicSwitch(open);
+    });
+    sound.PlayMusic(Sounds::MUSIC);
+}
+}  // namespace
 
 // Subsystems not built yet leave their slots empty; the boot skips them.
 void WireBoot(BootTable& boot) {
+    WireScreens();
     // The tables also hand the units suffixes to the number formatter once loaded.
     boot.loadTables = [] { return RefDataMgr::Instance().Init(); };
     boot[BootStep::LanguageMgr] = [] { LanguageMgr::Instance().Init(); };
@@ -37,7 +94,14 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::GradeMgr] = [] { GradeMgr::Instance().Init(); };
     boot[BootStep::CurrencyMgr] = [] { CurrencyMgr::Instance().Init(); };
     boot[BootStep::ScoreMgr] = [] { ScoreMgr::Instance().Init(); };
-    boot[BootStep::SettingsMgr] = [] { SettingsMgr::Instance().Init(); };
+    // Their tables are not loaded at boot, so these start with empty lists.
+    boot[BootStep::ShopMgr] = [] { ShopMgr::Instance().Init(); };
+    boot[BootStep::TaskMgr] = [] { TaskMgr::Instance().Init(); };
+    boot[BootStep::SignMgr] = [] { SignMgr::Instance().Init(); };
+    boot[BootStep::SettingsMgr] = [] {
+        SettingsMgr::Instance().Init();
+        StartMusic();
+    };
     boot[BootStep::ADHelper] = [] {
         ADHelper::Instance().Init();
         // Slots and skills pay only through a watched advertisement.
@@ -50,14 +114,22 @@ void WireBoot(BootTable& boot) {
             if (eng::Transform* box = GameViewMgr::Instance().GetMostColorBox()) return box->position();
             return std::nullopt;
         };
+        GuideWindow::targets().unlockControl = []() -> std::optional<eng::Vec3> {
+            if (!FactoryViewMgr::Instance().View() || !FactoryViewMgr::Instance().View()->factoryUI.info) return std::nullopt;
+            return FactoryViewMgr::Instance().GetUnlockUIPos();
+        };
     };
     boot.isNormalGuide = [] { return GuideMgr::Instance().CheckIsGuide(GuideType::NormalGuide); };
     boot[BootStep::BossMgr] = [] { BossMgr::Instance().Init(); };
     boot[BootStep::SkillMgr] = [] { SkillMgr::Instance().Init(); };
     boot[BootStep::LevelMgr] = [] { LevelMgr::Instance().Init(); };
     boot[BootStep::GameMgr] = [] { GameMgr::Instance().Init(); };
+    boot[BootStep::FactoryMgr] = [] { FactoryMgr::Instance().Init(); };
     boot[BootStep::GameViewMgr] = [] { GameViewMgr::Instance().Init(); };
-    // The city's camera points come with its view; until then the camera stays where it is there.
+    boot[BootStep::FactoryViewMgr] = [] { FactoryViewMgr::Instance().Init(); };
+    CameraMgr::links.mainPoint = [] { return FactoryViewMgr::Instance().GetMainCameraPoint(); };
+    CameraMgr::links.castlePoint = [] { return FactoryViewMgr::Instance().GetCastleCameraPoint(); };
+    CameraMgr::links.nextUnlockFloorPoint = [] { return FactoryViewMgr::Instance().GetNextUnlockFloorPoint(); };
     CameraMgr::links.battlePoint = [] { return GameViewMgr::Instance().GetBattleCameraPoint(); };
     CameraMgr::links.isNormalGuide = [] {
         const BootTable& b = Launch::Boot();
@@ -68,8 +140,21 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::CameraMgr] = [] { CameraMgr::Install().Init(); };
     boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };
     boot.battleToBattle = [] { BattleMgr::Instance().SwitchState(BattleState::Battle); };
+    boot.tickFactory = [] {
+        FactoryMgr::Instance().Tick(eng::Time::deltaTime(), BattleMgr::Instance().state == BattleState::Build);
+    };
     boot.tickGameView = [] { GameViewMgr::Instance().Tick(eng::Time::deltaTime()); };
     boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
+    CityHooks::curLevel = [] { return LevelMgr::Instance().GetLevel(); };
+    CityHooks::isClosest = [] { return CameraMgr::Instance().IsClosest; };
+    eng::Button::onAnyClick = [](eng::Button&) {
+        if (SoundMgr* s = SoundMgr::Existing()) s->PlaySound(Sounds::BUTTON);
+    };
+}
+
+void ConnectScreens() {
+    ConnectUiToFrame();
+    LevelScreens::Connect();
 }
 
 void CreateBootObject(eng::Engine& engine) {

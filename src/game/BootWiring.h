@@ -10,6 +10,10 @@ class Engine;
 
 void WireBoot(BootTable& boot);
 
+// Makes the window manager the frame's window opener and lets the level open its win and continue
+// windows; the binary does this in every run mode.
+void ConnectScreens();
+
 // Creates the scene's boot object with the wiring in Launch's table; every run mode calls it once its
 // platform is up, since the boot opens the loading window at once.
 void CreateBootObject(eng::Engine& engine);

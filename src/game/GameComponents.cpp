@@ -3,8 +3,12 @@
 #include "battle/BattleComponents.h"
 #include "camera/CameraComponents.h"
 #include "city/guide/GuideWindow.h"
+#include "city/view/CityComponents.h"
+#include "city/shop/ShopWindow.h"
+#include "city/sign/SignWindow.h"
 #include "data/lang/DataComponents.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/CoreComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -19,13 +23,17 @@ void RegisterGameComponents() {
         RegisterFrameComponents();
         RegisterDataComponents();
         eng::RegisterAnimComponents();
+        eng::RegisterAudioComponents();
         eng::RegisterPhysicsComponents();
         eng::RegisterRenderComponents();
         RegisterBattleComponents();
         RegisterPuzzleComponents();
         RegisterUiWindowComponents();  // the engine's UI toolkit too
         GuideWindow::Register();
+        ShopWindow::Register();
+        SignWindow::Register();
         RegisterCameraComponents();
+        RegisterCityComponents();
         Quorrel::Bundles::Internal::RegisterPublisherKitComponents();
         return true;
     }();

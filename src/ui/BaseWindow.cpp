@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "frame/SoundMgr.h"
+#include "frame/Sounds.h"
 #include "ui/MaskItemView.h"
 #include "ui/WindowMgr.h"
 
@@ -51,6 +53,24 @@ void BaseWindow::AddClose() {
     });
 }
 
+eng::GameObject* BaseWindow::FindChild(std::string_view path) const {
+    eng::Transform* t = transform().Find(path);
+    if (!t) LogMissing(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+void BaseWindow::LogMissing(std::string_view path) const {
+    eng::Log::ErrorF("{}: control {} is missing", ClassName(), path);
+}
+
+void BaseWindow::Listen(eng::Button* button, std::function<void()> fn) {
+    if (button) button->onClick.AddListener(std::move(fn), this);
+}
+
+void BaseWindow::ClearListeners(eng::Button* button) {
+    if (button) button->onClick.RemoveListeners(this);
+}
+
 void BaseWindow::CloseWindow() { WindowMgr::Instance().CloseWindow(ClassName()); }
 
 void BaseWindow::OnClose() {
@@ -66,6 +86,7 @@ void BaseWindow::DoOpen() {
     hasOpen = true;
     ResetWindow();
     OnPreOpen();
+    if (SoundMgr* sound = SoundMgr::Existing()) sound->PlaySound(Sounds::WINDOW_OPEN);
     InitMsg();
     gameObject()->SetActive(true);
     PlayOpenAnim();

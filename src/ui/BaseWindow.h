@@ -5,14 +5,17 @@
 #include <memory>
 #include <string_view>
 
+#include <functional>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "ui/WindowInfo.h"
 
 namespace eng {
+class Button;
 class CanvasGroup;
-class GameObject;
 }  // namespace eng
 class MaskItemView;
 
@@ -49,10 +52,24 @@ public:
 
     WindowInfo& GetWindowInfo();
 
+    // A control below the window's object by slash path; null, with an error, when it is missing.
+    eng::GameObject* FindChild(std::string_view path) const;
+    template <class T>
+    T* FindCtrl(std::string_view path) const {
+        eng::GameObject* go = FindChild(path);
+        T* c = go ? go->GetComponent<T>() : nullptr;
+        if (go && !c) LogMissing(path);
+        return c;
+    }
+    // Button listeners owned by this window, removed together by ClearListeners.
+    void Listen(eng::Button* button, std::function<void()> fn);
+    void ClearListeners(eng::Button* button);
+
 protected:
     WindowInfo* m_windowInfo = nullptr;
 
 private:
+    void LogMissing(std::string_view path) const;
     void AddClose();
     void ResetWindow();
     void PlayOpenAnim();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "../audio/WavBytes.h"
 #include "DataFixture.h"
 #include "data/assets/LocalAssetMgr.h"
 #include "data/save/LocalSave.h"
@@ -32,7 +33,7 @@ const LoaderCase LOADER_CASES[] = {
      "Failed Load_UIPrefab from Prefab/Box/Box_Small"},
     {"Material", "Material/Arrow box_UP.mat.json", "{}",
      [] { return Assets().Load_Material("Arrow box_UP") != nullptr; }, "Failed Load_Material from Material/Arrow box_UP"},
-    {"Music", "Sound/Shoot.wav", "RIFF", [] { return Assets().Load_Music("Shoot") != nullptr; },
+    {"Music", "Sound/Shoot.wav", audiotest::Text(audiotest::Wav({})), [] { return Assets().Load_Music("Shoot") != nullptr; },
      "Failed Load_Music from Sound/Shoot"},
     {"Avatar", "Atlas/Avatar/Knight.prefab.json", "{}", [] { return Assets().Load_Avatar("Knight") != nullptr; },
      "Failed Load_UIPrefab from Atlas/Avatar/Knight"},

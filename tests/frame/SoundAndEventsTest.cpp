@@ -4,9 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "../audio/WavBytes.h"
+#include "TempResources.h"
 #include "FrameFixture.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/null/NullAudioDriver.h"
 #include "frame/AnimEventMgr.h"
-#include "frame/SilentAudioSource.h"
 #include "frame/SoundMgr.h"
 
 namespace {
@@ -14,25 +17,27 @@ namespace {
 class SoundTest : public frametest::FrameTest {
 protected:
     SoundTest() {
-        SoundMgr::clipLoader = [](std::string_view path) -> std::shared_ptr<const AudioClipData> {
-            if (path == "Sound/missing") return nullptr;
-            return std::make_shared<AudioClipData>(AudioClipData{std::string(path), 2.5f, nullptr});
-        };
+        eng::Audio::Start(eng::AudioBackend::Null);
+        res.Write("Sound/hit.wav", audiotest::Text(audiotest::Wav({})));
+        res.Write("Sound/coin.wav", audiotest::Text(audiotest::Wav({})));
+        res.Write("Sound/bgm.wav", audiotest::Text(audiotest::Wav({.frames = 55125})));  // 2.5 s
         sound = engine.scene().CreateGameObject("Boot")->AddComponent<SoundMgr>();
         Step();  // the channels appear on the first frame
     }
-    ~SoundTest() override { SoundMgr::clipLoader = nullptr; }
-    SilentAudioSource& Effects() { return *dynamic_cast<SilentAudioSource*>(sound->soundSource()); }
-    SilentAudioSource& Music() { return *dynamic_cast<SilentAudioSource*>(sound->bgSource()); }
+    ~SoundTest() override { eng::Audio::Shutdown(); }
+    eng::NullAudioDriver& Heard() { return *eng::Audio::Recorder(); }
+    float MusicVolume() { return eng::Audio::Driver().EffectiveVolume(eng::AudioBus::Music); }
 
+    TempResources res;
     SoundMgr* sound = nullptr;
 };
 
 TEST_F(SoundTest, ChannelsAreChildObjectsAndOnlyTheMusicLoops) {
     EXPECT_NE(sound->transform().Find("musicBg"), nullptr);
     EXPECT_NE(sound->transform().Find("soundGo"), nullptr);
-    EXPECT_TRUE(Music().Loop());
-    EXPECT_FALSE(Effects().Loop());
+    EXPECT_TRUE(sound->bgSource()->loop);
+    EXPECT_EQ(sound->bgSource()->bus, eng::AudioBus::Music);
+    EXPECT_EQ(sound->soundSource()->bus, eng::AudioBus::Sound);
 }
 
 TEST_F(SoundTest, SameSoundWithinTheCooldownPlaysOnceOthersPlay) {
@@ -40,29 +45,45 @@ TEST_F(SoundTest, SameSoundWithinTheCooldownPlaysOnceOthersPlay) {
     Step(3);  // 0.05 s
     sound->PlaySound("hit");
     sound->PlaySound("coin");
-    EXPECT_EQ(Effects().oneShots, 2);
+    EXPECT_EQ(Heard().Count("Sound/hit"), 1);
+    EXPECT_EQ(Heard().Count("Sound/coin"), 1);
     Step(4);  // past 0.1 s since the first
     sound->PlaySound("hit");
-    EXPECT_EQ(Effects().oneShots, 3);
+    EXPECT_EQ(Heard().Count("Sound/hit"), 2);
 }
 
 TEST_F(SoundTest, MissingClipIsLoggedAndStillStartsTheCooldown) {
     sound->PlaySound("missing");
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Failed Load_Music from Sound/missing"));
     EXPECT_EQ(sound->playRecord.count("missing"), 1u);
-    EXPECT_EQ(Effects().oneShots, 0);
+    sound->PlayMusic("missing");
+    EXPECT_EQ(log.Count("Failed Load_Music from Sound/missing"), 2);
+    EXPECT_TRUE(Heard().Played().empty());
 }
 
-TEST_F(SoundTest, MusicPlaysFromTheStartAndVolumeCloses) {
+TEST_F(SoundTest, MusicLoopsFromTheStartAndVolumeCloses) {
     sound->PlayMusic("bgm");
-    EXPECT_EQ(Music().plays, 1);
+    ASSERT_EQ(Heard().Played().size(), 1u);
+    EXPECT_EQ(Heard().Played()[0].bus, eng::AudioBus::Music);
+    EXPECT_TRUE(Heard().Played()[0].loop);
     EXPECT_FLOAT_EQ(sound->GetMusicLength(), 2.5f);
     sound->SetMusicVol(0.8f, true);
-    EXPECT_FLOAT_EQ(Music().Volume(), 0.f);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.f);
     sound->SetMusicVol(0.8f, false);
-    EXPECT_FLOAT_EQ(Music().Volume(), 0.8f);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.8f);
     sound->SetSoundVo(0.3f, false);
-    EXPECT_FLOAT_EQ(Effects().Volume(), 0.3f);
+    EXPECT_FLOAT_EQ(eng::Audio::Driver().EffectiveVolume(eng::AudioBus::Sound), 0.3f);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.8f);  // each channel has its own
+}
+
+TEST_F(SoundTest, MusicSwitchSilencesAndRestoresTheLastVolume) {
+    sound->SetMusicVol(0.6f, false);
+    sound->ApplyMusicSwitch(false);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.f);
+    sound->PlayMusic("bgm");
+    EXPECT_FLOAT_EQ(Heard().Played().back().volume, 0.f);  // starts silent while switched off
+    sound->ApplyMusicSwitch(true);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.6f);
 }
 
 class AnimEventTest : public frametest::FrameTest {};

@@ -1,6 +1,7 @@
 #include "LevelWorld.h"
 
 #include "data/tables/RefDataMgr.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
@@ -31,6 +32,7 @@ LevelWorld::LevelWorld(std::uint64_t seed) {
     eng::Resources::ClearCache();
     eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
     eng::Random::Seed(seed);
+    eng::Audio::Start(eng::AudioBackend::Null);  // a fresh record of what the level played
     RegisterGameComponents();
     WireBoot(boot_);
     engine_ = std::make_unique<eng::Engine>();

@@ -3,15 +3,20 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "ViewFixture.h"
 #include "battle/archers/ArrowProxy.h"
 #include "battle/formations/FormationProxy.h"
 #include "battle/units/EnemyProxy.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/null/NullAudioDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "frame/Send.h"
+#include "frame/Sounds.h"
 #include "puzzle/box/BoxView.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
@@ -29,6 +34,7 @@ protected:
     void ListenAssignments() { Send::RegisterMsg(SendType::SetArcheryColor, MakeCallback(this, &PlayTest::OnAssign)); }
     void OnAssign(const Payload& p) { assigned.push_back({p.GetInt(0), p.GetInt(1), p.GetInt(2)}); }
     VacanciesInfo& Slots() { return GameMgr::Instance().info->vacanciesInfo; }
+    static int Heard(std::string_view clip) { return eng::Audio::Recorder()->Count("Sound/" + std::string(clip)); }
 
     std::vector<std::array<int, 3>> assigned;  // slot, colour, arrows
 };
@@ -98,7 +104,7 @@ TEST_F(PlayTest, ATapThroughTheCameraPicksTheCrateUnderIt) {
     EXPECT_TRUE(target->isUsed);
 }
 
-TEST_F(PlayTest, TheBarFollowsTheCastlesHitPoints) {
+TEST_F(PlayTest, TheBarAndTheSoundsFollowTheCastlesHitPoints) {
     StoreLayout(Flat());
     Boot();
     StartAndWaitReady(2);
@@ -106,6 +112,14 @@ TEST_F(PlayTest, TheBarFollowsTheCastlesHitPoints) {
     EXPECT_FLOAT_EQ(View().hpView.Fill(), 1.f);
     Send::SendMsg(SendType::MinusHP, {5});
     EXPECT_FLOAT_EQ(View().hpView.Fill(), static_cast<float>(hp.curMax - 5) / static_cast<float>(hp.curMax));
+    EXPECT_EQ(Heard(Sounds::CASTLE_HIT), 1);
+    EXPECT_EQ(Heard(Sounds::LOSS), 0);
+
+    Step(7);  // past the cooldown
+    Send::SendMsg(SendType::MinusHP, {hp.curMax});
+    EXPECT_FLOAT_EQ(View().hpView.Fill(), 0.f);
+    EXPECT_EQ(Heard(Sounds::CASTLE_HIT), 2);
+    EXPECT_EQ(Heard(Sounds::LOSS), 1);
 }
 
 TEST_F(PlayTest, ASlotLoosesAboutThreeArrowsASecond) {
@@ -177,7 +191,23 @@ TEST_F(PlayTest, AHeadlessLevelIsPlayedFromTheFirstTapToTheLastArrow) {
     EXPECT_TRUE(won) << level.TotalLockCount << " of " << total << " arrows left";
     EXPECT_TRUE(View().boxPile.AllBoxes().empty());
     for (int i = 0; i < 7; ++i) EXPECT_EQ(GameViewMgr::Instance().GetBoxPoint(i)->childCount(), 0) << "slot " << i;
-    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);  // every clip played had its file
+
+    // Each moment of the play was heard; the cooldown keeps a burst of one sound to one a tenth.
+    const auto& played = eng::Audio::Recorder()->Played();
+    for (std::string_view clip : {Sounds::CRATE_TAP, Sounds::CRATE_LAND, Sounds::BOW, Sounds::ARROW_HIT,
+                                  Sounds::ENEMY_DEATH, Sounds::WIN}) {
+        EXPECT_GT(Heard(clip), 0) << clip;
+        double last = -1.0;
+        for (const eng::AudioPlay& p : played) {
+            if (p.clip != "Sound/" + std::string(clip)) continue;
+            EXPECT_GE(p.time - last, 0.1 - 1e-4) << clip << " at " << p.time;
+            last = p.time;
+        }
+    }
+    EXPECT_EQ(Heard(Sounds::WIN), 1);
+    EXPECT_EQ(Heard(Sounds::LOSS), 0);
+    EXPECT_LE(Heard(Sounds::ARROW_HIT), total);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "ViewFixture.h"
 #include "battle/archers/ArcheryProxy.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/null/NullAudioDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
@@ -15,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
+#include "frame/Sounds.h"
 #include "puzzle/box/BoxView.h"
 #include "puzzle/pile/BoxRowLayer.h"
 #include "puzzle/play/GameMgr.h"
@@ -61,6 +64,7 @@ TEST_F(SkillAndSlotTest, RefreshTradesPlacesOnlyWithinASizeOfALayerAndKeepsTheCo
 
     eng::Random::Seed(5);
     Send::SendMsg(SendType::UseSkill, {SkillType::Refresh});
+    EXPECT_EQ(eng::Audio::Recorder()->Count("Sound/" + std::string(Sounds::SKILL)), 1);
     BoxView* moving = Layer(1)[0];
     EXPECT_TRUE(moving->canEnter);
     moving->OnClick();  // taps wait for the move to end
@@ -117,6 +121,7 @@ TEST_F(SkillAndSlotTest, TheUnlockButtonOpensTheWaitingSlotAndOffersTheNext) {
     EXPECT_TRUE(row.Get(5)->btnUnlock->activeSelf());
     EXPECT_EQ(GameMgr::Instance().info->vacanciesInfo.infoList[5].State, UnlockState::WaitUnlock);
     EXPECT_EQ(GameMgr::Instance().GetCanUseArea(), 0);
+    EXPECT_EQ(eng::Audio::Recorder()->Count("Sound/" + std::string(Sounds::SLOT_UNLOCK)), 1);
 
     // A restart closes it again.
     Send::SendMsg(SendType::RestartLevel, {});

@@ -13,6 +13,8 @@
 #include "frame/AnimEventMgr.h"
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
+#include "frame/SoundMgr.h"
+#include "frame/Sounds.h"
 
 void ArcheryProxy::Awake() {
     anim = gameObject()->GetComponentInChildren<eng::Animator>(true);
@@ -64,7 +66,10 @@ void ArcheryProxy::ShootArrow() {
     EnemyProxy* target = targetEnemy.Get();
     // The release event may come after the shot was abandoned; nothing flies then.
     if (!target) return;
-    if (ArrowProxy* arrow = TakeArrow()) arrow->MoveToEnemy(target);
+    if (ArrowProxy* arrow = TakeArrow()) {
+        arrow->MoveToEnemy(target);
+        SoundMgr::Instance().PlaySound(Sounds::BOW);
+    }
     targetEnemy = nullptr;
     if (info) info->NextShoot();
 }
@@ -82,6 +87,8 @@ void ArcheryProxy::ShootToList(const std::vector<EnemyProxy*>& targets, int colo
         entry->SetLock();
         if (ArrowProxy* arrow = TakeArrow()) arrow->MoveToEnemy(entry);
     }
+    // A volley is one release: the cooldown keeps it to one sound.
+    if (skipped < static_cast<int>(targets.size())) SoundMgr::Instance().PlaySound(Sounds::BOW);
     if (skipped > 0) Send::SendMsg(SendType::RemoveColor, {colorNum, skipped});
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/Tween.h"
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
+#include "frame/SoundMgr.h"
+#include "frame/Sounds.h"
 
 void ArrowProxy::Awake() {
     trail = gameObject()->GetComponentInChildren<eng::Trail>(true);
@@ -46,7 +48,10 @@ void ArrowProxy::MoveToEnemy(EnemyProxy* target) {
 void ArrowProxy::Land() {
     if (trail) trail->gameObject()->SetActive(false);
     if (useFul) {
-        if (EnemyProxy* target = targetEnemy.Get()) target->Damage();
+        if (EnemyProxy* target = targetEnemy.Get()) {
+            SoundMgr::Instance().PlaySound(Sounds::ARROW_HIT);
+            target->Damage();
+        }
         useFul = false;
     }
     Recycle();

@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderComponents.h"
 #include "frame/ObjectPool.h"
+#include "frame/SoundMgr.h"
+#include "frame/Sounds.h"
 
 void BossProxy::Awake() {
     if (eng::Transform* bar = transform().Find("MBlood")) {
@@ -109,6 +111,7 @@ void BossProxy::Damage() {
 }
 
 void BossProxy::Dead() {
+    SoundMgr::Instance().PlaySound(Sounds::ENEMY_DEATH);
     if (navAgent) navAgent->SetEnabled(false);
     state = EnemyState::Dead;
     if (hpGO) hpGO->SetActive(false);

@@ -16,6 +16,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderComponents.h"
 #include "frame/ObjectPool.h"
+#include "frame/SoundMgr.h"
+#include "frame/Sounds.h"
 
 namespace {
 template <class T>
@@ -114,6 +116,7 @@ std::vector<EnemyProxy*> SoldierProxy::GetCanShootTarget(int c, bool canShootOut
 }
 
 void SoldierProxy::Damage() {
+    SoundMgr::Instance().PlaySound(Sounds::ENEMY_DEATH);
     if (navAgent) navAgent->SetEnabled(false);
     state = EnemyState::Dead;
     if (animator) animator->SetEnabled(false);

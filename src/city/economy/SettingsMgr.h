@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "frame/CallbackList.h"
 #include "frame/Singleton.h"
 
 class SettingsMgr : public Singleton<SettingsMgr> {
@@ -15,6 +16,9 @@ public:
     void SetOpenMusic(bool value);
     bool OpenVirate() const;
     void SetOpenVirate(bool value);
+
+    // Raised with the new value whenever the music switch is set; the sound channels listen.
+    CallbackList<bool> onMusicChange;
 
     const std::string MUSIC_KEY = "OpenMusic";
     const std::string VIRATE_KEY = "OpenVirate";

@@ -19,6 +19,8 @@
 #include "puzzle/pile/BoxRowLayer.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "frame/SoundMgr.h"
+#include "frame/Sounds.h"
 
 namespace {
 
@@ -183,6 +185,7 @@ void BoxView::OnClick() {
     if (boxLayer) boxLayer->RemoveBox(this);
     isUsed = true;
     targetArchery = slot;
+    SoundMgr::Instance().PlaySound(Sounds::CRATE_TAP);
     Send::SendMsg(SendType::SetArcheryColor,
                   {MsgValue(slot), MsgValue(static_cast<int>(data_.ProductType)), MsgValue(ArrowCountOf(data_))});
 
@@ -203,6 +206,7 @@ void BoxView::OnArrive(int slot) {
         eng::tween::Kill(*coverTr);
         eng::tween::LocalRotate(*coverTr, eng::Vec3(0.f, 0.f, 90.f), 0.1f).SetTarget(coverTr);
     }
+    SoundMgr::Instance().PlaySound(Sounds::CRATE_LAND);
     Send::SendMsg(SendType::StartShoot, {MsgValue(slot)});
 }
 

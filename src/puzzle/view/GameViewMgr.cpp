@@ -194,6 +194,7 @@ void GameViewMgr::InitMsg() {
 #define QK_REGISTER(msg, fn) Send::RegisterMsg(SendType::msg, MakeCallback(this, &GameViewMgr::fn));
     QK_ROUTES(QK_REGISTER)
 #undef QK_REGISTER
+    sounds_.Listen();
 }
 
 void GameViewMgr::ClearMsg() {
@@ -202,6 +203,7 @@ void GameViewMgr::ClearMsg() {
 #define QK_UNREGISTER(msg, fn) Send::UnregisterMsg(SendType::msg, MakeCallback(this, &GameViewMgr::fn));
     QK_ROUTES(QK_UNREGISTER)
 #undef QK_UNREGISTER
+    sounds_.Stop();
 }
 
 void GameViewMgr::OnStartBattle(const Payload&) {

@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "frame/Send.h"
 #include "frame/Singleton.h"
+#include "puzzle/view/LevelSounds.h"
 
 namespace eng {
 class Transform;
@@ -97,5 +98,6 @@ private:
     void OnRefreshEnemyEnter(const Payload& p) {}
 
     TargetOverride targetOverride_;
+    LevelSounds sounds_;
     bool msgUp_ = false;
 };

@@ -10,6 +10,8 @@
 #include "puzzle/play/VacanciesItemInfo.h"
 #include "puzzle/view/GameViewMgr.h"
 #include "puzzle/view/SceneButton.h"
+#include "frame/SoundMgr.h"
+#include "frame/Sounds.h"
 
 namespace {
 eng::GameObject* FindGO(eng::GameObject* root, const char* path) {
@@ -108,6 +110,7 @@ void VacanciesItemView::TryUnlock() {
 void VacanciesItemView::Unlock() {
     if (lockGO) lockGO->SetActive(false);
     if (archery) archery->Unlock();
+    SoundMgr::Instance().PlaySound(Sounds::SLOT_UNLOCK);
     if (eng::GameObject* fx = ObjectPool::Instance().Get("Particle", "Unlock", false)) {
         if (boxPoint) fx->transform().SetPosition(boxPoint->position());
     }

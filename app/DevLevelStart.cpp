@@ -1,0 +1,28 @@
+#include "app/DevLevelStart.h"
+
+#include "data/types/SharedTypes.h"
+#include "frame/Send.h"
+#include "puzzle/level/LevelMgr.h"
+#include "ui/WindowMgr.h"
+#include "ui/windows/WorldMaskWindow.h"
+
+namespace app {
+
+DevLevelStart::DevLevelStart(int level) : level_(level) {
+    Send::RegisterMsg(SendType::EnterGame, MakeCallback(this, &DevLevelStart::OnEnterGame));
+}
+
+DevLevelStart::~DevLevelStart() { Send::UnregisterMsg(SendType::EnterGame, MakeCallback(this, &DevLevelStart::OnEnterGame)); }
+
+void DevLevelStart::OnEnterGame(const Payload&) {
+    LevelMgr& levels = LevelMgr::Instance();
+    if (LevelInfo* info = levels.levelInfo.get(); info && info->CurLevel() != level_) {
+        info->PlayLevel(level_);  // the stored progress stays; a win stores at most level + 1
+        info->InitAll();
+        levels.canReset = true;
+    }
+    WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
+    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::EnterLevel), MsgValue(true)});
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+// The developer start (--level N): once the boot is done, that level is entered through the screen
+// transition and the same windows as a press on the start button.
+#pragma once
+
+#include "frame/Payload.h"
+
+namespace app {
+
+class DevLevelStart {
+public:
+    explicit DevLevelStart(int level);
+    ~DevLevelStart();
+    DevLevelStart(const DevLevelStart&) = delete;
+    DevLevelStart& operator=(const DevLevelStart&) = delete;
+
+private:
+    void OnEnterGame(const Payload&);
+    int level_;
+};
+
+}  // namespace app

@@ -1,0 +1,93 @@
+#include "engine/audio/sdl/SdlAudioDriver.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+constexpr int MUSIC_CHANNEL = 0;
+constexpr int MIXER_CHANNELS = 16;
+constexpr int OUTPUT_RATE = 44100;
+constexpr int BUFFER_FRAMES = 1024;  // about 23 ms: short enough that a tap is heard with it
+
+int MixVolume(float v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
+}  // namespace
+
+void SdlAudioDriver::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+std::unique_ptr<SdlAudioDriver> SdlAudioDriver::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // Asking first keeps the sound library's own complaints about a missing card out of the log;
+    // -1 means the backend cannot list its devices, and opening is tried anyway.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        const char* backend = SDL_GetCurrentAudioDriver();
+        error = std::string(backend ? backend : "audio") + ": no output device";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    if (Mix_OpenAudio(OUTPUT_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);  // without the decoder only .wav plays; that is not worth failing for
+    std::unique_ptr<SdlAudioDriver> driver(new SdlAudioDriver());
+    driver->channels_ = Mix_AllocateChannels(MIXER_CHANNELS);
+    // Keeps one-shots from ever taking the music's channel.
+    Mix_ReserveChannels(1);
+    driver->ApplyVolume(AudioBus::Music, driver->EffectiveVolume(AudioBus::Music));
+    driver->ApplyVolume(AudioBus::Sound, driver->EffectiveVolume(AudioBus::Sound));
+    return driver;
+}
+
+SdlAudioDriver::~SdlAudioDriver() {
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioDriver::Chunk(const std::shared_ptr<const AudioClip>& clip) {
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk.get();
+    const auto& bytes = clip->bytes();
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!chunk) {
+        Log::Warning("audio: cannot decode " + clip->name() + ": " + Mix_GetError());
+        return nullptr;
+    }
+    chunks_[clip.get()] = Decoded{clip, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk)};
+    return chunk;
+}
+
+void SdlAudioDriver::PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop) {
+    Mix_HaltChannel(MUSIC_CHANNEL);
+    if (!clip) return;
+    if (Mix_Chunk* chunk = Chunk(clip)) Mix_PlayChannel(MUSIC_CHANNEL, chunk, loop ? -1 : 0);
+}
+
+void SdlAudioDriver::StopMusic() { Mix_HaltChannel(MUSIC_CHANNEL); }
+
+void SdlAudioDriver::PlaySound(std::shared_ptr<const AudioClip> clip) {
+    if (!clip) return;
+    // With every channel busy the sound is dropped, which beats cutting one that plays.
+    if (Mix_Chunk* chunk = Chunk(clip)) Mix_PlayChannel(-1, chunk, 0);
+}
+
+void SdlAudioDriver::ApplyVolume(AudioBus bus, float effective) {
+    if (bus == AudioBus::Music) {
+        Mix_Volume(MUSIC_CHANNEL, MixVolume(effective));
+        return;
+    }
+    for (int ch = MUSIC_CHANNEL + 1; ch < channels_; ++ch) Mix_Volume(ch, MixVolume(effective));
+}
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#include "city/factory/FactoryInfo.h"
+
+#include "data/tables/RefFloor.h"
+
+FactoryInfo::FactoryInfo() {
+    infoList.reserve(MAX_FACILITY_COUNT);
+    for (int i = 0; i < MAX_FACILITY_COUNT; ++i) infoList.push_back(std::make_unique<FacilityInfo>(i));
+}
+
+int FactoryInfo::GetNextUnlockFloorIndex() const {
+    for (const auto& f : infoList)
+        if (f->State() == UnlockState::WaitUnlock) return f->curIndex;
+    return -1;
+}
+
+FacilityInfo* FactoryInfo::GetNextUnlockFloor() const {
+    const int index = GetNextUnlockFloorIndex();
+    return index < 0 ? nullptr : infoList[static_cast<std::size_t>(index)].get();
+}
+
+bool FactoryInfo::IsLastFloorCanUnlock() const {
+    const FacilityInfo* next = GetNextUnlockFloor();
+    return next && next->CanUnlock();
+}
+
+bool FactoryInfo::CheckCanCollect() const {
+    for (const auto& f : infoList)
+        if (f->State() == UnlockState::Unlock && f->CanCollect()) return true;
+    return false;
+}
+
+bool FactoryInfo::CheckCanTip() const { return CheckCanCollect() || IsLastFloorCanUnlock(); }
+
+void FactoryInfo::CheckUnlockBuild() {
+    if (FacilityInfo* next = GetNextUnlockFloor()) next->TryUnlock();
+}
+
+void FactoryInfo::SetToWait(int index) {
+    if (index >= 0 && index + 1 < MAX_FACILITY_COUNT) infoList[static_cast<std::size_t>(index + 1)]->SetToWait();
+    createNewAction.Invoke(false, index);
+}
+
+void FactoryInfo::SaveGame() {
+    for (const auto& f : infoList) f->SaveGame();
+}
+
+double FactoryInfo::GetSecondIncome() const {
+    double sum = 0.0;
+    for (const auto& f : infoList)
+        if (f->State() == UnlockState::Unlock && f->refFloor) sum += f->refFloor->SecondIncome;
+    return sum;
+}
+
+void FactoryInfo::Update(float dt) {
+    for (const auto& f : infoList)
+        if (f->State() == UnlockState::Unlock) f->Update(dt);
+}
+
+void FactoryInfo::UpdatePeople(float dt) {
+    for (const auto& f : infoList)
+        if (f->State() == UnlockState::Unlock) f->UpdatePeople(dt);
+}

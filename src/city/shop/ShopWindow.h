@@ -1,0 +1,37 @@
+// The shop's catalogue: one entry per item, its state shown fresh on opening and after every
+// change of the item in use or an unlock.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "city/shop/ShopItemView.h"
+#include "city/shop/TemplateList.h"
+#include "frame/Send.h"
+#include "ui/BaseWindowWrapper.h"
+
+namespace eng {
+class Button;
+}
+
+class ShopWindow : public BaseWindowWrapper<ShopWindow> {
+public:
+    static constexpr std::string_view CLASS_NAME = "ShopWindow";
+    static constexpr std::string_view ITEM_TEMPLATE = "Root/BG/panelItem/itemPrefab";
+    // The grid the prefab generator draws its template for.
+    static constexpr float GAP = 20.f;
+    static constexpr int COLUMNS = 2;
+
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    // The manager does not refresh the states when the item in use changes, so the list does.
+    void OnItemChange(const Payload& objs);
+    void SetList();
+
+    eng::Button* btnClose = nullptr;
+    TemplateList itemList;
+    std::vector<std::unique_ptr<ShopItemView>> itemViews;
+};

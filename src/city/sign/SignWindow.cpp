@@ -1,0 +1,39 @@
+#include "city/sign/SignWindow.h"
+
+#include "city/sign/SignMgr.h"
+#include "engine/ui/Button.h"
+
+void SignWindow::InitCtrl() {
+    btnClose = EntryCtrl<eng::Button>(*gameObject(), "Root/BG/btnClose");
+    dayList.Bind(*this, DAY_TEMPLATE, COLUMNS, eng::Vec2(GAP));
+}
+
+void SignWindow::OnPreOpen() {
+    SignMgr::Instance().RefreshList();
+    SetList();
+}
+
+void SignWindow::InitMsg() {
+    if (btnClose) btnClose->onClick.AddListener([this] { CloseWindow(); }, this);
+    Send::RegisterMsg(SendType::SignDayChange, MakeCallback(this, &SignWindow::OnSignDayChange));
+}
+
+void SignWindow::ClearMsg() {
+    if (btnClose) btnClose->onClick.RemoveListeners(this);
+    Send::UnregisterMsg(SendType::SignDayChange, MakeCallback(this, &SignWindow::OnSignDayChange));
+}
+
+// Not RefreshList: mid-claim the date is not yet stored, so the next day would read claimable.
+void SignWindow::OnSignDayChange(const Payload&) { SetList(); }
+
+void SignWindow::SetList() {
+    const auto& infos = SignMgr::Instance().signInfoList;
+    const int count = static_cast<int>(infos.size());
+    for (int i = 0; i < count; ++i) {
+        eng::GameObject* entry = dayList.Show(i);
+        if (!entry) break;
+        if (static_cast<int>(itemViews.size()) <= i) itemViews.push_back(std::make_unique<SignItemView>(*entry));
+        itemViews[i]->SetData(infos[i].get());
+    }
+    dayList.HideFrom(count);
+}

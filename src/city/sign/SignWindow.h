@@ -1,0 +1,37 @@
+// The sign-in calendar: one entry per day, laid out again on opening and whenever a day is claimed.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "city/shop/TemplateList.h"
+#include "city/sign/SignItemView.h"
+#include "frame/Send.h"
+#include "ui/BaseWindowWrapper.h"
+
+namespace eng {
+class Button;
+}
+
+class SignWindow : public BaseWindowWrapper<SignWindow> {
+public:
+    static constexpr std::string_view CLASS_NAME = "SignWindow";
+    static constexpr std::string_view DAY_TEMPLATE = "Root/BG/panelDay/dayPrefab";
+    // The grid the prefab generator draws its template for.
+    static constexpr float GAP = 16.f;
+    static constexpr int COLUMNS = 4;
+
+    void InitCtrl() override;
+    // Today may have opened a day since the list was last refreshed.
+    void OnPreOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    void OnSignDayChange(const Payload& objs);
+    // One entry per day, surplus entries hidden.
+    void SetList();
+
+    eng::Button* btnClose = nullptr;
+    TemplateList dayList;
+    std::vector<std::unique_ptr<SignItemView>> itemViews;
+};

@@ -1,0 +1,47 @@
+// The level's screen: level number, enemies left, skill buttons, damage flash, win confetti, home button.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Tween.h"
+#include "frame/Send.h"
+#include "puzzle/windows/SkillPanel.h"
+#include "ui/BaseWindowWrapper.h"
+
+namespace eng {
+class Button;
+class Text;
+class UiImage;
+}  // namespace eng
+
+class BattleWindow : public BaseWindowWrapper<BattleWindow> {
+public:
+    static constexpr std::string_view CLASS_NAME = "BattleWindow";
+    static constexpr float HIT_ALPHA = 230.f / 255.f;
+    static constexpr float HIT_TIME = 0.1f;  // each way
+
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    void RefreshProductCount(const Payload& objs);
+    void ShowDamage(const Payload& objs);
+    void ShowGameWin(const Payload& objs);
+    // Confetti, and the mask that keeps taps off the finished level.
+    void PlayWinFX();
+    void OnCloseClick();
+
+    eng::Button* btnClose = nullptr;
+    eng::Text* txtLevel = nullptr;
+    eng::Text* txtCount = nullptr;
+    eng::GameObject* winFX = nullptr;
+    eng::GameObject* maskGO = nullptr;
+    std::unique_ptr<SkillPanel> skillPanel;
+    eng::UiImage* hitUI = nullptr;
+    eng::Tween hitTweener;
+
+private:
+    void ShowCount();
+    void SetHitAlpha(float alpha);
+};

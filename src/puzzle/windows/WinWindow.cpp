@@ -1,0 +1,98 @@
+#include "puzzle/windows/WinWindow.h"
+
+#include "data/types/SharedTypes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/ToolMgr.h"
+#include "ui/windows/ScreenHooks.h"
+#include "ui/windows/WorldMaskWindow.h"
+
+void WinWindow::InitCtrl() {
+    if (eng::GameObject* go = FindChild("Root/BG")) bg = &go->transform();
+    txtReward = FindCtrl<eng::Text>("Root/BG/CoinBg/txtGain");
+    btnNext = FindCtrl<eng::Button>("Root/BG/btnNext");
+    btnAD = FindCtrl<eng::Button>("Root/BG/btnAD");
+    btnBack = FindCtrl<eng::Button>("Root/btnCity");
+    if (btnBack) backRect = &btnBack->transform();
+    tipGO = FindChild("Root/Click");
+    castleTip = FindChild("Root/btnCity/Tip");
+}
+
+void WinWindow::OnPreOpen() {
+    const ScreenHooks& hooks = ScreenHooks::Get();
+    reward = hooks.SuccessReward();
+    if (txtReward) txtReward->SetText(ToolMgr::Instance().ACNum(reward, false, 3));
+    // The level advances now, so leaving the game on this screen keeps the progress.
+    Send::SendMsg(SendType::NextLevel, {});
+    if (bg) {
+        eng::tween::Kill(*bg);
+        bg->SetLocalScale(eng::Vec3(0.f));
+        eng::tween::Scale(*bg, 1.f, POP_TIME).SetEase(eng::Ease::OutBack);
+    }
+    if (backRect) {
+        eng::tween::Kill(*backRect);
+        if (tipGO) tipGO->SetActive(false);
+        if (castleTip) castleTip->SetActive(hooks.CityCanTip());
+        eng::RectData& r = backRect->EnsureRect();
+        r.anchoredPosition.x = CITY_FROM_X;
+        eng::tween::AnchorPos(*backRect, eng::Vec2(CITY_TO_X, r.anchoredPosition.y), POP_TIME)
+            .SetEase(eng::Ease::OutBack)
+            .OnComplete([] {
+                const ScreenHooks& h = ScreenHooks::Get();
+                if (h.GuideAt(ScreenHooks::NORMAL_GUIDE, ScreenHooks::NORMAL_WAIT_FINISH))
+                    Send::SendMsg(SendType::NextGuide, {MsgValue(ScreenHooks::NORMAL_GUIDE)});
+            });
+    }
+    const bool firstLevelGuide = hooks.IsGuide(ScreenHooks::NORMAL_GUIDE);
+    if (btnNext) btnNext->gameObject()->SetActive(!firstLevelGuide);
+    if (btnAD) btnAD->gameObject()->SetActive(!firstLevelGuide);
+}
+
+void WinWindow::InitMsg() {
+    Send::RegisterMsg(SendType::SetGuide, MakeCallback(this, &WinWindow::SetGuide));
+    Listen(btnNext, [this] { OnNextClick(); });
+    Listen(btnAD, [this] { OnADClick(); });
+    Listen(btnBack, [this] { OnBackClick(); });
+}
+
+void WinWindow::ClearMsg() {
+    Send::UnregisterMsg(SendType::SetGuide, MakeCallback(this, &WinWindow::SetGuide));
+    ClearListeners(btnNext);
+    ClearListeners(btnAD);
+    ClearListeners(btnBack);
+}
+
+void WinWindow::SetGuide(const Payload& objs) {
+    if (objs.GetInt(0) == ScreenHooks::BUILD_GUIDE && objs.GetInt(1) == ScreenHooks::BUILD_CLICK_TO_BUILD && tipGO)
+        tipGO->SetActive(true);
+}
+
+void WinWindow::Collect(int mul) {
+    ScreenHooks::Get().AddDiamonds(reward * mul);
+    WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
+    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::NextLevel), MsgValue(true)});
+}
+
+void WinWindow::OnNextClick() {
+    if (ScreenHooks::Get().BuildWaitsForCity()) return;
+    Collect(1);
+}
+
+void WinWindow::OnADClick() {
+    if (ScreenHooks::Get().BuildWaitsForCity()) return;
+    eng::Ref<WinWindow> self(this);
+    ScreenHooks::Get().RewardedAd(DOUBLE_AD, [self] {
+        if (WinWindow* w = self.Get()) w->Collect(2);
+    });
+}
+
+// Collect's transition is replaced by the one to the city: the next level is prepared all the same.
+void WinWindow::OnBackClick() {
+    Collect(1);
+    if (ScreenHooks::Get().BuildWaitsForCity()) {
+        Send::SendMsg(SendType::NextGuide, {MsgValue(ScreenHooks::BUILD_GUIDE)});
+        if (tipGO) tipGO->SetActive(false);
+    }
+    WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
+    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::BattleToCastle), MsgValue(true)});
+}

@@ -1,0 +1,41 @@
+// The won level: the diamond reward (single, or doubled by an advertisement), next level or the city.
+#pragma once
+
+#include "engine/core/Tween.h"
+#include "frame/Send.h"
+#include "ui/BaseWindowWrapper.h"
+
+namespace eng {
+class Button;
+class Text;
+}  // namespace eng
+
+class WinWindow : public BaseWindowWrapper<WinWindow> {
+public:
+    static constexpr std::string_view CLASS_NAME = "WinWindow";
+    static constexpr std::string_view DOUBLE_AD = "DoubleReward";
+    static constexpr float POP_TIME = 0.2f;
+    static constexpr float CITY_FROM_X = -150.f;
+    static constexpr float CITY_TO_X = 29.5f;
+
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    void SetGuide(const Payload& objs);
+    void Collect(int mul);
+    void OnNextClick();
+    void OnADClick();
+    void OnBackClick();
+
+    eng::Transform* bg = nullptr;
+    eng::Text* txtReward = nullptr;
+    eng::Button* btnNext = nullptr;
+    eng::Button* btnAD = nullptr;
+    eng::Button* btnBack = nullptr;
+    eng::Transform* backRect = nullptr;
+    eng::GameObject* tipGO = nullptr;
+    eng::GameObject* castleTip = nullptr;
+    double reward = 0.0;
+};

@@ -1,0 +1,52 @@
+#include "ui/windows/MainWindow.h"
+
+#include "battle/BattleMgr.h"
+#include "data/types/SharedTypes.h"
+#include "engine/core/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/Send.h"
+#include "ui/windows/ScreenHooks.h"
+#include "ui/windows/WorldMaskWindow.h"
+
+void MainWindow::InitCtrl() {
+    btnStart = FindCtrl<eng::Button>("Root/Bottom/btnStart");
+    txtLevel = FindCtrl<eng::Text>("Root/Bottom/Level/Text");
+    btnCastle = FindCtrl<eng::Button>("Root/Bottom/btnCity");
+    castleTip = FindChild("Root/Bottom/btnCity/Tip");
+    tipGO = FindChild("Root/Click");
+    if (eng::Transform* t = transform().Find("Root/Backdrop")) backdrop = t->gameObject();
+}
+
+void MainWindow::OnPreOpen() {
+    const ScreenHooks& hooks = ScreenHooks::Get();
+    if (castleTip) castleTip->SetActive(hooks.CityCanTip());
+    if (txtLevel) txtLevel->SetText("LEVEL " + std::to_string(hooks.CurLevel()));
+    if (tipGO) tipGO->SetActive(hooks.BuildWaitsForCity());
+    if (backdrop) backdrop->SetActive(eng::Camera::main() == nullptr);
+}
+
+void MainWindow::InitMsg() {
+    Listen(btnStart, [this] { OnStartClick(); });
+    Listen(btnCastle, [this] { OnRoomClick(); });
+}
+
+void MainWindow::ClearMsg() {
+    ClearListeners(btnStart);
+    ClearListeners(btnCastle);
+}
+
+void MainWindow::OnStartClick() {
+    // The tutorial wants the city button first.
+    if (ScreenHooks::Get().BuildWaitsForCity()) return;
+    WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
+    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::EnterLevel), MsgValue(true)});
+}
+
+void MainWindow::OnRoomClick() {
+    if (ScreenHooks::Get().BuildWaitsForCity()) Send::SendMsg(SendType::NextGuide, {MsgValue(ScreenHooks::BUILD_GUIDE)});
+    BattleMgr::Instance().SwitchState(BattleState::Build);
+    CloseWindow();
+    Send::SendMsg(SendType::EnterCastle, {});
+    Send::SendMsg(SendType::CameraToIdle, {MsgValue(true)});
+}

@@ -1,0 +1,28 @@
+#include "ui/windows/QuitWindow.h"
+
+#include "data/types/SharedTypes.h"
+#include "engine/ui/Button.h"
+#include "frame/Send.h"
+#include "ui/windows/WorldMaskWindow.h"
+
+void QuitWindow::InitCtrl() {
+    btnBack = FindCtrl<eng::Button>("Root/BG/btnBack");
+    btnClose = FindCtrl<eng::Button>("Root/BG/btnClose");
+}
+
+void QuitWindow::InitMsg() {
+    Listen(btnBack, [this] { OnBackClick(); });
+    Listen(btnClose, [this] { OnCloseClick(); });
+}
+
+void QuitWindow::ClearMsg() {
+    ClearListeners(btnBack);
+    ClearListeners(btnClose);
+}
+
+// The transition closes this window while the screen is dark.
+void QuitWindow::OnBackClick() {
+    Send::SendMsg(SendType::StopAllEnemy, {MsgValue(true)});
+    WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
+    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::ExitLevel), MsgValue(true)});
+}

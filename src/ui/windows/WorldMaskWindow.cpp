@@ -1,0 +1,103 @@
+#include "ui/windows/WorldMaskWindow.h"
+
+#include "battle/BattleMgr.h"
+#include "engine/anim/Animator.h"
+#include "frame/AnimEventMgr.h"
+#include "ui/windows/ScreenHooks.h"
+
+namespace {
+constexpr std::string_view MAIN_WINDOW = "MainWindow";
+constexpr std::string_view BATTLE_WINDOW = "BattleWindow";
+constexpr std::string_view CONTINUE_WINDOW = "ContinueWindow";
+constexpr std::string_view QUIT_WINDOW = "QuitWindow";
+constexpr std::string_view WIN_WINDOW = "WinWindow";
+
+void CloseIfOpen(std::string_view name) {
+    if (WindowMgr::Instance().IsOpen(name)) WindowMgr::Instance().CloseWindow(name);
+}
+}  // namespace
+
+void WorldMaskWindow::InitCtrl() {
+    mask = FindChild("Root/Mask");
+    dark = FindCtrl<eng::Animator>("Root/LevelUp");
+    animEvent = FindCtrl<AnimEventMgr>("Root/LevelUp");
+}
+
+void WorldMaskWindow::OnPreOpen() {
+    if (mask) mask->SetActive(true);
+}
+
+void WorldMaskWindow::InitMsg() {
+    Send::RegisterMsg(SendType::EnableDark, MakeCallback(this, &WorldMaskWindow::EnableDark));
+    if (animEvent) {
+        animEvent->darkDown.Add(this, &WorldMaskWindow::DarkDown);
+        animEvent->darkOver.Add(this, &WorldMaskWindow::DarkUp);
+    }
+}
+
+void WorldMaskWindow::ClearMsg() {
+    Send::UnregisterMsg(SendType::EnableDark, MakeCallback(this, &WorldMaskWindow::EnableDark));
+    if (animEvent) {
+        animEvent->darkDown.Remove(this, &WorldMaskWindow::DarkDown);
+        animEvent->darkOver.Remove(this, &WorldMaskWindow::DarkUp);
+    }
+}
+
+void WorldMaskWindow::EnableDark(const Payload& objs) {
+    type = objs.GetEnum<DarkType>(0);
+    // Darkening runs by itself on showing; only the brightening waits for the word.
+    if (!objs.GetBool(1) && dark) dark->SetTrigger("Disable");
+}
+
+void WorldMaskWindow::DarkDown() {
+    WindowMgr& windows = WindowMgr::Instance();
+    switch (type) {
+        case DarkType::EnterLevel:
+            BattleMgr::Instance().SwitchState(BattleState::Battle);
+            windows.CloseWindow(MAIN_WINDOW);
+            Send::SendMsg(SendType::StartBattle, {});
+            Send::SendMsg(SendType::CameraToBattle, {});
+            break;
+        case DarkType::ExitLevel:
+            BattleMgr::Instance().SwitchState(BattleState::Main);
+            windows.CloseWindow(BATTLE_WINDOW);
+            windows.OpenWindow(MAIN_WINDOW);
+            CloseIfOpen(CONTINUE_WINDOW);
+            CloseIfOpen(QUIT_WINDOW);
+            Send::SendMsg(SendType::ExitBattle, {});
+            break;
+        case DarkType::RestartLevel:
+            windows.CloseWindow(BATTLE_WINDOW);
+            windows.CloseWindow(CONTINUE_WINDOW);
+            Send::SendMsg(SendType::RestartLevel, {});
+            break;
+        case DarkType::NextLevel:
+            CloseIfOpen(WIN_WINDOW);
+            Send::SendMsg(SendType::SetNewLevel, {});
+            break;
+        case DarkType::BattleToCastle:
+            BattleMgr::Instance().SwitchState(BattleState::Build);
+            windows.CloseWindow(WIN_WINDOW);
+            windows.CloseWindow(BATTLE_WINDOW);
+            Send::SendMsg(SendType::BattleToCastle, {});
+            break;
+    }
+}
+
+void WorldMaskWindow::DarkUp() {
+    const ScreenHooks& hooks = ScreenHooks::Get();
+    switch (type) {
+        case DarkType::EnterLevel:
+        case DarkType::RestartLevel: Send::SendMsg(SendType::ShowLevelInit, {}); break;
+        case DarkType::ExitLevel: WindowMgr::Instance().OpenWindow(MAIN_WINDOW); break;
+        case DarkType::NextLevel:
+            WindowMgr::Instance().OpenWindow(BATTLE_WINDOW);
+            Send::SendMsg(SendType::ShowLevelInit, {});
+            break;
+        case DarkType::BattleToCastle:
+            if (hooks.GuideAt(ScreenHooks::BUILD_GUIDE, ScreenHooks::BUILD_WAIT_CHANGE))
+                Send::SendMsg(SendType::NextGuide, {MsgValue(ScreenHooks::BUILD_GUIDE)});
+            break;
+    }
+    CloseWindow();
+}

@@ -1,0 +1,259 @@
+// The windows around a level over the booted level managers: the battle window's counter, flash and win
+// effect, the skill buttons, the continue window's buttons, the win window and the main window.
+#include <gtest/gtest.h>
+
+#include "ScreenFixture.h"
+#include "battle/BattleMgr.h"
+#include "data/save/LocalSave.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "frame/Send.h"
+#include "puzzle/level/LevelMgr.h"
+#include "puzzle/play/GameMgr.h"
+#include "puzzle/skills/SkillMgr.h"
+#include "puzzle/windows/BattleWindow.h"
+#include "puzzle/windows/ContinueWindow.h"
+#include "puzzle/windows/WinWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/QvMsgTipWindow.h"
+#include "ui/windows/ScreenHooks.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class LevelWindowsTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        BootLevel();
+        Sent();
+    }
+    void SetLevel(int level) {
+        LevelInfo& info = *LevelMgr::Instance().levelInfo;
+        info.SetCurLevel(level);
+        info.InitAll();
+    }
+    template <class W>
+    W& OpenWin() {
+        WindowMgr::Instance().OpenWindow<W>();
+        return *W::Instance();
+    }
+    // The ads the screens asked for; each is paid (or not) by the test.
+    void RecordAds(bool pay) {
+        ScreenHooks::Get().rewardedAd = [this, pay](std::string_view placement, std::function<void()> onSuccess) {
+            ads.emplace_back(placement);
+            if (pay) onSuccess();
+        };
+    }
+    static std::string TextOf(const eng::Text* t) { return t ? t->text() : "<none>"; }
+    static bool Shown(const eng::GameObject* go) { return go && go->activeSelf(); }
+    std::vector<std::string> ads;
+};
+
+TEST_F(LevelWindowsTest, BattleWindowShowsLevelAndCounterAndHidesHomeOnTheFirstLevel) {
+    for (const int level : {1, 2}) {
+        SetLevel(level);
+        WindowMgr::Instance().CloseWindow<BattleWindow>();
+        BattleWindow& w = OpenWin<BattleWindow>();
+        EXPECT_EQ(TextOf(w.txtLevel), "Level " + std::to_string(level));
+        EXPECT_EQ(TextOf(w.txtCount), std::to_string(LevelMgr::Instance().levelInfo->TotalLockCount));
+        EXPECT_EQ(Shown(w.btnClose->gameObject()), level != 1);
+        EXPECT_FALSE(Shown(w.winFX));
+        EXPECT_FALSE(Shown(w.maskGO));
+    }
+    LevelMgr::Instance().MinusProduct(5);
+    EXPECT_EQ(TextOf(BattleWindow::Instance()->txtCount), std::to_string(LevelMgr::Instance().levelInfo->TotalLockCount));
+    BattleWindow::Instance()->btnClose->onClick.Invoke();
+    EXPECT_TRUE(IsOpen("QuitWindow"));
+}
+
+TEST_F(LevelWindowsTest, TheDamageFlashRunsAtMostOncePerFifthOfASecond) {
+    BattleWindow& w = OpenWin<BattleWindow>();
+    float peak = 0.f;
+    auto watch = [&](float seconds) {
+        for (float t = 0.f; t < seconds - 1e-4f; t += 1.f / 60.f) {
+            Step(1.f / 60.f);
+            peak = std::max(peak, w.hitUI->color.a);
+        }
+    };
+    Send::SendMsg(SendType::ShowDamage, {});
+    watch(0.05f);
+    const eng::Tween first = w.hitTweener;
+    Send::SendMsg(SendType::ShowDamage, {});
+    EXPECT_EQ(w.hitTweener.Core(), first.Core()) << "a hit during the flash is ignored";
+    watch(0.2f);
+    EXPECT_NEAR(peak, BattleWindow::HIT_ALPHA, 0.05f);
+    EXPECT_FLOAT_EQ(w.hitUI->color.a, 0.f);
+    EXPECT_FALSE(w.hitTweener.IsActive());
+    Send::SendMsg(SendType::ShowDamage, {});
+    EXPECT_TRUE(w.hitTweener.IsActive()) << "the next hit flashes again";
+}
+
+TEST_F(LevelWindowsTest, TheLastArrowBringsConfettiAndTheInputMask) {
+    BattleWindow& w = OpenWin<BattleWindow>();
+    LevelInfo::onLastArrow.Invoke();
+    EXPECT_TRUE(Shown(w.winFX));
+    EXPECT_TRUE(Shown(w.maskGO));
+    WindowMgr::Instance().CloseWindow<BattleWindow>();
+    Step(0.3f);
+    OpenWin<BattleWindow>();
+    EXPECT_FALSE(Shown(w.winFX)) << "a new play starts without them";
+}
+
+TEST_F(LevelWindowsTest, SkillButtonsShowUsesLocksAndTheAdvertisementForAnEmptySkill) {
+    BattleWindow& w = OpenWin<BattleWindow>();
+    ASSERT_EQ(w.skillPanel->viewList.size(), SkillMgr::Instance().infoList.size());
+    SkillView& clear = *w.skillPanel->viewList[0];
+    EXPECT_EQ(TextOf(clear.txtCount), "2");
+    EXPECT_TRUE(Shown(clear.lockGO)) << "locked on a fresh install";
+    EXPECT_EQ(TextOf(clear.txtLockLevel), "Level " + std::to_string(clear.Info()->refSkill.UnlockLevel));
+    clear.btnLock->onClick.Invoke();
+    EXPECT_EQ(TextOf(QvMsgTipWindow::Instance()->txtTitle), SkillMgr::TIP_NOT_UNLOCKED);
+
+    clear.Info()->SetIsUnlock(true);
+    Send::SendMsg(SendType::RefreshSkillUI, {MsgValue(SkillType::ClearOnce)});
+    EXPECT_FALSE(Shown(clear.lockGO));
+    EXPECT_TRUE(Shown(clear.tipGO));
+    clear.btnUse->onClick.Invoke();
+    EXPECT_EQ(TextOf(QvMsgTipWindow::Instance()->txtTitle), SkillMgr::TIP_NO_BOX_IN_USE);
+    EXPECT_EQ(clear.Info()->LeftCount(), 2) << "nothing spent without a box in a slot";
+
+    clear.Info()->SetLeftCount(0);
+    Send::SendMsg(SendType::RefreshSkillUI, {MsgValue(SkillType::ClearOnce)});
+    EXPECT_TRUE(Shown(clear.adGO));
+    EXPECT_FALSE(Shown(clear.txtCount->gameObject()));
+    RecordAds(true);
+    clear.btnUse->onClick.Invoke();
+    EXPECT_EQ(ads, (Names{"FreeSkill"}));
+    EXPECT_EQ(TextOf(clear.txtCount), "3");
+    EXPECT_FALSE(Shown(clear.adGO));
+    EXPECT_EQ(SentCount(SendType::UseSkill), 0) << "the reward does not use the skill";
+}
+
+TEST_F(LevelWindowsTest, ContinueWindowRevivesOnlyAfterAWatchedAdvertisementAndReplaysBehindTheTransition) {
+    GameMgr::onCastleFallen.Invoke();
+    ASSERT_TRUE(IsOpen("ContinueWindow"));
+    ContinueWindow& w = *ContinueWindow::Instance();
+    RecordAds(false);
+    w.btnRevive->onClick.Invoke();
+    EXPECT_EQ(ads, (Names{"Revive"}));
+    EXPECT_EQ(Sent(), Names{});
+    EXPECT_TRUE(IsOpen("ContinueWindow"));
+
+    RecordAds(true);
+    w.btnRevive->onClick.Invoke();
+    EXPECT_EQ(Sent(), (Names{"Revive"}));
+    EXPECT_FALSE(IsOpen("ContinueWindow"));
+
+    GameMgr::onCastleFallen.Invoke();
+    Step(0.3f);
+    w.btnReplay->onClick.Invoke();
+    EXPECT_TRUE(IsOpen("WorldMaskWindow"));
+    EXPECT_TRUE(StepUntil([this] { return SentCount(SendType::RestartLevel) > 0; }, 1.f));
+    EXPECT_FALSE(IsOpen("ContinueWindow"));
+}
+
+TEST_F(LevelWindowsTest, WinWindowAdvancesTheLevelOnOpeningAndPaysTheRewardOnceOrTwice) {
+    struct Case {
+        const char* button;
+        bool paid;
+        double diamonds;
+    };
+    const Case cases[] = {{"next", true, 40}, {"ad", true, 80}, {"ad", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        SetLevel(10);
+        WindowMgr::Instance().CloseGroupWindow(1);
+        WindowMgr::Instance().CloseWindow("WorldMaskWindow");
+        Step(0.5f);
+        double paid = 0;
+        ScreenHooks::Get().successReward = [] { return 40.0; };
+        ScreenHooks::Get().addDiamonds = [&paid](double d) { paid += d; };
+        RecordAds(c.paid);
+        Sent();
+
+        LevelInfo::onWinCountdownEnd.Invoke();
+        ASSERT_TRUE(IsOpen("WinWindow"));
+        WinWindow& w = *WinWindow::Instance();
+        EXPECT_EQ(Sent(), (Names{"NextLevel"}));
+        EXPECT_EQ(LevelMgr::Instance().GetLevel(), 11) << "stored before any button";
+        EXPECT_EQ(TextOf(w.txtReward), "40");
+        EXPECT_FLOAT_EQ(w.bg->localScale().x, 0.f);
+        EXPECT_FLOAT_EQ(w.backRect->rect()->anchoredPosition.x, WinWindow::CITY_FROM_X);
+        Step(0.3f);
+        EXPECT_FLOAT_EQ(w.bg->localScale().x, 1.f);
+        EXPECT_NEAR(w.backRect->rect()->anchoredPosition.x, WinWindow::CITY_TO_X, 1e-3);
+
+        (std::string(c.button) == "next" ? w.btnNext : w.btnAD)->onClick.Invoke();
+        EXPECT_DOUBLE_EQ(paid, c.diamonds);
+        EXPECT_EQ(IsOpen("WorldMaskWindow"), c.paid);
+        if (c.paid) {
+            EXPECT_TRUE(StepUntil([this] { return SentCount(SendType::SetNewLevel) > 0; }, 1.f));
+            EXPECT_FALSE(IsOpen("WinWindow"));
+        }
+    }
+}
+
+TEST_F(LevelWindowsTest, WhileTheBuildTutorialWaitsForTheCityOnlyTheCityButtonWorks) {
+    ScreenHooks& hooks = ScreenHooks::Get();
+    hooks.isGuide = [](int type) { return type == ScreenHooks::BUILD_GUIDE; };
+    hooks.guideState = [](int) { return ScreenHooks::BUILD_CLICK_TO_BUILD; };
+    double paid = 0;
+    hooks.successReward = [] { return 25.0; };
+    hooks.addDiamonds = [&paid](double d) { paid += d; };
+    RecordAds(true);
+
+    WinWindow& w = OpenWin<WinWindow>();
+    Send::SendMsg(SendType::SetGuide, {MsgValue(ScreenHooks::BUILD_GUIDE), MsgValue(ScreenHooks::BUILD_CLICK_TO_BUILD)});
+    EXPECT_TRUE(Shown(w.tipGO));
+    Sent();
+    w.btnNext->onClick.Invoke();
+    w.btnAD->onClick.Invoke();
+    EXPECT_EQ(paid, 0);
+    EXPECT_TRUE(ads.empty());
+    EXPECT_FALSE(IsOpen("WorldMaskWindow"));
+
+    w.btnBack->onClick.Invoke();
+    EXPECT_EQ(paid, 25);
+    EXPECT_EQ(Sent(), (Names{"NextGuide 1"}));
+    EXPECT_FALSE(Shown(w.tipGO));
+    // The later request wins: the city, with the next level prepared.
+    EXPECT_TRUE(StepUntil([this] { return SentCount(SendType::BattleToCastle) > 0; }, 1.f));
+    EXPECT_EQ(SentCount(SendType::SetNewLevel), 0);
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Build);
+}
+
+TEST_F(LevelWindowsTest, MainWindowStartsTheLevelOrGoesToTheCityAndShowsTheCurrentLevel) {
+    SetLevel(4);
+    MainWindow& w = OpenWin<MainWindow>();
+    EXPECT_EQ(TextOf(w.txtLevel), "LEVEL 4");
+    EXPECT_FALSE(Shown(w.castleTip));
+    EXPECT_FALSE(Shown(w.tipGO));
+
+    ScreenHooks::Get().isGuide = [](int type) { return type == ScreenHooks::BUILD_GUIDE; };
+    ScreenHooks::Get().guideState = [](int) { return ScreenHooks::BUILD_CLICK_TO_BUILD; };
+    ScreenHooks::Get().cityCanTip = [] { return true; };
+    WindowMgr::Instance().CloseWindow<MainWindow>();
+    Step(0.5f);
+    SetLevel(5);
+    OpenWin<MainWindow>();
+    EXPECT_EQ(TextOf(w.txtLevel), "LEVEL 5");
+    EXPECT_TRUE(Shown(w.castleTip));
+    EXPECT_TRUE(Shown(w.tipGO));
+    w.btnStart->onClick.Invoke();
+    EXPECT_FALSE(IsOpen("WorldMaskWindow")) << "the tutorial wants the city button";
+
+    w.btnCastle->onClick.Invoke();
+    EXPECT_EQ(Sent(), (Names{"NextGuide 1", "EnterCastle", "CameraToIdle"}));
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Build);
+    EXPECT_FALSE(IsOpen("MainWindow"));
+
+    ScreenHooks::Get().isGuide = nullptr;
+    OpenWin<MainWindow>().btnStart->onClick.Invoke();
+    EXPECT_TRUE(IsOpen("WorldMaskWindow"));
+}
+
+}  // namespace
