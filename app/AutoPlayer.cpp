@@ -9,10 +9,20 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
+#include "camera/CameraMgr.h"
+#include "city/factory/FacilityInfo.h"
+#include "city/factory/FactoryMgr.h"
+#include "city/guide/GuideWindow.h"
+#include "city/view/FacilityView.h"
+#include "city/view/FactoryView.h"
+#include "city/view/FactoryViewMgr.h"
 #include "publisher_kit/AdManager.h"
 #include "puzzle/box/BoxView.h"
 #include "puzzle/level/LevelMgr.h"
@@ -20,7 +30,7 @@
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
 #include "data/types/GuideStatus.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/UiControlLocator.h"
 #include "ui/WindowMgr.h"
 
@@ -31,6 +41,16 @@ constexpr std::uintptr_t WIN_TAG = 1, FALL_TAG = 2;
 constexpr const char* MAIN_WINDOW = "MainWindow";
 constexpr const char* WIN_WINDOW = "WinWindow";
 constexpr const char* CONTINUE_WINDOW = "ContinueWindow";
+constexpr const char* CITY_WINDOW = "CityWindow";
+constexpr const char* MASK_WINDOW = "WorldMaskWindow";
+constexpr const char* WIN_NEXT = "Root/BG/btnNext";
+constexpr const char* WIN_CITY = "Root/btnCity";
+constexpr const char* UNLOCK_TRIGGER = "UnlockUI/Click";
+
+bool OnScreen(eng::Vec2 p) {
+    const eng::Vec2 screen = eng::Input::screenSize();
+    return p.x >= 0.f && p.y >= 0.f && p.x < screen.x && p.y < screen.y;
+}
 
 // The level as the choice of crate sees it; empty while no level is built.
 CrateDemand ReadDemand() {
@@ -75,10 +95,14 @@ void AutoPlayer::OnShowLevelInit(const Payload&) { startPending_ = true; }
 bool AutoPlayer::Press(const char* window, const char* control) {
     const std::optional<eng::Vec2> at = UiControlCentre(window, control);
     if (!at) return false;
-    eng::Input::QueuePointer(0, at->x, at->y, eng::TouchPhase::Began);
-    releasePending_ = true;
-    releaseAt_ = eng::Vec2(at->x, eng::Input::screenSize().y - at->y);
+    Touch(eng::Vec2(at->x, eng::Input::screenSize().y - at->y));
     return true;
+}
+
+void AutoPlayer::Touch(eng::Vec2 at) {
+    eng::Input::QueuePointer(0, at.x, eng::Input::screenSize().y - at.y, eng::TouchPhase::Began);
+    releasePending_ = true;
+    releaseAt_ = at;
 }
 
 void AutoPlayer::PressLater(const char* window, const char* control, double at) {
@@ -129,13 +153,20 @@ BoxView* AutoPlayer::ChooseBox(const std::vector<BoxView*>& free) {
 }
 
 std::optional<eng::Vec2> AutoPlayer::TapPoint(const BoxView& box) {
-    // The camera the scene pointer picks through.
     const eng::Camera* camera = eng::Camera::main();
     const eng::BoxCollider* col = box.boxCol();
     if (!camera || !col) return std::nullopt;
-    // The lid first (nothing rests on a free crate), then its middle: the point must pick this crate,
-    // as the scene pointer would.
-    const eng::Bounds b = col->bounds();
+    // The scene pointer's own pick.
+    return TapPoint(*col, eng::Physics::DEFAULT_RAYCAST_LAYERS, camera->farClipPlane, false);
+}
+
+std::optional<eng::Vec2> AutoPlayer::TapPoint(const eng::BoxCollider& col, std::uint32_t layers, float distance,
+                                              bool triggers) {
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera) return std::nullopt;
+    // The lid first (nothing rests on a free crate), then its middle: the point must pick this
+    // collider, as the finger's ray would.
+    const eng::Bounds b = col.bounds();
     const eng::Vec3 c = b.center();
     const eng::Vec3 half = b.size() * 0.5f;
     const float top = b.max.y - 0.01f;
@@ -147,14 +178,12 @@ std::optional<eng::Vec2> AutoPlayer::TapPoint(const BoxView& box) {
         eng::Vec3(c.x - half.x * 0.5f, top, c.z + half.z * 0.5f),
         eng::Vec3(c.x + half.x * 0.5f, top, c.z + half.z * 0.5f),
     };
-    const eng::Vec2 screen = eng::Input::screenSize();
     for (const eng::Vec3& p : probes) {
         const eng::Vec3 s = camera->WorldToScreenPoint(p);
-        if (s.z <= 0.f || s.x < 0.f || s.y < 0.f || s.x >= screen.x || s.y >= screen.y) continue;
+        if (s.z <= 0.f || !OnScreen(eng::Vec2(s.x, s.y))) continue;
         eng::RaycastHit hit;
-        if (eng::Physics::RaycastFromScreen(*camera, eng::Vec2(s.x, s.y), camera->farClipPlane,
-                                            eng::Physics::DEFAULT_RAYCAST_LAYERS, hit) &&
-            hit.collider == col)
+        if (eng::Physics::RaycastFromScreen(*camera, eng::Vec2(s.x, s.y), distance, layers, hit, triggers) &&
+            hit.collider == &col)
             return eng::Vec2(s.x, s.y);
     }
     return std::nullopt;
@@ -176,16 +205,112 @@ bool AutoPlayer::PollEvents(eng::Engine&) {
     if (inPlay_) Observe();
     if (reviving_) WatchRevive();
     if (buttonWindow_ && now >= buttonAt_) {
+        // The win window's way on is chosen when it is pressed: the reward has been paid by then.
+        const char* control = buttonControl_;
+        if (!control) control = GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickToBuild) || WantsCity()
+                                    ? WIN_CITY
+                                    : WIN_NEXT;
         // Pressed once it is on screen (a window may still be opening).
-        if (Press(buttonWindow_, buttonControl_)) buttonWindow_ = nullptr;
+        if (Press(buttonWindow_, control)) buttonWindow_ = nullptr;
         return true;
     }
     const WindowMgr& windows = WindowMgr::Instance();
-    if (!inPlay_ && booted_ && now >= bootTime_ + START_SECONDS && windows.IsOpen(MAIN_WINDOW) &&
-        !windows.IsOpen("WorldMaskWindow") && Press(MAIN_WINDOW, "Root/Bottom/btnStart"))
+    // The city stands behind the main screen too: its own window tells a visit.
+    const bool inCity = windows.IsOpen(CITY_WINDOW);
+    if (!inCity) cityAt_ = -1.0;
+    // Nothing is pressed through a screen transition.
+    const bool masked = windows.IsOpen(MASK_WINDOW);
+    if (inCity && !masked) {
+        CityStep();
         return true;
+    }
+    const bool mainReady = booted_ && now >= bootTime_ + START_SECONDS && now >= lastCityTap_ + BUTTON_SECONDS;
+    if (!inPlay_ && !inCity && !masked && mainReady && windows.IsOpen(MAIN_WINDOW)) {
+        // While the city's tutorial waits, the start button does nothing.
+        const bool toCity = GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickToBuild) || WantsCity();
+        if (Press(MAIN_WINDOW, toCity ? "Root/Bottom/btnCity" : "Root/Bottom/btnStart") && toCity)
+            lastCityTap_ = now;
+        return true;
+    }
     if (inPlay_) TryTap();
     return true;
+}
+
+bool AutoPlayer::WantsCity() const {
+    // The city is built only after the first battle's tutorial (and set aside during a level).
+    return !cityVisited_ && !GuideStatus::IsGuide(GuideType::NormalGuide) && FactoryMgr::Instance().CheckCanTip();
+}
+
+void AutoPlayer::CityStep() {
+    const double now = eng::Time::time();
+    if (cityAt_ < 0.0) {
+        cityAt_ = now;
+        cityVisited_ = true;
+    }
+    // The camera's glide and the window's opening first, then one tap at a time.
+    if (now < cityAt_ + BUTTON_SECONDS || now < lastCityTap_ + BUTTON_SECONDS) return;
+    bool tapped = false;
+    if (GuideStatus::IsGuide(GuideType::BuildGuide)) {
+        // Only what the hand points at leads on.
+        if (GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickUnlock) ||
+            GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickBack))
+            if (const std::optional<eng::Vec2> p = HandPoint()) {
+                Touch(*p);
+                tapped = true;
+            }
+    } else if (now < cityAt_ + CITY_SECONDS && (TapFullBar() || TapPurchase())) {
+        tapped = true;
+    } else {
+        tapped = Press(CITY_WINDOW, "Root/btnBack");
+    }
+    if (tapped) lastCityTap_ = now;
+}
+
+std::optional<eng::Vec2> AutoPlayer::HandPoint() {
+    const GuideWindow* guide = GuideWindow::Instance();
+    if (!guide || !WindowMgr::Instance().IsOpen(GuideWindow::CLASS_NAME) || !guide->hand ||
+        !guide->hand->gameObject()->activeInHierarchy())
+        return std::nullopt;
+    // The fingertip is the top middle of the hand's rectangle (its pivot).
+    const eng::Rect r = eng::RectLayout::ScreenRect(*guide->hand);
+    const eng::Vec2 tip(r.x + r.width * 0.5f, r.y + r.height);
+    if (r.width <= 0.f || !OnScreen(tip)) return std::nullopt;
+    return tip;
+}
+
+// The sign when it is in view, else the window's button that brings the camera to it.
+bool AutoPlayer::TapPurchase() {
+    return FactoryMgr::Instance().IsLastFloorCanUnlock() && (TapUnlockSign() || Press(CITY_WINDOW, "Root/btnNew"));
+}
+
+// Through the main camera onto the sign's trigger, which the camera's own tap check picks.
+bool AutoPlayer::TapUnlockSign() {
+    const FactoryView* view = FactoryViewMgr::Instance().View();
+    if (!view || !view->HasScene() || !view->factoryUI.info) return false;
+    const eng::Transform* trigger = view->itemGO->transform().Find(UNLOCK_TRIGGER);
+    const eng::BoxCollider* col = trigger ? trigger->gameObject()->GetComponent<eng::BoxCollider>() : nullptr;
+    if (!col || !trigger->gameObject()->activeInHierarchy()) return false;
+    const std::optional<eng::Vec2> p =
+        TapPoint(*col, eng::Layers::Mask(CameraMgr::CLICK_LAYER), CameraMgr::CLICK_DISTANCE, true);
+    if (!p) return false;
+    Touch(*p);
+    return true;
+}
+
+// The collect button of the first full building on screen.
+bool AutoPlayer::TapFullBar() {
+    const FactoryView* view = FactoryViewMgr::Instance().View();
+    if (!view) return false;
+    for (const auto& f : view->viewList) {
+        if (!f->HasBuilding() || !f->info || !f->info->CanCollect() || !f->btnCollect ||
+            !f->btnCollect->gameObject()->activeInHierarchy())
+            continue;
+        const eng::Rect r = eng::RectLayout::ScreenRect(f->btnCollect->transform());
+        if (r.width <= 0.f || !OnScreen(r.Center())) continue;
+        Touch(r.Center());
+        return true;
+    }
+    return false;
 }
 
 // Paid: the continue window closes and the castle stands again. Not paid in time: lost.
@@ -211,14 +336,19 @@ void AutoPlayer::TryTap() {
     // A full row only shows the bubble: wait for a slot instead.
     if (game.GetCanUseArea() < 0) return;
 
+    // The tutorial's hand points at a crate: a tap where it points.
+    if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_TipClick))
+        if (const std::optional<eng::Vec2> p = HandPoint()) {
+            Touch(*p);
+            lastTap_ = now;
+            return;
+        }
     std::vector<BoxView*> free = views.FreeBoxes();
     while (!free.empty()) {
         BoxView* box = ChooseBox(free);
         if (!box) return;
         if (std::optional<eng::Vec2> p = TapPoint(*box)) {
-            eng::Input::QueuePointer(0, p->x, eng::Input::screenSize().y - p->y, eng::TouchPhase::Began);
-            releasePending_ = true;
-            releaseAt_ = *p;
+            Touch(*p);
             lastTap_ = now;
             return;
         }
@@ -231,6 +361,7 @@ void AutoPlayer::OnStarted(int level) {
     inPlay_ = true;
     reviving_ = false;
     if (level != level_) revives_ = 0;
+    cityVisited_ = false;
     level_ = level;
     levelStart_ = eng::Time::time();
 }
@@ -239,9 +370,9 @@ void AutoPlayer::OnWin(int level) {
     if (!inPlay_) return;
     // The win window advances the level as it opens: this play was the one before.
     Finish(level_, true);
-    // While the city's tutorial waits for it, only the city button leads on.
-    const bool toCity = GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickToBuild);
-    if (!done_) PressLater(WIN_WINDOW, toCity ? "Root/btnCity" : "Root/BG/btnNext", eng::Time::time() + BUTTON_SECONDS);
+    // While the city's tutorial waits for it, only the city button leads on; later the city only
+    // when there is something to do there.
+    if (!done_) PressLater(WIN_WINDOW, nullptr, eng::Time::time() + BUTTON_SECONDS);
 }
 
 void AutoPlayer::OnFallen(int level) {

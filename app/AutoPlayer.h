@@ -1,21 +1,26 @@
-// The built-in player: presses the main screen's start button, taps the free crate whose colour the
-// enemies need soonest, never taps into a full row of slots, revives once per level when a rewarded
-// advertisement is ready, replays a lost level and walks on through the win window, all by taps on
-// the screens like a finger. One line per finished level, a summary at the end.
+// The built-in player: follows the tutorial's hand, taps the free crate whose colour the enemies need
+// soonest, never taps into a full row of slots, revives once per level when a rewarded advertisement
+// is ready, replays a lost level, walks on through the win window and, between levels, visits the
+// city to collect full bars and buy what it can afford, all by taps on the screens like a finger.
+// One line per finished level, a summary at the end.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "frame/Payload.h"
+#include "frame/bus/Payload.h"
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
 
 class BoxView;
+namespace eng {
+class BoxCollider;
+}
 
 namespace app {
 
@@ -51,6 +56,7 @@ public:
     static constexpr double BUTTON_SECONDS = 1.0;  // the time to press a window's button
     static constexpr double START_SECONDS = 0.5;   // a look at the main screen before pressing start
     static constexpr double REVIVE_SECONDS = 40.0;  // an advertisement still not paid by then failed
+    static constexpr double CITY_SECONDS = 30.0;    // a city visit that gets nowhere by then goes back
 
     // levels: stop after this many finished levels (won or lost); -1: play on.
     explicit AutoPlayer(int levels, std::FILE* out = stdout);
@@ -74,6 +80,9 @@ public:
     static std::optional<std::size_t> ChooseCrate(const std::vector<int>& demand, const std::vector<int>& freeColours);
     // A screen point (origin bottom-left) where a tap lands on the crate itself, if any.
     static std::optional<eng::Vec2> TapPoint(const BoxView& box);
+    // A screen point (origin bottom-left) where a ray of the main camera on `layers` meets `col` first.
+    static std::optional<eng::Vec2> TapPoint(const eng::BoxCollider& col, std::uint32_t layers, float distance,
+                                             bool triggers);
 
 private:
     void OnEnterGame(const Payload&);
@@ -85,8 +94,20 @@ private:
     void TryTap();
     void WatchRevive();
     void Observe();
+    // Between levels: a city visit when a bar is full or the next facility affordable.
+    bool WantsCity() const;
+    // One step of a city visit: the tutorial's hand, full bars, the next purchase, then back.
+    void CityStep();
+    // Where the tutorial's hand points, when it shows.
+    static std::optional<eng::Vec2> HandPoint();
+    bool TapPurchase();
+    bool TapUnlockSign();
+    bool TapFullBar();
+    // A touch at a screen point (origin bottom-left), lifted in the next frame.
+    void Touch(eng::Vec2 at);
     // A press on a window's control, released in the next frame; false when it is not on screen.
     bool Press(const char* window, const char* control);
+    // No control: the win window's way on, chosen when pressed.
     void PressLater(const char* window, const char* control, double at);
 
     int levels_;
@@ -115,6 +136,10 @@ private:
     const char* buttonWindow_ = nullptr;
     const char* buttonControl_ = nullptr;
     double buttonAt_ = 0.0;
+    // The city: when this visit began (the window seen open), and whether this break had one.
+    double cityAt_ = -1.0;
+    double lastCityTap_ = -1e9;
+    bool cityVisited_ = false;
 };
 
 }  // namespace app

@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "frame/CoDelegator.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/WindowMgr.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 #include "app/DevLevelStart.h"
 
 #include "data/types/SharedTypes.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "puzzle/level/LevelMgr.h"
 #include "ui/WindowMgr.h"
 #include "ui/windows/WorldMaskWindow.h"

@@ -2,7 +2,7 @@
 // transition and the same windows as a press on the start button.
 #pragma once
 
-#include "frame/Payload.h"
+#include "frame/bus/Payload.h"
 
 namespace app {
 

@@ -32,10 +32,10 @@
 #include "puzzle/authoring/LayoutAuthoring.h"
 #include "app/RenderedRun.h"
 #include "data/save/LocalSave.h"
-#include "frame/DataFault.h"
+#include "frame/boot/DataFault.h"
 #include "game/BootWiring.h"
 #include "game/GameComponents.h"
-#include "frame/Launch.h"
+#include "frame/boot/Launch.h"
 #include "ui/UIRootTwoD.h"
 
 namespace app {

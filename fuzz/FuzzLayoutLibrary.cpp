@@ -2,7 +2,7 @@
 // a first, a normal and a special level without a crash, or reports it as damaged data.
 #include "FuzzSupport.h"
 #include "data/tables/RefDataMgr.h"
-#include "frame/DataFault.h"
+#include "frame/boot/DataFault.h"
 #include "puzzle/level/LevelInfo.h"
 
 #include <fstream>

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "engine/render/FramePacket.h"
-#include "engine/render/GlyphAtlas.h"
+#include "engine/render/scene/FramePacket.h"
+#include "engine/render/text/GlyphAtlas.h"
 #include "engine/render/Image.h"
-#include "engine/render/MeshData.h"
+#include "engine/render/scene/MeshData.h"
 #include "engine/render/RenderHandle.h"
 
 namespace eng {

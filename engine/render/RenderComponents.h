@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/Material.h"
+#include "engine/render/scene/Material.h"
 #include "engine/render/RenderHandle.h"
 
 namespace eng {

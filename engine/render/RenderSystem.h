@@ -27,7 +27,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/BillboardParticle.h"
+#include "engine/render/scene/BillboardParticle.h"
 #include "engine/core/CameraParams.h"
 #include "engine/render/Renderer.h"
 

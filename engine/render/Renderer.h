@@ -13,17 +13,17 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/core/CameraParams.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/FontLibrary.h"
+#include "engine/render/scene/DrawList.h"
+#include "engine/render/text/FontLibrary.h"
 #include "engine/render/Image.h"
-#include "engine/render/LightingParams.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshLibrary.h"
+#include "engine/render/scene/LightingParams.h"
+#include "engine/render/scene/Material.h"
+#include "engine/render/scene/MeshLibrary.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RendererConfig.h"
-#include "engine/render/SceneBatcher.h"
-#include "engine/render/UiDrawList.h"
+#include "engine/render/scene/SceneBatcher.h"
+#include "engine/render/ui_draw/UiDrawList.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 
 #include "engine/anim/AnimatedColorTarget.h"
 #include "engine/core/Component.h"
-#include "engine/render/Rect.h"
+#include "engine/render/ui_draw/Rect.h"
 #include "engine/render/RenderHandle.h"
 #include "engine/ui/RectLayout.h"
 

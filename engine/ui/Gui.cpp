@@ -1,8 +1,8 @@
 #include "engine/ui/Gui.h"
 
 #include "engine/core/Input.h"
-#include "engine/render/RoundedRectStyle.h"
-#include "engine/render/UiDrawList.h"
+#include "engine/render/ui_draw/RoundedRectStyle.h"
+#include "engine/render/ui_draw/UiDrawList.h"
 
 namespace eng {
 namespace {

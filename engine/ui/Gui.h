@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "engine/render/Rect.h"
+#include "engine/render/ui_draw/Rect.h"
 #include "engine/ui/Text.h"
 
 namespace eng {

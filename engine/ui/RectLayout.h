@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Rect.h"
+#include "engine/render/ui_draw/Rect.h"
 
 namespace eng {
 

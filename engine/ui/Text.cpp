@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/core/Prefab.h"
-#include "engine/render/FontLibrary.h"
-#include "engine/render/UiDrawList.h"
+#include "engine/render/text/FontLibrary.h"
+#include "engine/render/ui_draw/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/render/TextAlign.h"
-#include "engine/render/TextMetrics.h"
-#include "engine/render/TextStyle.h"
+#include "engine/render/text/TextAlign.h"
+#include "engine/render/text/TextMetrics.h"
+#include "engine/render/text/TextStyle.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {

@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
-#include "engine/render/RoundedRectStyle.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/UiDrawList.h"
+#include "engine/render/ui_draw/RoundedRectStyle.h"
+#include "engine/render/ui_draw/Sprite.h"
+#include "engine/render/ui_draw/UiDrawList.h"
 
 namespace eng {
 namespace {

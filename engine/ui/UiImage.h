@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/render/ImageFill.h"
+#include "engine/render/ui_draw/ImageFill.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/SpriteAtlas.h"
 

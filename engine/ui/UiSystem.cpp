@@ -12,7 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/ScenePointer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/UiDrawList.h"
+#include "engine/render/ui_draw/UiDrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Gui.h"

@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Physics.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/ToolMgr.h"
 #include "frame/WindowOpener.h"
 

@@ -7,7 +7,7 @@
 
 #include "camera/CameraLinks.h"
 #include "engine/core/Math.h"
-#include "frame/Payload.h"
+#include "frame/bus/Payload.h"
 #include "frame/SingletonMonoBehavior.h"
 
 namespace eng {

@@ -1,12 +1,12 @@
 #include "frame/FrameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "frame/AnimEventMgr.h"
-#include "frame/AutoRecycleFX.h"
+#include "frame/sound/AnimEventMgr.h"
+#include "frame/pool/AutoRecycleFX.h"
 #include "frame/CoDelegator.h"
-#include "frame/Launch.h"
+#include "frame/boot/Launch.h"
 #include "frame/LookAtCamera.h"
-#include "frame/SoundMgr.h"
+#include "frame/sound/SoundMgr.h"
 
 void RegisterFrameComponents() {
     eng::ComponentRegistry::Register<Launch>("Launch");

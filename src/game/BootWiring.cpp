@@ -1,5 +1,6 @@
 #include "game/BootWiring.h"
 
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "city/view/FactoryViewMgr.h"
 #include "city/guide/GuideMgr.h"
 #include "city/guide/GuideWindow.h"
+#include "city/view/CityWindow.h"
 #include "city/shop/ShopMgr.h"
 #include "city/sign/SignMgr.h"
 #include "city/tasks/TaskMgr.h"
@@ -27,10 +29,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "frame/BootTable.h"
-#include "frame/Launch.h"
-#include "frame/SoundMgr.h"
-#include "frame/Sounds.h"
+#include "frame/boot/BootTable.h"
+#include "frame/boot/Launch.h"
+#include "frame/bus/Send.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
@@ -118,6 +121,11 @@ void WireBoot(BootTable& boot) {
             if (!FactoryViewMgr::Instance().View() || !FactoryViewMgr::Instance().View()->factoryUI.info) return std::nullopt;
             return FactoryViewMgr::Instance().GetUnlockUIPos();
         };
+        GuideWindow::targets().backButton = []() -> std::optional<eng::Vec3> {
+            CityWindow* city = CityWindow::Instance();
+            if (!city || !city->btnBack || !WindowMgr::Instance().IsOpen(CityWindow::CLASS_NAME)) return std::nullopt;
+            return city->GetBtnBackPos();
+        };
     };
     boot.isNormalGuide = [] { return GuideMgr::Instance().CheckIsGuide(GuideType::NormalGuide); };
     boot[BootStep::BossMgr] = [] { BossMgr::Instance().Init(); };
@@ -136,6 +144,11 @@ void WireBoot(BootTable& boot) {
         return b.isNormalGuide && b.isNormalGuide();
     };
     CameraMgr::links.openWindowsWithoutGuide = [] { return WindowMgr::Instance().GetOpenCountWithoutGuide(); };
+    // The main window's city button leaves the build tutorial waiting for the camera's arrival.
+    CameraMgr::links.buildGuideWaitsForCamera = [] {
+        return GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_WaitChange);
+    };
+    CameraMgr::links.nextBuildGuide = [] { Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)}); };
     GameViewMgr::Instance().onGuideStart = [] { CameraMgr::Instance().SetGuideStart(); };
     boot[BootStep::CameraMgr] = [] { CameraMgr::Install().Init(); };
     boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };

@@ -1,7 +1,7 @@
 // The kit's public events: the frame's callback slots, whose handlers may be changed from any thread.
 #pragma once
 
-#include "frame/CallbackList.h"
+#include "frame/bus/CallbackList.h"
 
 namespace Quorrel::Bundles::Internal {
 

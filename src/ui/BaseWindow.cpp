@@ -7,8 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "frame/SoundMgr.h"
-#include "frame/Sounds.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 #include "ui/MaskItemView.h"
 #include "ui/WindowMgr.h"
 

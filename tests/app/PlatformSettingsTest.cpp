@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
-#include "frame/Launch.h"
+#include "frame/boot/Launch.h"
 #include "ui/UIRootTwoD.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "battle/units/SoldierProxy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "frame/ObjectPool.h"
-#include "frame/Send.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/bus/Send.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "battle/units/EnemyProxy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "frame/ObjectPool.h"
-#include "frame/Send.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/bus/Send.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 #include "game/GameComponents.h"
 
 void BattleFixture::SetUp() {

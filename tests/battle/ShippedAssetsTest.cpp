@@ -22,7 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 #include "game/GameComponents.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "frame/Launch.h"
-#include "frame/Send.h"
+#include "frame/boot/Launch.h"
+#include "frame/bus/Send.h"
 #include "frame/WindowOpener.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "publisher_kit/AdManager.h"
 #include "publisher_kit/KitInstall.h"
 #include "publisher_kit/SDKBundle.h"

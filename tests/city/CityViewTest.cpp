@@ -23,7 +23,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 #include "frame/ToolMgr.h"
 #include "ui/WindowMgr.h"
 

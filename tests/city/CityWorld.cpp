@@ -26,7 +26,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "frame/FrameComponents.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
 

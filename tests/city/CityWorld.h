@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 class FactoryView;
 

@@ -8,7 +8,7 @@
 
 #include "BusRecorder.h"
 #include "engine/core/PrefStore.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 namespace citytest {
 

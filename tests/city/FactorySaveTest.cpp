@@ -7,7 +7,7 @@
 #include "city/factory/FactoryMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "frame/Launch.h"
+#include "frame/boot/Launch.h"
 
 namespace citytest {
 namespace {

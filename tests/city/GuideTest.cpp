@@ -11,7 +11,7 @@
 #include "data/save/LocalSave.h"
 #include "data/types/GuideStatus.h"
 #include "engine/core/PrefStore.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/WindowOpener.h"
 
 namespace {

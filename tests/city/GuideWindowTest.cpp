@@ -16,7 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/UiFrameBridge.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
@@ -111,11 +111,11 @@ TEST_F(GuideWindowTest, TheHandFollowsTheGuidesFromTheCrateToTheUnlockAndTheBack
     ASSERT_TRUE(Hand()->gameObject()->activeSelf());
     EXPECT_NEAR(Hand()->rect()->anchoredPosition.x, 375.f, 0.5f);
     EXPECT_LT(Hand()->rect()->anchoredPosition.y, 667.f - 1.f);
-    Next(GuideType::BuildGuide);   // bought: the back button
+    Next(GuideType::BuildGuide);   // bought: the back button (the screen is 750 units wide already)
     ASSERT_TRUE(Hand()->gameObject()->activeSelf());
-    const eng::Vec3 p = Hand()->position();
-    EXPECT_NEAR(p.x, 40.f, 1e-3f);
-    EXPECT_NEAR(p.y, 1200.f, 1e-3f);
+    const eng::Vec2 p = Hand()->rect()->anchoredPosition;
+    EXPECT_NEAR(p.x, 40.f, 1e-2f);
+    EXPECT_NEAR(p.y, 1200.f, 1e-2f);
 
     Next(GuideType::BuildGuide);
     Step();

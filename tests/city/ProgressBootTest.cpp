@@ -5,7 +5,7 @@
 #include "city/sign/SignMgr.h"
 #include "city/tasks/TaskMgr.h"
 #include "data/save/LocalSave.h"
-#include "frame/BootTable.h"
+#include "frame/boot/BootTable.h"
 #include "engine/core/ComponentRegistry.h"
 #include "game/BootWiring.h"
 #include "game/GameComponents.h"

@@ -11,7 +11,7 @@
 #include "BusRecorder.h"
 #include "TempResources.h"
 #include "engine/core/Log.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 namespace citytest {
 

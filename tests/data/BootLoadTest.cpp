@@ -18,7 +18,7 @@
 #include "data/tables/RefUnits.h"
 #include "data/tables/RefWorld.h"
 #include "engine/core/Engine.h"
-#include "frame/DataFault.h"
+#include "frame/boot/DataFault.h"
 #include "frame/ToolMgr.h"
 
 namespace fs = std::filesystem;

@@ -14,7 +14,7 @@
 #include "data/tables/D2TableMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 namespace {
 

@@ -28,6 +28,9 @@ TEST_F(PlayRunTest, AutoplayWinsEachLevelAndPrintsALinePerLevelAndASummary) {
     const std::vector<nlohmann::json> states = States(r.out);
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0]["level"], 6);
+    // On the way: the tutorial's first purchase, then the next facility bought between levels.
+    EXPECT_EQ(states[0]["guides"], nlohmann::json::object());
+    EXPECT_EQ(states[0]["facilities"][1]["state"], "Unlock");
     EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
 }
 

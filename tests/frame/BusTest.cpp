@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 namespace {
 

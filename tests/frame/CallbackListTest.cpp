@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/CallbackList.h"
+#include "frame/bus/CallbackList.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "frame/TimeMgr.h"
+#include "frame/timers/TimeMgr.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "frame/BroadcastCallBack.h"
-#include "frame/GameStateMgr.h"
-#include "frame/Launch.h"
-#include "frame/ObjectPool.h"
-#include "frame/Send.h"
+#include "frame/bus/BroadcastCallBack.h"
+#include "frame/boot/GameStateMgr.h"
+#include "frame/boot/Launch.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/bus/Send.h"
 #include "frame/WindowOpener.h"
 
 namespace frametest {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameFixture.h"
-#include "frame/GameStateMgr.h"
+#include "frame/boot/GameStateMgr.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(FrameTest, NoOpenerMeansNoWindowsAndNoComplaint) {
 }  // namespace
 
 #include "engine/core/Routine.h"
-#include "frame/LoadSceneMgr.h"
+#include "frame/boot/LoadSceneMgr.h"
 
 namespace {
 

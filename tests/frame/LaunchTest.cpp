@@ -10,9 +10,9 @@
 #include "engine/core/Time.h"
 #include "frame/CoDelegator.h"
 #include "engine/core/Resources.h"
-#include "frame/Launch.h"
-#include "frame/LoadSceneMgr.h"
-#include "frame/SoundMgr.h"
+#include "frame/boot/Launch.h"
+#include "frame/boot/LoadSceneMgr.h"
+#include "frame/sound/SoundMgr.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "TempResources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Resources.h"
-#include "frame/AutoRecycleFX.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/AutoRecycleFX.h"
+#include "frame/pool/ObjectPool.h"
 
 namespace {
 

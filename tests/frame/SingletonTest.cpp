@@ -7,7 +7,7 @@
 #include "engine/core/Routine.h"
 #include "frame/CoDelegator.h"
 #include "frame/Singleton.h"
-#include "frame/SoundMgr.h"
+#include "frame/sound/SoundMgr.h"
 
 namespace {
 

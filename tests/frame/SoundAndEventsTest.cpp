@@ -9,8 +9,8 @@
 #include "FrameFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/null/NullAudioDriver.h"
-#include "frame/AnimEventMgr.h"
-#include "frame/SoundMgr.h"
+#include "frame/sound/AnimEventMgr.h"
+#include "frame/sound/SoundMgr.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "FrameFixture.h"
 #include "frame/EMath.h"
-#include "frame/TimerHelper.h"
+#include "frame/timers/TimerHelper.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
 

@@ -176,11 +176,11 @@ TEST(IncludeLines, OnlyRealDirectivesCount) {
 TEST(IncludeLines, HeadersResolveToTheFolderTheCompilerWouldUse) {
     const fs::path battle = ROOT / "src" / "battle" / "Any.cpp", frame = ROOT / "src" / "frame" / "Any.cpp";
     const std::tuple<fs::path, Include, std::string> cases[] = {
-        {battle, {"frame/Send.h", true}, "src/frame"},         // through the src include root
+        {battle, {"frame/EMath.h", true}, "src/frame"},         // through the src include root
         {battle, {"engine/core/Log.h", true}, "engine/core"},  // through the project root
-        {battle, {"frame/Send.h", false}, "src/frame"},        // angle brackets search the roots too
-        {frame, {"Send.h", true}, "src/frame"},                // beside the includer
-        {battle, {"../frame/Send.h", true}, "src/frame"},      // a relative climb lands in the other library
+        {battle, {"frame/EMath.h", false}, "src/frame"},        // angle brackets search the roots too
+        {frame, {"EMath.h", true}, "src/frame"},                // beside the includer
+        {battle, {"../frame/EMath.h", true}, "src/frame"},      // a relative climb lands in the other library
     };
     for (const auto& [includer, inc, folder] : cases) {
         const std::optional<fs::path> p = Resolve(includer, inc);
@@ -188,7 +188,7 @@ TEST(IncludeLines, HeadersResolveToTheFolderTheCompilerWouldUse) {
         EXPECT_EQ(FolderOf(*p), folder) << inc.path;
     }
     EXPECT_FALSE(Resolve(battle, {"vector", false}).has_value());
-    EXPECT_FALSE(Resolve(frame, {"Send.h", false}).has_value()) << "angle brackets never look beside the file";
+    EXPECT_FALSE(Resolve(frame, {"EMath.h", false}).has_value()) << "angle brackets never look beside the file";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "BusRecorder.h"
 #include "PuzzleFixture.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "puzzle/play/GameMgr.h"
 
 class PlayModelTest : public PuzzleFixture {

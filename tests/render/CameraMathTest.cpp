@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/CameraMath.h"
-#include "engine/render/Ray.h"
+#include "engine/render/scene/Ray.h"
 #include "NamedCase.h"
 
 namespace eng {

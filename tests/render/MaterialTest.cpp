@@ -3,7 +3,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/render/Material.h"
+#include "engine/render/scene/Material.h"
 #include "NamedCase.h"
 
 namespace eng {

@@ -9,8 +9,8 @@
 #include <string>
 #include <tuple>
 
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshLibrary.h"
+#include "engine/render/scene/MeshBuilder.h"
+#include "engine/render/scene/MeshLibrary.h"
 #include "NamedCase.h"
 
 namespace eng {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/FontLibrary.h"
+#include "engine/render/text/FontLibrary.h"
 #include "engine/render/HexColor.h"
-#include "engine/render/RichText.h"
-#include "engine/render/Utf8.h"
+#include "engine/render/text/RichText.h"
+#include "engine/render/text/Utf8.h"
 #include "NamedCase.h"
 
 namespace eng {

@@ -5,7 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/WindowOpener.h"
 #include "puzzle/skills/SkillMgr.h"
 #include "puzzle/windows/LevelScreens.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "LevelWorld.h"
-#include "frame/SendType.h"
+#include "frame/bus/SendType.h"
 #include "ui/WindowMgr.h"
 
 class ScreenFixture : public ::testing::Test {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 struct Heard {
     SendType type;

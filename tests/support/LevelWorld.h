@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "frame/BootTable.h"
+#include "frame/boot/BootTable.h"
 
 class LevelWorld {
 public:

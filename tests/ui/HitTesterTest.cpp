@@ -10,7 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask.h"
-#include "engine/render/UiDrawList.h"
+#include "engine/render/ui_draw/UiDrawList.h"
 #include "ui/QvGraphicRaycaster.h"
 
 namespace uitest {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "UiFixture.h"
-#include "engine/render/FontLibrary.h"
-#include "engine/render/UiDrawList.h"
+#include "engine/render/text/FontLibrary.h"
+#include "engine/render/ui_draw/UiDrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "puzzle/box/BoxView.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/pile/BoxRowLayer.h"

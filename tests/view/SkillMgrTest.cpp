@@ -8,7 +8,7 @@
 #include "ViewFixture.h"
 #include "data/save/LocalSave.h"
 #include "engine/core/PrefStore.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "puzzle/level/LevelInfo.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"

@@ -11,9 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "frame/BootTable.h"
-#include "frame/SoundMgr.h"
-#include "frame/Sounds.h"
+#include "frame/boot/BootTable.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 #include "game/BootWiring.h"
 
 namespace {

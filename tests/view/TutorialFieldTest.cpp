@@ -9,7 +9,7 @@
 #include "city/guide/GuideMgr.h"
 #include "data/save/LocalSave.h"
 #include "engine/core/Transform.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "puzzle/box/BoxView.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameView.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "puzzle/level/LevelInfo.h"
 #include "puzzle/pile/BoxRowLayer.h"
 #include "puzzle/view/GameView.h"

@@ -10,11 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
-#include "frame/AnimEventMgr.h"
-#include "frame/ObjectPool.h"
-#include "frame/Send.h"
-#include "frame/SoundMgr.h"
-#include "frame/Sounds.h"
+#include "frame/sound/AnimEventMgr.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/bus/Send.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 
 void ArcheryProxy::Awake() {
     anim = gameObject()->GetComponentInChildren<eng::Animator>(true);

@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
-#include "frame/ObjectPool.h"
-#include "frame/Send.h"
-#include "frame/SoundMgr.h"
-#include "frame/Sounds.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/bus/Send.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 
 void ArrowProxy::Awake() {
     trail = gameObject()->GetComponentInChildren<eng::Trail>(true);

@@ -6,7 +6,7 @@
 #include "battle/units/BossProxy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 
 void BossFormationProxy::Awake() {
     FormationProxy::Awake();

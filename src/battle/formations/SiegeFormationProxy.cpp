@@ -5,7 +5,7 @@
 #include "battle/units/SiegeProxy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 
 void SiegeFormationProxy::Awake() {
     FormationProxy::Awake();

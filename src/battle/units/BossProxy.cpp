@@ -9,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderComponents.h"
-#include "frame/ObjectPool.h"
-#include "frame/SoundMgr.h"
-#include "frame/Sounds.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 
 void BossProxy::Awake() {
     if (eng::Transform* bar = transform().Find("MBlood")) {

@@ -10,8 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
-#include "frame/AnimEventMgr.h"
-#include "frame/Send.h"
+#include "frame/sound/AnimEventMgr.h"
+#include "frame/bus/Send.h"
 
 void EnemyProxy::BindCommon() {
     navAgent = gameObject()->GetComponent<eng::NavAgent>();

@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 
 void SiegeBrokenFloorProxy::Awake() {
     pieceLocal.clear();

@@ -10,8 +10,8 @@
 #include "engine/anim/NavAgent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "frame/ObjectPool.h"
-#include "frame/Send.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/bus/Send.h"
 
 void SiegeProxy::Awake() {
     floorRoot = transform().Find("LevelRoot");

@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "frame/ObjectPool.h"
-#include "frame/Send.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/bus/Send.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "city/ads/AdType.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 
 class ADMgr : public Singleton<ADMgr> {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 
 class CurrencyMgr : public Singleton<CurrencyMgr> {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 
 class GradeMgr : public Singleton<GradeMgr> {

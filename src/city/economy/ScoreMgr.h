@@ -1,7 +1,7 @@
 // The current score of a run and the best score ever, which also feeds the best-score task.
 #pragma once
 
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 
 class ScoreMgr : public Singleton<ScoreMgr> {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frame/CallbackList.h"
+#include "frame/bus/CallbackList.h"
 #include "frame/Singleton.h"
 
 class SettingsMgr : public Singleton<SettingsMgr> {

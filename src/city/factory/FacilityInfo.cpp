@@ -8,7 +8,7 @@
 #include "data/tables/RefFloor.h"
 #include "data/types/GuideStatus.h"
 #include "engine/core/Random.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 namespace {
 constexpr float PEOPLE_MIN = 8.f;

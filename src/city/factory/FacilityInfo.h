@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "data/types/SharedTypes.h"
-#include "frame/CallbackList.h"
+#include "frame/bus/CallbackList.h"
 
 class RefFloor;
 

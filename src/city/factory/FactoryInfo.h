@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "city/factory/FacilityInfo.h"
-#include "frame/CallbackList.h"
+#include "frame/bus/CallbackList.h"
 
 class FactoryInfo {
 public:

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "city/factory/FactoryInfo.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 
 class FactoryMgr : public Singleton<FactoryMgr> {

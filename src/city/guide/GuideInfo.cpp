@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/save/LocalSave.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/WindowOpener.h"
 
 GuideInfo::GuideInfo(GuideType type) : guideType(type) {

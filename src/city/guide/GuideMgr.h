@@ -4,7 +4,7 @@
 #include <map>
 
 #include "city/guide/GuideInfo.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 
 class GuideMgr : public Singleton<GuideMgr> {

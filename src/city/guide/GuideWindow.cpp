@@ -6,7 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 eng::Vec2 GuideWindow::ViewportToAnchored(eng::Vec2 viewport, float screenWidth, float screenHeight) {
     if (screenWidth <= 0.f) return eng::Vec2(0.f);
@@ -39,8 +39,8 @@ void GuideWindow::SetGuide(const Payload& objs) {
             break;
         case GuideState::Build_ClickBack:
             ShowHand(true);
-            // Already a point of the interface: the hand goes straight there.
-            if (auto p = targets().backButton ? targets().backButton() : std::nullopt; p && hand) hand->SetPosition(*p);
+            // Already a point of the screen: no camera in between.
+            if (auto p = targets().backButton ? targets().backButton() : std::nullopt; p) PointAtScreen(eng::Vec2(*p));
             break;
         default: break;  // finish steps leave the hand as it is
     }
@@ -54,7 +54,17 @@ void GuideWindow::PointAtWorld(const std::optional<eng::Vec3>& world) {
     const eng::Camera* cam = eng::Camera::main();
     if (!hand || !world || !cam) return;
     const eng::Vec3 v = cam->WorldToViewportPoint(*world);
-    hand->EnsureRect().anchoredPosition =
-        ViewportToAnchored(eng::Vec2(v.x, v.y), static_cast<float>(eng::Input::screenWidth()),
-                           static_cast<float>(eng::Input::screenHeight()));
+    PointAtViewport(eng::Vec2(v.x, v.y));
+}
+
+void GuideWindow::PointAtScreen(eng::Vec2 screen) {
+    const eng::Vec2 size = eng::Input::screenSize();
+    if (size.x <= 0.f || size.y <= 0.f) return;
+    PointAtViewport(screen / size);
+}
+
+void GuideWindow::PointAtViewport(eng::Vec2 viewport) {
+    if (!hand) return;
+    hand->EnsureRect().anchoredPosition = ViewportToAnchored(viewport, static_cast<float>(eng::Input::screenWidth()),
+                                                             static_cast<float>(eng::Input::screenHeight()));
 }

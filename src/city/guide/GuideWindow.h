@@ -8,7 +8,7 @@
 
 #include "data/types/GuideTypes.h"
 #include "engine/core/Math.h"
-#include "frame/Payload.h"
+#include "frame/bus/Payload.h"
 #include "ui/BaseWindowWrapper.h"
 
 namespace eng {
@@ -26,7 +26,7 @@ public:
     struct Targets {
         std::function<std::optional<eng::Vec3>()> mostColorBox;   // the game view's crate of the most wanted colour
         std::function<std::optional<eng::Vec3>()> unlockControl;  // the city view's facility unlock control
-        std::function<std::optional<eng::Vec3>()> backButton;     // the city window's back button (interface world point)
+        std::function<std::optional<eng::Vec3>()> backButton;     // the city window's back button (screen pixels, origin bottom-left)
     };
     static Targets& targets() {
         static Targets t;
@@ -48,4 +48,7 @@ private:
     void ShowHand(bool show);
     // Over a world point of the level or the city, through the main camera.
     void PointAtWorld(const std::optional<eng::Vec3>& world);
+    // Over a screen point (pixels, origin bottom-left).
+    void PointAtScreen(eng::Vec2 screen);
+    void PointAtViewport(eng::Vec2 viewport);
 };

@@ -9,7 +9,7 @@
 #include "data/save/LocalSave.h"
 #include "data/save/NumberText.h"
 #include "engine/core/Log.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 namespace {
 std::string KeyOf(std::string_view prefix, int itemId) { return std::string(prefix) + std::to_string(itemId); }

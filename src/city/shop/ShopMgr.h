@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "city/shop/ShopItemInfo.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 
 class ShopMgr : public Singleton<ShopMgr> {

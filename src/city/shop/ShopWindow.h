@@ -7,7 +7,7 @@
 
 #include "city/shop/ShopItemView.h"
 #include "city/shop/TemplateList.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/BaseWindowWrapper.h"
 
 namespace eng {

@@ -6,7 +6,7 @@
 #include "data/save/LocalSave.h"
 #include "data/tables/RefEnums.h"
 #include "engine/core/Log.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 using std::chrono::days;
 using std::chrono::local_days;

@@ -6,7 +6,7 @@
 
 #include "city/shop/TemplateList.h"
 #include "city/sign/SignItemView.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/BaseWindowWrapper.h"
 
 namespace eng {

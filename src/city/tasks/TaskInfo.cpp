@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/save/LocalSave.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 namespace {
 std::string CompleteKey(int taskId) { return std::string(TaskInfo::TASK_COMPLETE) + std::to_string(taskId); }

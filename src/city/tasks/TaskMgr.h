@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "city/tasks/TaskInfo.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 
 class TaskMgr : public Singleton<TaskMgr> {

@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
 #include "engine/render/RenderComponents.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 #include "frame/Util.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "city/factory/FactoryInfo.h"
 #include "engine/core/GameObject.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 
 namespace {
 eng::Transform* Child(eng::GameObject* go, std::string_view path) { return go ? go->transform().Find(path) : nullptr; }

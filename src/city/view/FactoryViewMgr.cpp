@@ -7,7 +7,7 @@
 #include "data/types/GuideStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 
 FactoryViewMgr::FactoryViewMgr() = default;
 // Nothing is torn down at exit: the scene and the model may already be gone.

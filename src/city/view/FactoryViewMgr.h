@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "city/view/FactoryView.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 
 class FactoryViewMgr : public Singleton<FactoryViewMgr> {

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiImage.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 #include "ui/UISpriteLoader.h"
 
 void FxCoinProxy::SetData(std::string_view iconStr) {

@@ -1,7 +1,7 @@
 #include "data/assets/LocalAssetMgr.h"
 
 #include "engine/core/Scene.h"
-#include "frame/DataFault.h"
+#include "frame/boot/DataFault.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "data/lang/RefLanguage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 namespace {
 LangTextAccess& AccessSlot() {

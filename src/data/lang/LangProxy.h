@@ -7,7 +7,7 @@
 #include "data/lang/LangArg.h"
 #include "data/lang/LangTextAccess.h"
 #include "engine/core/Component.h"
-#include "frame/Payload.h"
+#include "frame/bus/Payload.h"
 
 class LangProxy : public eng::Component {
 public:

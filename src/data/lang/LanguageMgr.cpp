@@ -1,7 +1,7 @@
 #include "data/lang/LanguageMgr.h"
 
 #include "data/save/LocalSave.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 
 namespace {
 

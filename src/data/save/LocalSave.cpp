@@ -1,6 +1,6 @@
 #include "data/save/LocalSave.h"
 
-#include "frame/DataFault.h"
+#include "frame/boot/DataFault.h"
 #include <fmt/format.h>
 
 #include "data/assets/LocalAssetMgr.h"

@@ -10,7 +10,7 @@
 #include "data/tables/RefTask.h"
 #include "data/tables/RefUnits.h"
 #include "data/tables/RefWorld.h"
-#include "frame/DataFault.h"
+#include "frame/boot/DataFault.h"
 #include "frame/ToolMgr.h"
 
 #include <fmt/format.h>

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 #include "puzzle/box/BoxView.h"
 
 void GM::Deserialize(const eng::Json& fields, eng::PrefabContext&) {

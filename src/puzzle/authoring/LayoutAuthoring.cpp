@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 #include "puzzle/authoring/GM.h"
 
 int RunLayoutAuthoring(const std::string& resourcesRoot) {

@@ -11,16 +11,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ScenePointer.h"
 #include "engine/render/RenderComponents.h"
-#include "frame/ObjectPool.h"
-#include "frame/Send.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/bus/Send.h"
 #include "puzzle/box/ItemFlyProxy.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/pile/BoxPile.h"
 #include "puzzle/pile/BoxRowLayer.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameViewMgr.h"
-#include "frame/SoundMgr.h"
-#include "frame/Sounds.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "frame/EMath.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 
 void ItemFlyProxy::FlyTo(eng::Transform* finishPoint, float flyHeight, float flyTime, bool isRecycle,
                          std::function<void()> finishAction) {

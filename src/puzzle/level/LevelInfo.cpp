@@ -7,8 +7,8 @@
 #include "data/tables/RefBox.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "frame/DataFault.h"
-#include "frame/Send.h"
+#include "frame/boot/DataFault.h"
+#include "frame/bus/Send.h"
 #include "puzzle/level/LevelProgressEvents.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Which level the player is on, its layout (generated once, then stored), arrows left and the win countdown.
 #pragma once
 
-#include "frame/CallbackList.h"
+#include "frame/bus/CallbackList.h"
 #include <optional>
 #include <string>
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "frame/Singleton.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "puzzle/level/LevelInfo.h"
 
 class LevelMgr : public Singleton<LevelMgr> {

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "frame/CoDelegator.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 #include "puzzle/box/BoxView.h"
 #include "puzzle/pile/BoxPile.h"
 

@@ -1,7 +1,7 @@
 // The model of one play of a level: the archer slots and the castle's hit points.
 #pragma once
 
-#include "frame/CallbackList.h"
+#include "frame/bus/CallbackList.h"
 #include "puzzle/play/HPInfo.h"
 #include "puzzle/play/VacanciesInfo.h"
 

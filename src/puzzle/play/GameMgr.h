@@ -1,10 +1,10 @@
 // Turns the play messages into slot and hit-point operations and resets the model between plays.
 #pragma once
 
-#include "frame/CallbackList.h"
+#include "frame/bus/CallbackList.h"
 #include <memory>
 
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 #include "puzzle/play/GameInfo.h"
 

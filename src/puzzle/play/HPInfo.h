@@ -1,7 +1,7 @@
 // The castle's hit points for one play: full amount by level, damage, the fall and the revive.
 #pragma once
 
-#include "frame/CallbackList.h"
+#include "frame/bus/CallbackList.h"
 
 class HPInfo {
 public:

@@ -1,6 +1,6 @@
 #include "puzzle/play/VacanciesItemInfo.h"
 
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "puzzle/play/GameMgr.h"
 
 namespace {

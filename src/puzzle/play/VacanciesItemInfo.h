@@ -5,7 +5,7 @@
 #include "battle/archers/TargetFinder.h"
 #include "data/types/SharedTypes.h"
 #include "engine/core/Object.h"
-#include "frame/CallbackList.h"
+#include "frame/bus/CallbackList.h"
 
 class EnemyProxy;
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/save/LocalSave.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 #include "puzzle/skills/SkillInfo.h"
 

@@ -9,7 +9,7 @@
 #include "battle/archers/TargetFinder.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 #include "puzzle/view/LevelSounds.h"
 

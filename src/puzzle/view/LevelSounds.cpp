@@ -1,8 +1,8 @@
 #include "puzzle/view/LevelSounds.h"
 
-#include "frame/Send.h"
-#include "frame/SoundMgr.h"
-#include "frame/Sounds.h"
+#include "frame/bus/Send.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 #include "puzzle/level/LevelInfo.h"
 #include "puzzle/play/GameMgr.h"
 

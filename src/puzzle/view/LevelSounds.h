@@ -2,7 +2,7 @@
 // skills, the win and the fall.
 #pragma once
 
-#include "frame/Payload.h"
+#include "frame/bus/Payload.h"
 
 class LevelSounds {
 public:

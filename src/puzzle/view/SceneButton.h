@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "frame/CallbackList.h"
+#include "frame/bus/CallbackList.h"
 
 class SceneButton : public eng::Component {
 public:

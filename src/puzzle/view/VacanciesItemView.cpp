@@ -5,13 +5,13 @@
 #include "battle/archers/ArcheryProxy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 #include "puzzle/box/BoxView.h"
 #include "puzzle/play/VacanciesItemInfo.h"
 #include "puzzle/view/GameViewMgr.h"
 #include "puzzle/view/SceneButton.h"
-#include "frame/SoundMgr.h"
-#include "frame/Sounds.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 
 namespace {
 eng::GameObject* FindGO(eng::GameObject* root, const char* path) {

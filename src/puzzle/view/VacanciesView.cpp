@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "frame/ObjectPool.h"
+#include "frame/pool/ObjectPool.h"
 #include "puzzle/play/VacanciesInfo.h"
 
 void VacanciesView::SetData(eng::GameObject* go, VacanciesInfo* slots) {

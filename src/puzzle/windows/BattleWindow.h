@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Tween.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "puzzle/windows/SkillPanel.h"
 #include "ui/BaseWindowWrapper.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/types/SharedTypes.h"
 #include "engine/ui/Button.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/windows/ScreenHooks.h"
 #include "ui/windows/WorldMaskWindow.h"
 

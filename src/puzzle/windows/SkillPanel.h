@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "puzzle/windows/SkillView.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Tween.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/BaseWindowWrapper.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 // The boot screen: on from the boot object's creation until the first screen is chosen.
 #pragma once
 
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/BaseWindowWrapper.h"
 
 class LoadingWindow : public BaseWindowWrapper<LoadingWindow> {

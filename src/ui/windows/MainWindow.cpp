@@ -5,7 +5,7 @@
 #include "engine/core/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/windows/ScreenHooks.h"
 #include "ui/windows/WorldMaskWindow.h"
 

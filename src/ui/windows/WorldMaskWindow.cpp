@@ -2,7 +2,7 @@
 
 #include "battle/BattleMgr.h"
 #include "engine/anim/Animator.h"
-#include "frame/AnimEventMgr.h"
+#include "frame/sound/AnimEventMgr.h"
 #include "ui/windows/ScreenHooks.h"
 
 namespace {

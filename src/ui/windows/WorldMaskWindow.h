@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/types/SharedTypes.h"
-#include "frame/Send.h"
+#include "frame/bus/Send.h"
 #include "ui/BaseWindowWrapper.h"
 
 namespace eng {

@@ -1,0 +1,54 @@
+// Sorts and groups a frame's meshes into instanced draws: opaque grouped by material and mesh,
+// transparent back to front (merging neighbours that share mesh and material), blob shadows in one
+// draw, particles per style. Pure CPU, so draw-call counts exist headless too.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/CameraParams.h"
+#include "engine/render/scene/DrawList.h"
+#include "engine/render/scene/LightingParams.h"
+#include "engine/render/scene/MeshLibrary.h"
+#include "engine/render/scene/SceneBatch.h"
+
+namespace eng {
+
+class SceneBatcher {
+public:
+    struct Resources {
+        const MeshLibrary& meshes;
+        const std::vector<Material>& materials;  // materials[i] has id i + 1
+        std::function<TextureId(const std::string&)> findTexture;
+        TextureId particleTexture;  // for particle styles that name none
+    };
+
+    void Build(const DrawList& list, const Resources& resources, const CameraParams& camera,
+               const LightingParams& lighting);
+
+    const std::vector<InstanceData>& Instances() const { return instances; }
+    const std::vector<MeshBatch>& Opaque() const { return opaque; }
+    const std::vector<MeshBatch>& Transparent() const { return transparent; }
+    // Shadow instances sit in Instances() from ShadowFirst() on; they draw a flat unit quad.
+    std::uint32_t ShadowFirst() const { return shadowFirst; }
+    std::uint32_t ShadowCount() const { return shadowCount; }
+    const std::vector<ParticleInstance>& Particles() const { return particles; }
+    const std::vector<ParticleBatch>& ParticleBatches() const { return particleBatches; }
+
+private:
+    void AddShadow(const MeshInstance& instance, const MeshData& mesh, const LightingParams& lighting);
+
+    std::vector<InstanceData> instances;
+    std::vector<InstanceData> shadows;
+    std::vector<MeshBatch> opaque;
+    std::vector<MeshBatch> transparent;
+    std::uint32_t shadowFirst = 0;
+    std::uint32_t shadowCount = 0;
+    std::vector<ParticleInstance> particles;
+    std::vector<ParticleBatch> particleBatches;
+    std::vector<std::uint32_t> order;
+    std::vector<float> depth;
+};
+
+}  // namespace eng

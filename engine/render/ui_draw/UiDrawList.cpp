@@ -1,0 +1,247 @@
+// UI quad generation and batching.
+#include "engine/render/ui_draw/UiDrawList.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+
+#include "engine/render/text/FontLibrary.h"
+
+namespace eng {
+namespace {
+
+// Shapes get this much extra quad around them so their anti-aliased edge is not cut off.
+constexpr float AA_MARGIN = 1.5f;
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Extends a uv rectangle the way a quad grows past its shape, so images keep their placement.
+glm::vec4 GrowUv(glm::vec4 uv, const Rect& r, float margin) {
+    if (r.width <= 0.0f || r.height <= 0.0f) return uv;
+    const float du = (uv.z - uv.x) * margin / r.width;
+    const float dv = (uv.w - uv.y) * margin / r.height;
+    return {uv.x - du, uv.y - dv, uv.z + du, uv.w + dv};
+}
+
+}  // namespace
+
+void UiDrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    clips.clear();
+    transforms.clear();
+}
+
+glm::vec4 UiDrawList::EncodeFill(const ImageFill& fill) {
+    const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+    switch (fill.method) {
+        case FillMethod::None:
+            return {0.0f, 1.0f, 0.0f, 0.0f};
+        case FillMethod::Horizontal:
+            return {1.0f, amount, fill.origin == FillOrigin::Right ? 1.0f : 0.0f, 0.0f};
+        case FillMethod::Vertical:
+            return {2.0f, amount, fill.origin == FillOrigin::Top ? 1.0f : 0.0f, 0.0f};
+        case FillMethod::Radial360: {
+            // Start angle measured clockwise from straight up, as the shader measures it.
+            float start = 0.0f;
+            if (fill.origin == FillOrigin::Right) start = glm::half_pi<float>();
+            if (fill.origin == FillOrigin::Bottom) start = glm::pi<float>();
+            if (fill.origin == FillOrigin::Left) start = glm::three_over_two_pi<float>();
+            return {3.0f, amount, start, fill.clockwise ? 1.0f : 0.0f};
+        }
+    }
+    return {0.0f, 1.0f, 0.0f, 0.0f};
+}
+
+glm::vec3 UiDrawList::Place(glm::vec2 p) const {
+    if (transforms.empty()) return {p, 0.0f};
+    return glm::vec3(transforms.back() * glm::vec4(p, 0.0f, 1.0f));
+}
+
+void UiDrawList::PrepareBatch(TextureId texture) {
+    const bool clipped = !clips.empty();
+    const Rect clip = clipped ? clips.back() : Rect{};
+    if (!batches.empty()) {
+        UiBatch& b = batches.back();
+        const bool sameClip = b.clipped == clipped && (!clipped || b.clip == clip);
+        const bool textureFits = !texture.Valid() || !b.texture.Valid() || b.texture == texture;
+        if (sameClip && textureFits) {
+            if (texture.Valid()) b.texture = texture;
+            return;
+        }
+    }
+    UiBatch b;
+    b.texture = texture;
+    b.clipped = clipped;
+    b.clip = clip;
+    b.firstIndex = static_cast<std::uint32_t>(indices.size());
+    batches.push_back(b);
+}
+
+void UiDrawList::Emit(const QuadDesc& q) {
+    if (q.max.x <= q.min.x || q.max.y <= q.min.y) return;
+    if (!clips.empty() && (clips.back().width <= 0.0f || clips.back().height <= 0.0f)) return;
+    PrepareBatch(q.texture);
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    const glm::vec2 corners[4] = {q.min, {q.max.x, q.min.y}, q.max, {q.min.x, q.max.y}};
+    const glm::vec2 uvs[4] = {{q.uv.x, q.uv.y}, {q.uv.z, q.uv.y}, {q.uv.z, q.uv.w}, {q.uv.x, q.uv.w}};
+    const std::uint32_t c1 = PackColor(q.color), c2 = PackColor(q.color2);
+    for (int i = 0; i < 4; ++i) {
+        vertices.push_back({Place(corners[i]), uvs[i], c1, c2, corners[i] - q.center, q.shape, q.params, q.fill});
+    }
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    batches.back().indexCount += 6;
+}
+
+void UiDrawList::SolidRect(const Rect& rect, glm::vec4 color, const ImageFill& fill) {
+    QuadDesc q;
+    q.min = rect.Min();
+    q.max = rect.Max();
+    q.center = rect.Center();
+    q.color = color;
+    q.shape = {rect.width * 0.5f, rect.height * 0.5f, 0.0f, 0.0f};
+    q.params = {static_cast<float>(UiShapeMode::Image), 0.0f, 0.0f, 0.0f};
+    q.fill = EncodeFill(fill);
+    Emit(q);
+}
+
+void UiDrawList::TexturedRect(const Rect& rect, TextureId texture, glm::vec4 uv, glm::vec4 color,
+                              const ImageFill& fill) {
+    QuadDesc q;
+    q.min = rect.Min();
+    q.max = rect.Max();
+    q.center = rect.Center();
+    q.uv = uv;
+    q.color = color;
+    q.shape = {rect.width * 0.5f, rect.height * 0.5f, 0.0f, 0.0f};
+    q.params = {static_cast<float>(UiShapeMode::Image), texture.Valid() ? 1.0f : 0.0f, 0.0f, 0.0f};
+    q.fill = EncodeFill(fill);
+    q.texture = texture;
+    Emit(q);
+}
+
+void UiDrawList::SpriteRect(const Rect& rect, const Sprite& sprite, glm::vec4 color, const ImageFill& fill) {
+    TexturedRect(rect, sprite.texture, sprite.uv, color, fill);
+}
+
+void UiDrawList::NineSlice(const Rect& rect, const Sprite& sprite, glm::vec4 color, float borderScale) {
+    if (sprite.pixelSize.x <= 0.0f || sprite.pixelSize.y <= 0.0f || sprite.border == glm::vec4(0.0f)) {
+        SpriteRect(rect, sprite, color);
+        return;
+    }
+    const glm::vec4 b = sprite.border;
+    // Corners shrink together when the rectangle is smaller than the two borders.
+    float scale = std::max(0.0f, borderScale);
+    if (b.x + b.z > 0.0f) scale = std::min(scale, rect.width / (b.x + b.z));
+    if (b.y + b.w > 0.0f) scale = std::min(scale, rect.height / (b.y + b.w));
+    const float xs[4] = {rect.x, rect.x + b.x * scale, rect.x + rect.width - b.z * scale, rect.x + rect.width};
+    const float ys[4] = {rect.y, rect.y + b.y * scale, rect.y + rect.height - b.w * scale, rect.y + rect.height};
+    const glm::vec2 uvPerPixel((sprite.uv.z - sprite.uv.x) / sprite.pixelSize.x,
+                               (sprite.uv.w - sprite.uv.y) / sprite.pixelSize.y);
+    const float us[4] = {sprite.uv.x, sprite.uv.x + b.x * uvPerPixel.x, sprite.uv.z - b.z * uvPerPixel.x, sprite.uv.z};
+    const float vs[4] = {sprite.uv.y, sprite.uv.y + b.y * uvPerPixel.y, sprite.uv.w - b.w * uvPerPixel.y, sprite.uv.w};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            TexturedRect({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, sprite.texture,
+                         {us[i], vs[j], us[i + 1], vs[j + 1]}, color);
+        }
+    }
+}
+
+void UiDrawList::RoundedRect(const Rect& rect, const RoundedRectStyle& style, const ImageFill& fill) {
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    const float radius = std::clamp(style.radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
+    const glm::vec4 shape(rect.width * 0.5f, rect.height * 0.5f, radius, 0.0f);
+    const glm::vec4 encodedFill = EncodeFill(fill);
+    if (style.shadowBlur > 0.0f && style.shadowColor.a > 0.0f) {
+        QuadDesc s;
+        const float grow = style.shadowBlur + AA_MARGIN;
+        s.center = rect.Center() + style.shadowOffset;
+        s.min = rect.Min() + style.shadowOffset - glm::vec2(grow);
+        s.max = rect.Max() + style.shadowOffset + glm::vec2(grow);
+        s.color = s.color2 = style.shadowColor;
+        s.shape = shape;
+        s.params = {static_cast<float>(UiShapeMode::RoundedRect), 0.0f, 0.0f, style.shadowBlur};
+        s.fill = encodedFill;
+        Emit(s);
+    }
+    QuadDesc q;
+    q.center = rect.Center();
+    q.min = rect.Min() - glm::vec2(AA_MARGIN);
+    q.max = rect.Max() + glm::vec2(AA_MARGIN);
+    q.uv = GrowUv(style.uv, rect, AA_MARGIN);
+    q.color = style.color;
+    q.color2 = style.outlineWidth > 0.0f ? style.outlineColor : style.color;
+    q.shape = shape;
+    q.params = {static_cast<float>(UiShapeMode::RoundedRect), style.texture.Valid() ? 1.0f : 0.0f,
+                std::max(0.0f, style.outlineWidth), 0.0f};
+    q.fill = encodedFill;
+    q.texture = style.texture;
+    Emit(q);
+}
+
+TextMetrics UiDrawList::Text(const Rect& rect, std::string_view text, const TextStyle& style) {
+    if (!fonts || text.empty()) return {};
+    std::vector<PlacedGlyph> glyphs;
+    const TextMetrics metrics = fonts->Layout(text, rect, style, glyphs);
+    const float outline = fonts->OutlineToSdf(style.outlineWidth, style.size);
+    const auto emitGlyphs = [&](glm::vec2 offset, const glm::vec4* overrideColor) {
+        for (const PlacedGlyph& g : glyphs) {
+            QuadDesc q;
+            q.min = g.min + offset;
+            q.max = g.max + offset;
+            q.center = (q.min + q.max) * 0.5f;
+            q.uv = g.uv;
+            if (overrideColor) {
+                q.color = q.color2 = glm::vec4(glm::vec3(*overrideColor), overrideColor->a * g.color.a);
+            } else {
+                q.color = g.color;
+                q.color2 = outline > 0.0f ? glm::vec4(glm::vec3(style.outlineColor), style.outlineColor.a * g.color.a)
+                                          : g.color;
+            }
+            q.params = {static_cast<float>(UiShapeMode::Glyph), 0.0f, outline, 0.0f};
+            q.fill = EncodeFill({});
+            Emit(q);
+        }
+    };
+    if (style.shadowOffset != glm::vec2(0.0f) && style.shadowColor.a > 0.0f) {
+        emitGlyphs(style.shadowOffset, &style.shadowColor);
+    }
+    emitGlyphs({0.0f, 0.0f}, nullptr);
+    return metrics;
+}
+
+void UiDrawList::WorldQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4], const glm::vec4 (&colors)[4],
+                           TextureId texture) {
+    PrepareBatch(texture);
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    const glm::vec4 params(static_cast<float>(UiShapeMode::Image), texture.Valid() ? 1.0f : 0.0f, 0.0f, 0.0f);
+    const glm::vec4 fill = EncodeFill({});
+    for (int i = 0; i < 4; ++i) {
+        const std::uint32_t c = PackColor(colors[i]);
+        vertices.push_back({corners[i], uvs[i], c, c, glm::vec2(0.0f), glm::vec4(0.0f), params, fill});
+    }
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    batches.back().indexCount += 6;
+}
+
+void UiDrawList::PushClip(const Rect& rect) { clips.push_back(clips.empty() ? rect : Intersect(clips.back(), rect)); }
+
+void UiDrawList::PopClip() {
+    if (!clips.empty()) clips.pop_back();
+}
+
+void UiDrawList::PushTransform(const glm::mat4& m) {
+    transforms.push_back(transforms.empty() ? m : transforms.back() * m);
+}
+
+void UiDrawList::PopTransform() {
+    if (!transforms.empty()) transforms.pop_back();
+}
+
+}  // namespace eng

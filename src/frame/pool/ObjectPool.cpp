@@ -1,0 +1,101 @@
+#include "frame/pool/ObjectPool.h"
+
+#include "frame/boot/DataFault.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+
+void ObjectPool::Init() {
+    if (!poolTrans) poolTrans = eng::CreateGameObject("Pool");
+}
+
+void ObjectPool::Clear() {
+    poolDic.clear();
+    GODic.clear();
+    parked_.clear();
+}
+
+eng::Transform* ObjectPool::GetTrans() {
+    if (!poolTrans && eng::Scene::Current()) poolTrans = eng::CreateGameObject("Pool");
+    return poolTrans ? &poolTrans->transform() : nullptr;
+}
+
+eng::GameObject* ObjectPool::Get(std::string_view templateName, eng::Transform* parentTrans, bool isResetPos) {
+    return GetGO({}, templateName, parentTrans, isResetPos);
+}
+
+eng::GameObject* ObjectPool::Get(std::string_view templateName, bool isResetPos) {
+    return GetGO({}, templateName, GetTrans(), isResetPos);
+}
+
+eng::GameObject* ObjectPool::Get(std::string_view path, std::string_view templateName, eng::Transform* parentTrans,
+                                 bool isResetPos) {
+    return GetGO(path, templateName, parentTrans, isResetPos);
+}
+
+eng::GameObject* ObjectPool::Get(std::string_view path, std::string_view templateName, bool isResetPos) {
+    return GetGO(path, templateName, GetTrans(), isResetPos);
+}
+
+eng::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view templateName, eng::Transform* parentTrans,
+                                   bool isResetPos) {
+    const std::string name(templateName);
+    std::string key = name + std::string(CLONE_SUFFIX);
+    eng::GameObject* go = nullptr;
+
+    if (auto it = poolDic.find(key); it != poolDic.end()) {
+        auto& list = it->second;
+        // Objects a scene change destroyed are skipped, not handed out.
+        while (!list.empty() && !go) {
+            go = list.front().Get();
+            list.pop_front();
+        }
+        if (go) {
+            parked_.erase(go->InstanceId());
+            go->transform().SetParent(parentTrans, true);
+        }
+    }
+    if (!go) {
+        auto tpl = GODic.find(name);
+        if (tpl == GODic.end()) {
+            const std::string full = std::string(PREFAB_FOLDER) + (path.empty() ? name : std::string(path) + "/" + name);
+            auto asset = eng::Resources::Load<eng::PrefabAsset>(full, eng::ResourceKind::Prefab);
+            if (!asset) {
+                DataFault::Report("Failed Load_UIPrefab from " + full);
+                return nullptr;
+            }
+            // Cached by bare name: the first folder a name came from serves it for the run.
+            tpl = GODic.emplace(name, std::move(asset)).first;
+        }
+        eng::Scene* scene = parentTrans ? parentTrans->gameObject()->scene() : eng::Scene::Current();
+        if (!scene) return nullptr;
+        go = eng::Prefab::Instantiate(*scene, *tpl->second, parentTrans);
+        if (!go) return nullptr;
+    }
+
+    go->SetName(std::move(key));
+    if (isResetPos) {
+        go->transform().SetLocalPosition(eng::Vec3(0.f));
+        go->transform().SetLocalEulerAngles(eng::Vec3(0.f));
+    }
+    go->SetActive(true);
+    return go;
+}
+
+eng::GameObject* ObjectPool::Recycle(eng::GameObject* o, bool isResetParent) {
+    if (!o) return nullptr;
+    // A second recycle of a parked object would hand it out twice later; it only stays parked.
+    if (parked_.insert(o->InstanceId()).second) poolDic[o->name()].emplace_back(o);
+    if (isResetParent) o->transform().SetParent(GetTrans(), true);
+    o->SetActive(false);
+    return o;
+}
+
+int ObjectPool::ParkedCount(std::string_view key) const {
+    auto it = poolDic.find(std::string(key));
+    if (it == poolDic.end()) return 0;
+    int n = 0;
+    for (const auto& r : it->second) n += r ? 1 : 0;
+    return n;
+}
