@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Material.h"
+#include "engine/render/scene/Material.h"
 #include "game/GameComponents.h"
 
 #include <fstream>
