@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "puzzle/level/LevelInfo.h"
+
 namespace app {
 namespace {
 
@@ -13,6 +15,19 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* e = b + text.size();
     auto [p, ec] = std::from_chars(b, e, out);
     return ec == std::errc() && p == e;
+}
+
+// An argument echoed in an error stays on its one line: control bytes are shown escaped.
+std::string Shown(const std::string& text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7f) out += std::string("\\x") + HEX[c >> 4] + HEX[c & 15];
+        else out += static_cast<char>(c);
+    }
+    return out;
 }
 
 }  // namespace
@@ -35,7 +50,8 @@ Usage: quiverkeep [flags]
                           the same --seed replays it headless to the same final state
   --autoplay              the built-in player plays: one line per finished level, then a summary
   --levels N              with --autoplay: stop after N finished levels
-  --level N               enter level N directly
+  --level N               enter level N directly (1 to 99999); the stored level is kept, and only
+                          a win of N past it stores N+1
   --installer NAME        what the install-source plugin reports ("com.android.vending": a store
                           install, so the kit reports analytics)
   --screenshot FILE       render offscreen and write a PNG
@@ -66,6 +82,9 @@ Script commands (--script FILE; '#' starts a comment; times are scaled game seco
   quit                    end the run
 A bad line stops with "script:LINE: message" and exit code 2; so does a tap that cannot be made
 (no such object; a window not open; a control missing, hidden or not interactable).
+
+Exit codes: 0 done, 1 no window or GL context, 2 a bad flag or script, 3 damaged game data or
+installation (each problem named in one line; the saves are not touched).
 )";
 }
 
@@ -82,7 +101,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--script", [&](const std::string& v) { o.scriptFile = v; return !v.empty(); }},
         {"--record", [&](const std::string& v) { o.recordFile = v; return !v.empty(); }},
         {"--levels", [&](const std::string& v) { return ParseNumber(v, o.levels) && o.levels > 0; }},
-        {"--level", [&](const std::string& v) { return ParseNumber(v, o.startLevel) && o.startLevel > 0; }},
+        {"--level",
+         [&](const std::string& v) {
+             return ParseNumber(v, o.startLevel) && o.startLevel > 0 && o.startLevel <= LevelInfo::MAX_LEVEL;
+         }},
         {"--installer", [&](const std::string& v) { o.installerName = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }},
         {"--at", [&](const std::string& v) { return ParseNumber(v, o.screenshotAt) && o.screenshotAt >= 0; }},
@@ -106,16 +128,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         auto v = valued.find(flag);
-        if (v == valued.end()) return {std::nullopt, "unknown flag " + args[i] + " (see --help)"};
+        if (v == valued.end()) return {std::nullopt, "unknown flag " + Shown(args[i]) + " (see --help)"};
         std::string value;
         if (inlineValue) {
             value = *inlineValue;
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            return {std::nullopt, flag + " needs a value"};
+            return {std::nullopt, Shown(flag) + " needs a value"};
         }
-        if (!v->second(value)) return {std::nullopt, "bad value for " + flag + ": '" + value + "'"};
+        if (!v->second(value)) return {std::nullopt, "bad value for " + flag + ": '" + Shown(value) + "'"};
     }
     if (o.levels > 0 && !o.autoplay) return {std::nullopt, "--levels goes with --autoplay"};
     if (!o.screenshotFile.empty()) o.headless = true;

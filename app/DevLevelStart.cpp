@@ -17,7 +17,7 @@ DevLevelStart::~DevLevelStart() { Send::UnregisterMsg(SendType::EnterGame, MakeC
 void DevLevelStart::OnEnterGame(const Payload&) {
     LevelMgr& levels = LevelMgr::Instance();
     if (LevelInfo* info = levels.levelInfo.get(); info && info->CurLevel() != level_) {
-        info->SetCurLevel(level_);
+        info->PlayLevel(level_);  // the stored progress stays; a win stores at most level + 1
         info->InitAll();
         levels.canReset = true;
     }

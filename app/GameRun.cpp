@@ -13,11 +13,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/PrefStore.h"
+#include "engine/core/ResourceManifest.h"
 #include "engine/core/Resources.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/SqlitePrefStore.h"
 #include "app/AutoPlayer.h"
 #include "app/CityPreview.h"
+#include "app/ErrorScreen.h"
 #include "app/GameIdentity.h"
 #include "app/DevLevelStart.h"
 #include "app/InputRecorder.h"
@@ -31,6 +33,7 @@
 #include "puzzle/authoring/LayoutAuthoring.h"
 #include "app/RenderedRun.h"
 #include "data/save/LocalSave.h"
+#include "frame/boot/DataFault.h"
 #include "game/BootWiring.h"
 #include "game/GameComponents.h"
 #include "frame/boot/Launch.h"
@@ -39,12 +42,18 @@
 namespace app {
 namespace {
 
-// The shipped data: beside the binary when installed, else the source tree it was built from.
+// The shipped data: beside the binary when installed (<prefix>/bin and <prefix>/share/quiverkeep,
+// or a plain resources folder), else the source tree it was built from.
 std::filesystem::path DefaultResources(const std::string& argv0) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::weakly_canonical(argv0, ec);
+    if (exe.is_relative() || !std::filesystem::exists(exe, ec)) {
+        // Started through PATH: the kernel knows where the binary is.
+        if (auto self = std::filesystem::read_symlink("/proc/self/exe", ec); !ec) exe = self;
+    }
     for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-        if (std::filesystem::is_directory(dir / "resources" / "refdata", ec)) return dir / "resources";
+        for (const std::filesystem::path& candidate : {dir / "share" / GAME_FOLDER / "resources", dir / "resources"})
+            if (std::filesystem::is_directory(candidate / "refdata", ec)) return candidate;
     }
     return QK_DEFAULT_RESOURCES;
 }
@@ -81,6 +90,8 @@ class RunDriver final : public eng::AppHost {
 public:
     std::vector<eng::AppHost*> hosts;
     bool PollEvents(eng::Engine& engine) override {
+        // Damaged data would leave the level without progress for ever: stop instead.
+        if (DataFault::Any()) return false;
         bool running = true;
         for (eng::AppHost* h : hosts) running = h->PollEvents(engine) && running;
         return running;
@@ -142,6 +153,7 @@ void DisconnectPlatform() {
 
 int RunGame(const Options& options, const std::string& argv0) {
     eng::Log::SetSilenced(options.quiet);
+    DataFault::Clear();
     // A script is read and checked before anything starts, so a bad line costs no boot.
     std::optional<ScriptParse> script;
     if (!options.scriptFile.empty()) {
@@ -164,6 +176,18 @@ int RunGame(const Options& options, const std::string& argv0) {
         return 2;
     }
     eng::Resources::SetRoot(resources);
+    // Before the saves are opened: a damaged installation must not touch them.
+    if (!options.dumpPrefs) {
+        const auto checkStart = std::chrono::steady_clock::now();
+        std::vector<std::string> damaged = eng::ResourceManifest::Check(resources);
+        for (std::string& line : damaged) {
+            line = "Damaged installation: " + line;
+            eng::Log::Error(line);
+        }
+        if (!damaged.empty()) return ShowDamagedData(options, damaged);
+        eng::Log::InfoF("installation checked in {:.1f} ms",
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - checkStart).count());
+    }
 
     std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir(GAME_FOLDER) : std::filesystem::path(options.dataDir);
     eng::PrefStore::SetCurrent(std::make_unique<eng::SqlitePrefStore>(dataDir));
@@ -221,6 +245,7 @@ int RunGame(const Options& options, const std::string& argv0) {
     }
 
     int code = RunMode(options, engine, &driver);
+    if (DataFault::Any()) return ShowDamagedData(options, DataFault::Lines());
     if (player) player->PrintSummary();
     if (options.dumpState) {
         std::fputs((StateLine() + "\n").c_str(), stdout);

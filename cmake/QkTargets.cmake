@@ -41,3 +41,11 @@ function(qk_test name)
   qk_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# qk_keep_libraries_loaded(TARGET): in a LeakSanitizer build, the target never unloads a library
+# (cmake/sanitizer/KeepLibrariesLoaded.cpp); in other builds nothing changes.
+function(qk_keep_libraries_loaded target)
+  if(CMAKE_CXX_FLAGS MATCHES "sanitize=[a-z,]*address")
+    target_sources(${target} PRIVATE ${QK_ROOT}/cmake/sanitizer/KeepLibrariesLoaded.cpp)
+  endif()
+endfunction()

@@ -4,10 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // Aborts so that libFuzzer records the input; used for broken round trips.
 #define FUZZ_CHECK(cond)                                                      \
@@ -36,3 +41,25 @@ private:
     int count_ = 0;
     int id_;
 };
+
+// A scratch folder of this process, emptied for each input; removed by nobody (it is below /tmp).
+inline const std::filesystem::path& FuzzScratch() {
+    static const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                             ("qk-fuzz-" + std::to_string(static_cast<long>(getpid())));
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
+// The input as text, and its first byte as a choice among `count` (the rest is the text).
+inline std::string FuzzText(const std::uint8_t* data, std::size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
+inline std::size_t FuzzPick(const std::uint8_t*& data, std::size_t& size, std::size_t count) {
+    if (size == 0) return 0;
+    const std::size_t pick = data[0] % count;
+    ++data;
+    --size;
+    return pick;
+}

@@ -5,9 +5,12 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cctype>
 #include <ctime>
 #include <limits>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -114,12 +117,52 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
     return mainTarget;
 }
 
+PrefValue RowValue(sqlite3_stmt* stmt, int first) {
+    PrefValue v;
+    switch (sqlite3_column_int(stmt, first)) {
+        case TAG_INT:
+            v.type = PrefType::Int;
+            v.i = sqlite3_column_int(stmt, first + 1);
+            break;
+        case TAG_FLOAT:
+            v.type = PrefType::Float;
+            v.f = sqlite3_column_type(stmt, first + 2) == SQLITE_NULL
+                      ? std::numeric_limits<float>::quiet_NaN()
+                      : static_cast<float>(sqlite3_column_double(stmt, first + 2));
+            break;
+        default:
+            v.type = PrefType::Text;
+            v.s = ColumnText(stmt, first + 3);
+            break;
+    }
+    return v;
+}
+
+bool Writable(const fs::path& p) { return ::access(p.c_str(), W_OK) == 0; }
+
+// A file: URI for SQLite, with every byte outside the unreserved set escaped, so that no
+// character of the path can add a query parameter.
+std::string FileUri(const fs::path& path, const char* params) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 15];
+        }
+    }
+    return uri + "?" + params;
+}
+
 }  // namespace
 
-SqlitePrefStore::SqlitePrefStore(const fs::path& dataDir, std::string_view fileName)
+SqlitePrefStore::SqlitePrefStore(const fs::path& dataDir, std::string_view fileName, Access access)
     : path_(dataDir / fs::path(std::string(fileName))) {
     std::error_code ec;
-    fs::create_directories(dataDir, ec);
+    if (access == Access::ReadWrite) fs::create_directories(dataDir, ec);
     if (!fs::is_directory(dataDir)) {
         Log::ErrorF("Preference store \"{}\": cannot create the data folder ({}); preferences are kept in memory "
                     "for this run",
@@ -127,11 +170,20 @@ SqlitePrefStore::SqlitePrefStore(const fs::path& dataDir, std::string_view fileN
         OpenInMemory();
         return;
     }
+    // Never try to repair or move aside what we may not write: read it and save nothing.
+    if (access == Access::ReadOnly || !Writable(dataDir) || (Exists(path_) && !Writable(path_))) {
+        OpenReadOnlyCopy();
+        return;
+    }
 
     std::string reason;
     OpenResult result = TryOpen(path_.string(), reason);
     if (result == OpenResult::Ok) {
         persistent_ = true;
+        return;
+    }
+    if (result == OpenResult::Failed && Exists(path_) && reason == "the file is read-only") {
+        OpenReadOnlyCopy();
         return;
     }
     if (result == OpenResult::Failed) {
@@ -296,6 +348,48 @@ void SqlitePrefStore::OpenInMemory() {
     CloseDb();
 }
 
+void SqlitePrefStore::OpenReadOnlyCopy() {
+    OpenInMemory();
+    readOnly_ = true;
+    std::size_t copied = 0;
+    std::string why;
+    if (Exists(path_)) {
+        // mode=ro reads the write-ahead log too; immutable serves a folder where not even the
+        // log's index may be made (the newest unsaved commits are then not seen).
+        for (const char* params : {"mode=ro", "immutable=1"}) {
+            sqlite3* file = nullptr;
+            const std::string uri = FileUri(path_, params);
+            int rc = sqlite3_open_v2(uri.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                     nullptr);
+            sqlite3_stmt* rows = nullptr;
+            if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(file, "SELECT key, type, i, f, s FROM prefs", -1, &rows, nullptr);
+            std::vector<std::pair<std::string, PrefValue>> values;
+            while (rc == SQLITE_OK && (rc = sqlite3_step(rows)) == SQLITE_ROW) {
+                values.emplace_back(ColumnText(rows, 0), RowValue(rows, 1));
+                rc = SQLITE_OK;
+            }
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+            if (rc != SQLITE_OK) why = file ? sqlite3_errmsg(file) : sqlite3_errstr(rc);
+            sqlite3_finalize(rows);
+            sqlite3_close_v2(file);
+            if (rc != SQLITE_OK) continue;
+            for (const auto& [key, v] : values) Upsert(key, v.type, v.i, v.f, v.s);
+            copied = values.size();
+            why.clear();
+            break;
+        }
+    }
+    if (!why.empty()) {
+        Log::WarningF("Preference store \"{}\" is read-only and cannot be read ({}); playing from the start, nothing "
+                      "will be saved this run",
+                      path_.string(), why);
+    } else {
+        Log::WarningF("Preference store \"{}\" is read-only; playing from its {} stored values, nothing will be "
+                      "saved this run",
+                      path_.string(), copied);
+    }
+}
+
 void SqlitePrefStore::CloseDb() {
     for (sqlite3_stmt** stmt : {&upsert_, &select_, &exists_, &delete_, &deleteAll_, &all_}) {
         sqlite3_finalize(*stmt);
@@ -343,28 +437,6 @@ void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
     Upsert(key, PrefType::Text, 0, 0.f, value);
 }
 
-namespace {
-PrefValue RowValue(sqlite3_stmt* stmt, int first) {
-    PrefValue v;
-    switch (sqlite3_column_int(stmt, first)) {
-        case TAG_INT:
-            v.type = PrefType::Int;
-            v.i = sqlite3_column_int(stmt, first + 1);
-            break;
-        case TAG_FLOAT:
-            v.type = PrefType::Float;
-            v.f = sqlite3_column_type(stmt, first + 2) == SQLITE_NULL
-                      ? std::numeric_limits<float>::quiet_NaN()
-                      : static_cast<float>(sqlite3_column_double(stmt, first + 2));
-            break;
-        default:
-            v.type = PrefType::Text;
-            v.s = ColumnText(stmt, first + 3);
-            break;
-    }
-    return v;
-}
-}  // namespace
 
 std::optional<PrefValue> SqlitePrefStore::Read(std::string_view key) const {
     if (!select_) return std::nullopt;

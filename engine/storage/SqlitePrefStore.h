@@ -16,14 +16,16 @@ namespace eng {
 // upsert in its own transaction, so a value is on its way to disk the moment it is set.
 // A file that cannot be opened or fails its checks is moved aside (never deleted) and the
 // store starts empty; when even that is impossible it keeps values in memory for the run.
-// Main thread only.
+// A folder or file the process may not write is read into memory instead: the run plays from
+// the stored values and saves nothing (one warning says so). Main thread only.
 class SqlitePrefStore final : public PrefStore {
 public:
     static constexpr std::string_view DEFAULT_FILE_NAME = "prefs.db";
+    enum class Access { ReadWrite, ReadOnly };
 
-    // Creates `dataDir` when missing.
+    // Creates `dataDir` when missing. ReadWrite falls back to ReadOnly where writing is not allowed.
     explicit SqlitePrefStore(const std::filesystem::path& dataDir,
-                             std::string_view fileName = DEFAULT_FILE_NAME);
+                             std::string_view fileName = DEFAULT_FILE_NAME, Access access = Access::ReadWrite);
     ~SqlitePrefStore() override;
     SqlitePrefStore(const SqlitePrefStore&) = delete;
     SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
@@ -44,6 +46,8 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     // False when the file could not be used and values live in memory for this run.
     bool IsPersistent() const { return persistent_; }
+    // True when the stored values were read into memory because the file may not be written.
+    bool IsReadOnly() const { return readOnly_; }
 
 private:
     enum class OpenResult { Ok, Damaged, Failed };
@@ -51,6 +55,7 @@ private:
     OpenResult TryOpen(const std::string& target, std::string& reason);
     bool PrepareStatements(std::string& reason);
     void OpenInMemory();
+    void OpenReadOnlyCopy();
     void CloseDb();
     void Upsert(std::string_view key, PrefType type, std::int32_t i, float f, std::string_view text);
     std::optional<PrefValue> Read(std::string_view key) const;
@@ -59,6 +64,7 @@ private:
 
     std::filesystem::path path_;
     bool persistent_ = false;
+    bool readOnly_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* select_ = nullptr;

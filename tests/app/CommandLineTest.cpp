@@ -94,6 +94,12 @@ TEST(CommandLine, BadFlagsSayWhyInOneLine) {
         {{"--seed", "x"}, "bad value for --seed: 'x'"},
         {{"--autoplay", "--levels", "0"}, "bad value for --levels: '0'"},
         {{"--level", "0"}, "bad value for --level: '0'"},
+        {{"--level", "100000"}, "bad value for --level: '100000'"},
+        // What the line echoes stays on the line.
+        {{"--frames", "1\n2"}, "bad value for --frames: '1\\n2'"},
+        {{"--x\ny\x01"}, "unknown flag --x\\ny\\x01 (see --help)"},
+        {{"--level", "2147483647"}, "bad value for --level: '2147483647'"},
+        {{"--level", "99999999999999999999"}, "bad value for --level: '99999999999999999999'"},
         {{"--at", "-1"}, "bad value for --at: '-1'"},
         {{"--data-dir="}, "bad value for --data-dir: ''"},
         {{"--levels", "2"}, "--levels goes with --autoplay"},

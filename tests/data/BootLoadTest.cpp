@@ -18,6 +18,7 @@
 #include "data/tables/RefUnits.h"
 #include "data/tables/RefWorld.h"
 #include "engine/core/Engine.h"
+#include "frame/boot/DataFault.h"
 #include "frame/ToolMgr.h"
 
 namespace fs = std::filesystem;
@@ -79,6 +80,44 @@ TEST_F(BootLoadTest, NoTablesAtAllStillEndsTheRoutine) {
     EXPECT_FALSE(h);
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 5);
     EXPECT_EQ(InfoLines().back(), "RefDataMgr Init End!!!");
+}
+
+// Tables that load but cannot make a level: each is reported once as damaged data, so the run
+// stops instead of idling; whole tables report nothing.
+TEST_F(BootLoadTest, TablesThatCannotMakeALevelAreReportedAsDamagedData) {
+    struct Case {
+        const char* file;
+        std::string text;  // replaces the shipped table; empty: keep it
+        const char* fault;
+    };
+    const std::string header = "comment\nIndex\tNormalCount\tBossCount\tSiegeCount\n";
+    const Case cases[] = {
+        {"formation.txt", "", nullptr},
+        {"formation.txt", header + "1\t5\t0\t0\n2\t6", "Table formation is damaged: rows 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 are missing"},
+        {"formation.txt", header, "Table formation is damaged: no rows could be read"},
+        {"box.txt", std::string("\x8f\x01\xfe\tz\n\n\x7f\t\t\n", 12), "Table box is damaged: no rows could be read"},
+        {"box.txt", "comment\nIndex\tBoxType\tCount\tLength\n1\tSmall\t3\t1\n2\tLarge\t0\t3\n",
+         "Table box is damaged: no arrows for crate size Medium, Large"},
+        {"units.txt", "comment\nIndex\tPart\n", "Table units is damaged: no rows could be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text);
+        RefDataMgr::ClearAll();
+        DataFault::Clear();
+        fs::remove_all(root / "refdata");
+        eng::Resources::ClearCache();
+        CopyShippedTables();
+        if (!c.text.empty()) WriteResource(std::string("refdata/") + c.file, c.text);
+        eng::Engine::Routines().Start(nullptr, RefDataMgr::Instance().Init());
+        if (!c.fault) {
+            EXPECT_TRUE(DataFault::Lines().empty());
+            continue;
+        }
+        ASSERT_EQ(DataFault::Lines().size(), 1u);
+        EXPECT_EQ(DataFault::Lines()[0].rfind(c.fault, 0), 0u) << DataFault::Lines()[0];
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.fault));
+    }
+    DataFault::Clear();
 }
 
 TEST_F(BootLoadTest, WaitsFrameByFrameWhileAnotherLoadIsPending) {

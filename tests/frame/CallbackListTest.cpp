@@ -32,7 +32,7 @@ TEST_P(CallbackListRemove, RaisesWhatIsLeftInOrder) {
     CallbackList<int> slot;
     const int owner = 0;
     for (const auto& [tag, note] : c.added)
-        slot.Add(&owner, static_cast<std::uintptr_t>(tag), [&journal, note](int) { journal.push_back(note); });
+        slot.Add(&owner, static_cast<std::uintptr_t>(tag), [&journal, n = note](int) { journal.push_back(n); });
     for (int tag : c.removed) slot.Remove(&owner, static_cast<std::uintptr_t>(tag));
     slot.Invoke(0);
     EXPECT_EQ(journal, c.raised);

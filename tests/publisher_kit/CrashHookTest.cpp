@@ -24,6 +24,13 @@ constexpr int VALUES = 50;
 
 std::string Key(int i) { return "CRASH_VALUE_" + std::to_string(i); }
 
+// A real invalid write, kept from the undefined-behaviour sanitizer so that the signal, not the
+// sanitizer's report, reaches the hook in sanitizer builds too.
+__attribute__((no_sanitize("null"))) void WriteToNowhere() {
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+}
+
 // The child: the kit's crash hook on its object, some saves, then an invalid memory access.
 [[noreturn]] void CrashingChild(const std::filesystem::path& dir) {
     int fd = open((dir / "child.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -39,8 +46,7 @@ std::string Key(int i) { return "CRASH_VALUE_" + std::to_string(i); }
         else eng::PrefStore::Current().SetString(Key(i), "value " + std::to_string(i));
     }
     std::fflush(stderr);
-    volatile int* nowhere = nullptr;
-    *nowhere = 1;
+    WriteToNowhere();
     _exit(4);  // not reached: the signal is raised again after the report
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "PuzzleFixture.h"
@@ -292,6 +293,40 @@ TEST_F(LevelModelTest, NextLevelAdvancesStoresAndPreparesLayout) {
     EXPECT_EQ(Info().levelData->LevelID, 2);
     EXPECT_TRUE(LevelMgr::Instance().canReset);
     EXPECT_TRUE(LocalSave::HasKey("ColorMapData2"));
+}
+
+// Progress never overflows or goes back: stored values out of range play the nearest level and
+// stay stored until a win raises them; a play of another level stores at most what its win earns.
+TEST_F(LevelModelTest, LevelsStayInRangeAndProgressOnlyRises) {
+    struct Case {
+        int stored;
+        int played;  // 0: the stored level
+        int playing;
+        int storedAfterWin;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<int>::min(), 0, 1, 2},
+        {-5, 0, 1, 2},
+        {std::numeric_limits<int>::max(), 0, LevelInfo::MAX_LEVEL, std::numeric_limits<int>::max()},
+        {LevelInfo::MAX_LEVEL, 0, LevelInfo::MAX_LEVEL, LevelInfo::MAX_LEVEL},
+        {9, 3, 3, 9},    // replaying an early level keeps the progress
+        {9, 9, 9, 10},   // the stored level itself
+        {4, 20, 20, 21}, // a win further on earns the level after it, not more
+    };
+    for (const Case& c : cases) {
+        LocalSave::SetInt("CUR_LEVEL", c.stored);
+        InitManagers();
+        if (c.played) Info().PlayLevel(c.played);
+        Info().InitAll();
+        EXPECT_EQ(Info().CurLevel(), c.playing) << c.stored << " " << c.played;
+        EXPECT_EQ(LocalSave::GetInt("CUR_LEVEL", 1), c.stored) << "a start stores nothing";
+        Send::SendMsg(SendType::NextLevel, {});
+        EXPECT_EQ(LocalSave::GetInt("CUR_LEVEL", 1), c.storedAfterWin) << c.stored << " " << c.played;
+        EXPECT_LE(Info().CurLevel(), LevelInfo::MAX_LEVEL);
+        EXPECT_EQ(Info().levelData->LevelID, Info().CurLevel());
+        LevelMgr::Instance().Clear();
+        GameMgr::Instance().Clear();
+    }
 }
 
 TEST_F(LevelModelTest, BackgroundCyclesOneToFive) {

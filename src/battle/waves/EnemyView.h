@@ -1,6 +1,7 @@
 // The level's wave planner: owns the enemy colour queue, plans and spawns formations, answers target queries.
 #pragma once
 
+#include "data/tables/RefFormation.h"
 #include <functional>
 #include <memory>
 #include <utility>
@@ -22,7 +23,7 @@ public:
     static constexpr int SIEGE_FLOOR_COUNT = 3;
     static constexpr float SPECIAL_CREATE_DURATION = 7.f;
     static constexpr float NORMAL_CREATE_DURATION = 8.f;
-    static constexpr int FORMATION_ROWS = 14;
+    static constexpr int FORMATION_ROWS = RefFormation::ROW_COUNT;
     static constexpr int BOSS_MIN_LEVEL = 3;
     static constexpr int SIEGE_MIN_LEVEL = 5;
     static constexpr int DROPPED_EXTRA = 3;

@@ -1,15 +1,27 @@
 #include "city/factory/FactoryMgr.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "city/CityHooks.h"
 
+namespace {
+// Views may still hold a replaced model's slots, so a model is never freed: it is kept here, where
+// it stays reachable to the end of the run (and is not reported as a leak).
+void Retire(std::unique_ptr<FactoryInfo> model) {
+    static std::vector<FactoryInfo*>& kept = *std::make_unique<std::vector<FactoryInfo*>>().release();
+    if (model) kept.push_back(model.release());
+}
+}  // namespace
+
 FactoryMgr::FactoryMgr() = default;
-// Nothing is torn down at exit: views may still hold the facilities' slots.
-FactoryMgr::~FactoryMgr() { static_cast<void>(info.release()); }
+// Nothing is torn down at exit.
+FactoryMgr::~FactoryMgr() { Retire(std::move(info)); }
 
 void FactoryMgr::Init() {
     ClearMsg();
+    Retire(std::move(info));
     info = std::make_unique<FactoryInfo>();
     InitMsg();
     RefreshIncome();

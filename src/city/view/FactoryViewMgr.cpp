@@ -10,8 +10,12 @@
 #include "frame/pool/ObjectPool.h"
 
 FactoryViewMgr::FactoryViewMgr() = default;
-// Nothing is torn down at exit: the scene and the model may already be gone.
-FactoryViewMgr::~FactoryViewMgr() { static_cast<void>(view_.release()); }
+// Nothing is torn down at exit: the scene and the model may already be gone. The view is kept
+// where it stays reachable to the end of the run (and is not reported as a leak).
+FactoryViewMgr::~FactoryViewMgr() {
+    static std::vector<FactoryView*>& kept = *std::make_unique<std::vector<FactoryView*>>().release();
+    if (view_) kept.push_back(view_.release());
+}
 
 void FactoryViewMgr::Init() {
     if (!GuideStatus::IsGuide(GuideType::NormalGuide)) {

@@ -1,6 +1,7 @@
 #include "data/assets/LocalAssetMgr.h"
 
 #include "engine/core/Scene.h"
+#include "frame/boot/DataFault.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ void LocalAssetMgr::Load_RefData(std::string_view name, const TextCallback& call
     const std::string path = Join(basic_refdata, name);
     auto asset = eng::Resources::Load<eng::TextAsset>(path, eng::ResourceKind::Text);
     if (!asset) {
-        eng::Log::Error("Failed Load_RefData from " + path);
+        DataFault::Report("Failed Load_RefData from " + path);
         if (callback) callback(nullptr);
         return;
     }
@@ -20,11 +21,15 @@ void LocalAssetMgr::Load_RefData(std::string_view name, const TextCallback& call
     if (callback) callback(&text);
 }
 
+bool LocalAssetMgr::FoundRefData(std::string_view name) {
+    return eng::Resources::Resolve(Join(basic_refdata, name), eng::ResourceKind::Text).has_value();
+}
+
 std::optional<TextResource> LocalAssetMgr::Load_RefJson(std::string_view name) {
     const std::string path = Join(basic_refjson, name);
     auto asset = eng::Resources::Load<eng::TextAsset>(path, eng::ResourceKind::Text);
     if (!asset) {
-        eng::Log::Error("Failed Load_RefJson from " + path);
+        DataFault::Report("Failed Load_RefJson from " + path);
         return std::nullopt;
     }
     return TextResource{std::string(name), std::move(asset)};
@@ -45,7 +50,11 @@ std::shared_ptr<const UIPrefabAsset> LocalAssetMgr::Load_UIPrefab(std::string_vi
 }
 
 std::shared_ptr<const UIPrefabAsset> LocalAssetMgr::Load_Prefab(std::string_view name) {
-    return LoadTemplate(Join("Prefab/", name), "Failed Load_UIPrefab from ");
+    // Scene prefabs make the level: without one the run cannot go on (a window's only loses that window).
+    const std::string path = Join("Prefab/", name);
+    auto asset = eng::Resources::Load<UIPrefabAsset>(path, eng::ResourceKind::Prefab);
+    if (!asset) DataFault::Report("Failed Load_UIPrefab from " + path);
+    return asset;
 }
 
 std::shared_ptr<const UIPrefabAsset> LocalAssetMgr::Load_Avatar(std::string_view name) {

@@ -25,6 +25,8 @@ public:
 
     // Hands the table text (or nullptr when missing) to `callback` before returning.
     void Load_RefData(std::string_view name, const TextCallback& callback);
+    // Whether the table text `name` exists (a missing one Load_RefData has reported already).
+    static bool FoundRefData(std::string_view name);
     std::optional<TextResource> Load_RefJson(std::string_view name);
     std::shared_ptr<const UIPrefabAsset> Load_UI(std::string_view name);
     std::shared_ptr<const UIPrefabAsset> Load_UIPrefab(std::string_view name);

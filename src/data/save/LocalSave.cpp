@@ -1,5 +1,8 @@
 #include "data/save/LocalSave.h"
 
+#include "frame/boot/DataFault.h"
+#include <fmt/format.h>
+
 #include "data/assets/LocalAssetMgr.h"
 #include "data/save/NumberText.h"
 #include "engine/core/Log.h"
@@ -125,5 +128,6 @@ void LocalSave::ReportDamaged(std::string_view key, std::string_view text, std::
 }
 
 void LocalSave::ReportDamagedResource(std::string_view path, std::string_view detail) {
-    eng::Log::ErrorF("LocalSave: text resource \"{}\" is not a valid JSON object ({})", path, detail);
+    // Shipped JSON texts are the game's data: a damaged one stops the run.
+    DataFault::Report(fmt::format("LocalSave: text resource \"{}\" is not a valid JSON object ({})", path, detail));
 }

@@ -10,7 +10,10 @@
 #include "data/tables/RefTask.h"
 #include "data/tables/RefUnits.h"
 #include "data/tables/RefWorld.h"
+#include "frame/boot/DataFault.h"
 #include "frame/ToolMgr.h"
+
+#include <fmt/format.h>
 
 void RefDataMgr::ProvideUnits() {
     // The frame cannot see the tables; it reads the suffixes through these two calls, live, so
@@ -32,6 +35,7 @@ eng::Routine RefDataMgr::Init() {
     co_await Co_LoadGeneric(RefFormation::cacheMap);
     co_await Co_LoadGeneric(RefUnits::cacheMap);
     ProvideUnits();
+    ReportUnplayable();
     eng::Log::Info(tabletext::INIT_END);
 }
 
@@ -42,6 +46,41 @@ void RefDataMgr::InitBasic() {
     LoadGeneric(RefFormation::cacheMap);
     LoadGeneric(RefUnits::cacheMap);
     ProvideUnits();
+    ReportUnplayable();
+}
+
+std::vector<std::string> RefDataMgr::CheckPlayable() {
+    std::vector<std::string> out;
+    auto damaged = [&out](std::string_view table, const std::string& what) {
+        out.push_back(fmt::format("Table {} is damaged: {}; levels cannot be played", table, what));
+    };
+    // A missing table was named by the loader already; a table read to nothing is named here.
+    auto empty = [&](std::string_view table, std::size_t rows) {
+        if (rows == 0 && LocalAssetMgr::FoundRefData(table)) damaged(table, "no rows could be read");
+        return rows == 0;
+    };
+    empty("skill", RefSkill::cacheMap.size());
+    if (!empty("box", RefBox::cacheMap.size())) {
+        std::string missing;
+        for (BoxType type : {BoxType::Small, BoxType::Medium, BoxType::Large}) {
+            const RefBox* row = RefBox::GetRefBox(type);
+            if (!row || row->Count <= 0) missing += (missing.empty() ? "" : ", ") + std::string(*EnumName(type));
+        }
+        if (!missing.empty()) damaged("box", "no arrows for crate size " + missing);
+    }
+    empty("floor", RefFloor::cacheMap.size());
+    if (!empty("formation", RefFormation::cacheMap.size())) {
+        std::string missing;
+        for (int i = 1; i <= RefFormation::ROW_COUNT; ++i)
+            if (!RefFormation::GetRefFormation(i)) missing += (missing.empty() ? "" : ", ") + std::to_string(i);
+        if (!missing.empty()) damaged("formation", "rows " + missing + " are missing");
+    }
+    empty("units", RefUnits::cacheMap.size());
+    return out;
+}
+
+void RefDataMgr::ReportUnplayable() {
+    for (const std::string& line : CheckPlayable()) DataFault::Report(line);
 }
 
 void RefDataMgr::ClearAll() {

@@ -3,6 +3,9 @@
 
 #include "data/tables/BaseRefDataMgr.h"
 #include "engine/core/Routine.h"
+
+#include <string>
+#include <vector>
 #include "frame/Singleton.h"
 
 class RefDataMgr : public BaseRefDataMgr, public Singleton<RefDataMgr> {
@@ -14,10 +17,15 @@ public:
     void InitBasic();
     void LoadAllNow() { InitBasic(); }
 
+    // What the five loaded tables lack for a level to be played, one line per table; empty when whole.
+    static std::vector<std::string> CheckPlayable();
+
     // Empties every record map; only tests and tools start over.
     static void ClearAll();
 
 private:
     // Hands the units table's suffixes to the number formatter (ToolMgr::ACNum).
     static void ProvideUnits();
+    // Reports what CheckPlayable finds as damaged data.
+    static void ReportUnplayable();
 };

@@ -7,6 +7,8 @@
 class RefFormation : public RefBase {
 public:
     static constexpr std::string_view TYPE_NAME = "RefFormation";
+    // The wave planner draws rows 1..ROW_COUNT.
+    static constexpr int ROW_COUNT = 14;
     std::string_view GetFirstKeyName() const override { return "Index"; }
     std::string_view TypeName() const override { return TYPE_NAME; }
     void LoadByLine(const TableRow& _value, int _line) override;

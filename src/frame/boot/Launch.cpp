@@ -1,5 +1,7 @@
 #include "frame/boot/Launch.h"
 
+#include "frame/boot/DataFault.h"
+
 #include <clocale>
 #include <locale>
 
@@ -100,7 +102,8 @@ void Launch::OnApplicationFocus(bool focused) {
 }
 
 void Launch::OnApplicationQuit() {
-    if (!IsDuplicate()) SaveData();
+    // A run stopped by damaged data never got going: what it holds must not overwrite the saves.
+    if (!IsDuplicate() && !DataFault::Any()) SaveData();
 }
 
 void Launch::SaveData() { Send::SendMsg(SendType::SaveGame, {}); }

@@ -9,6 +9,6 @@ bool Payload::Has(std::size_t i) const {
 }
 
 const MsgValue& Payload::At(std::size_t i) const {
-    static const MsgValue none;
+    static const MsgValue none{};
     return Has(i) ? values_[i] : none;
 }

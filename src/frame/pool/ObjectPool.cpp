@@ -1,5 +1,7 @@
 #include "frame/pool/ObjectPool.h"
 
+#include "frame/boot/DataFault.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
@@ -60,7 +62,7 @@ eng::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view templ
             const std::string full = std::string(PREFAB_FOLDER) + (path.empty() ? name : std::string(path) + "/" + name);
             auto asset = eng::Resources::Load<eng::PrefabAsset>(full, eng::ResourceKind::Prefab);
             if (!asset) {
-                eng::Log::Error("Failed Load_UIPrefab from " + full);
+                DataFault::Report("Failed Load_UIPrefab from " + full);
                 return nullptr;
             }
             // Cached by bare name: the first folder a name came from serves it for the run.

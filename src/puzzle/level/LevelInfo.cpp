@@ -7,6 +7,7 @@
 #include "data/tables/RefBox.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "frame/boot/DataFault.h"
 #include "frame/bus/Send.h"
 #include "puzzle/level/LevelProgressEvents.h"
 
@@ -49,19 +50,34 @@ bool IsPlayable(const LevelData& d, int level, std::string* why) {
 }  // namespace
 
 LevelInfo::LevelInfo() {
-    curLevel_ = LocalSave::GetInt(CUR_LEVEL_KEY, 1);
+    const int stored = LocalSave::GetInt(CUR_LEVEL_KEY, 1);
+    curLevel_ = ClampLevel(stored);
+    // A damaged value is played as the nearest level and left stored until the next win.
+    if (curLevel_ != stored) eng::Log::WarningF("Stored level {} is out of range; playing level {}", stored, curLevel_);
     LoadLibrary();
     InitAll();
 }
 
+int LevelInfo::ClampLevel(long long level) { return static_cast<int>(std::clamp<long long>(level, 1, MAX_LEVEL)); }
+
+int LevelInfo::StoredLevel() { return ClampLevel(LocalSave::GetInt(CUR_LEVEL_KEY, 1)); }
+
 void LevelInfo::SetCurLevel(int level) {
-    curLevel_ = level;
-    LocalSave::SetInt(CUR_LEVEL_KEY, level);
+    curLevel_ = ClampLevel(level);
+    LocalSave::SetInt(CUR_LEVEL_KEY, curLevel_);
 }
 
+void LevelInfo::PlayLevel(int level) { curLevel_ = ClampLevel(level); }
+
 void LevelInfo::LoadLibrary() {
+    const std::size_t faultsBefore = DataFault::Lines().size();
     auto library = LocalSave::LoadJson<LayerTypeData>(SaveKey, true);
-    if (!library) return;  // the loader has said why
+    if (!library) {
+        // A missing or damaged file the loader has named; an empty one it passes over quietly.
+        if (DataFault::Lines().size() == faultsBefore)
+            DataFault::Report("Layout library Refjson/BoxPileData is empty; levels cannot be played");
+        return;
+    }
     // A library the generator cannot use in full is rejected part by part, so levels still generate.
     auto& normal = library->NormalBasketLayerTypeList;
     for (size_t s = 0; s < normal.size(); ++s) {
@@ -70,6 +86,10 @@ void LevelInfo::LoadLibrary() {
             normal.resize(s);
             break;
         }
+    }
+    if (normal.empty()) {
+        DataFault::Report("Layout library Refjson/BoxPileData has no usable layouts; levels cannot be played");
+        return;
     }
     if (library->SpecialBasketLayerTypeList.size() < SPECIAL_PILE_COUNT) {
         eng::Log::ErrorF("Layout library has {} special piles, {} needed; special stages play as normal levels",
@@ -173,7 +193,9 @@ void LevelInfo::CreateNormalLevel() {
 
 void LevelInfo::NextLevel() {
     LevelProgressEvents::LevelCompleted(curLevel_);
-    SetCurLevel(curLevel_ + 1);
+    // The last level is played again; progress only ever rises to what this win earns.
+    curLevel_ = ClampLevel(static_cast<long long>(curLevel_) + 1);
+    if (curLevel_ > StoredLevel()) LocalSave::SetInt(CUR_LEVEL_KEY, curLevel_);
     InitAll();
     Send::SendMsg(SendType::CheckSkillUnlock, {});
 }

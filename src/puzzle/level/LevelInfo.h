@@ -18,11 +18,19 @@ public:
     static constexpr const char* SaveKey = "BoxPileData";
     static constexpr const char* ColorMapData = "ColorMapData";
     static constexpr const char* CUR_LEVEL_KEY = "CUR_LEVEL";
+    // Levels are 1..MAX_LEVEL everywhere (flags, the store, advancing), so no level sum can overflow.
+    static constexpr int MAX_LEVEL = 99999;
 
     LevelInfo();
 
     int CurLevel() const { return curLevel_; }
+    // Plays `level` and stores it as the player's progress.
     void SetCurLevel(int level);
+    // Plays `level` without touching the stored progress; a win of it stores at most level + 1.
+    void PlayLevel(int level);
+    // The stored progress, brought into 1..MAX_LEVEL.
+    static int StoredLevel();
+    static int ClampLevel(long long level);
 
     void InitAll();
     void RefreshLevelData();

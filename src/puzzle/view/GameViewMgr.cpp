@@ -77,7 +77,7 @@ void GameViewMgr::Tick(float deltaTime) {
 void GameViewMgr::StartLevel(int level) {
     LevelInfo* info = LevelMgr::Instance().levelInfo.get();
     if (!info || !GameMgr::Instance().info) return;
-    if (level < 1) level = 1;
+    level = LevelInfo::ClampLevel(level);
     if (initGameView) {
         CoDelegator::StopCoroutineEx(initGameView);
         initGameView = {};
@@ -85,7 +85,7 @@ void GameViewMgr::StartLevel(int level) {
     Bind();
     if (gameView->HasScene()) gameView->Clear();
     if (info->CurLevel() != level) {
-        info->SetCurLevel(level);
+        info->PlayLevel(level);
         info->InitAll();
         LevelMgr::Instance().canReset = true;
     }

@@ -93,7 +93,7 @@ TEST_F(SqlitePrefStoreTest, EveryNativeValueReadsBackAfterReopen) {
     SqlitePrefStore store(dir.Path());
     for (const auto& [key, want] : cases) {
         auto all = store.All();
-        auto it = std::find_if(all.begin(), all.end(), [&](const auto& kv) { return kv.first == key; });
+        auto it = std::find_if(all.begin(), all.end(), [&k = key](const auto& kv) { return kv.first == k; });
         ASSERT_NE(it, all.end()) << key;
         ExpectSame(want, it->second, key);
         EXPECT_TRUE(store.HasKey(key)) << key;
@@ -188,6 +188,44 @@ TEST_F(SqlitePrefStoreTest, UnusableFolderKeepsValuesInMemoryForTheRun) {
     EXPECT_EQ(store.GetInt("Grade"), 3);
     store.Save();
     EXPECT_EQ(ReadAll(notAFolder), "x");
+}
+
+// A store we may not write (a read-only folder, or the caller says so) plays from its values in
+// memory, saves nothing and leaves the file as it was. Also with a folder name that looks like
+// SQLite URI parameters.
+TEST_F(SqlitePrefStoreTest, ReadOnlyStoreReadsTheSavesAndWritesNothing) {
+    for (const char* name : {"saves", "a?mode=rwc&x=%41#y"}) {
+        const auto folder = dir.Path() / name;
+        {
+            SqlitePrefStore writer(folder);
+            writer.SetInt("CUR_LEVEL", 12);
+            writer.SetString("ColorMapData12", "{}");
+        }
+        const std::string before = ReadAll(folder / "prefs.db");
+        log.Clear();
+        {
+            SqlitePrefStore store(folder, SqlitePrefStore::DEFAULT_FILE_NAME, SqlitePrefStore::Access::ReadOnly);
+            EXPECT_TRUE(store.IsReadOnly());
+            EXPECT_FALSE(store.IsPersistent());
+            EXPECT_EQ(store.GetInt("CUR_LEVEL"), 12) << name;
+            EXPECT_EQ(store.GetString("ColorMapData12"), "{}");
+            store.SetInt("CUR_LEVEL", 13);
+            EXPECT_EQ(store.GetInt("CUR_LEVEL"), 13);
+            store.Save();
+        }
+        EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "nothing will be saved"));
+        EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+        EXPECT_EQ(ReadAll(folder / "prefs.db"), before);
+        EXPECT_EQ(SqlitePrefStore(folder).GetInt("CUR_LEVEL"), 12);
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, ReadOnlyFolderWithoutSavesStartsEmptyWithOneWarning) {
+    SqlitePrefStore store(dir.Path(), SqlitePrefStore::DEFAULT_FILE_NAME, SqlitePrefStore::Access::ReadOnly);
+    EXPECT_TRUE(store.All().empty());
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.db"));
 }
 
 TEST(DefaultDataDirTest, FollowsXdgDataHomeElseHome) {
