@@ -39,7 +39,8 @@ function(qk_test name)
   target_compile_definitions(${name} PRIVATE QK_RESOURCES_DIR="${QK_ROOT}/resources"
     QK_SOURCE_DIR="${QK_ROOT}")
   qk_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Value-parameterised cases are named by their generator or index, not by their raw bytes.
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
 # qk_keep_libraries_loaded(TARGET): in a LeakSanitizer build, the target never unloads a library
