@@ -58,11 +58,6 @@ void WireScreens() {
         if (!type) return;  // an unknown placement pays nothing
         ADHelper::Instance().CheckShowRewardAD(*type, std::move(onSuccess));
     };
-    hooks.isGuide = [](int type) { return GuideStatus::IsGuide(static_cast<GuideType>(type)); };
-    hooks.guideState = [](int type) {
-        const auto state = GuideStatus::Running(static_cast<GuideType>(type));
-        return state ? static_cast<int>(*state) : -1;
-    };
     hooks.successReward = [] { return FactoryMgr::Instance().GetSuccessReward(); };
     hooks.cityCanTip = [] { return FactoryMgr::Instance().CheckCanTip(); };
     hooks.setEffectsReduced = [](bool reduced) { SettingsMgr::Instance().SetEffectsReduced(reduced); };

@@ -44,12 +44,11 @@ void WinWindow::OnPreOpen() {
         eng::tween::AnchorPos(*backRect, eng::Vec2(CITY_TO_X, r.anchoredPosition.y), POP_TIME)
             .SetEase(eng::Ease::OutBack)
             .OnComplete([] {
-                const ScreenHooks& h = ScreenHooks::Get();
-                if (h.GuideAt(ScreenHooks::NORMAL_GUIDE, ScreenHooks::NORMAL_WAIT_FINISH))
-                    Send::SendMsg(SendType::NextGuide, {MsgValue(ScreenHooks::NORMAL_GUIDE)});
+                if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_WaitFinish))
+                    Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::NormalGuide)});
             });
     }
-    const bool firstLevelGuide = hooks.IsGuide(ScreenHooks::NORMAL_GUIDE);
+    const bool firstLevelGuide = GuideStatus::IsGuide(GuideType::NormalGuide);
     if (btnNext) btnNext->gameObject()->SetActive(!firstLevelGuide);
     if (btnAD) btnAD->gameObject()->SetActive(!firstLevelGuide);
 }
@@ -69,7 +68,8 @@ void WinWindow::ClearMsg() {
 }
 
 void WinWindow::SetGuide(const Payload& objs) {
-    if (objs.GetInt(0) == ScreenHooks::BUILD_GUIDE && objs.GetInt(1) == ScreenHooks::BUILD_CLICK_TO_BUILD && tipGO)
+    if (objs.GetInt(0) == static_cast<int>(GuideType::BuildGuide) &&
+        objs.GetInt(1) == static_cast<int>(GuideState::Build_ClickToBuild) && tipGO)
         tipGO->SetActive(true);
 }
 
@@ -96,7 +96,7 @@ void WinWindow::OnADClick() {
 void WinWindow::OnBackClick() {
     Collect(1);
     if (ScreenHooks::Get().BuildWaitsForCity()) {
-        Send::SendMsg(SendType::NextGuide, {MsgValue(ScreenHooks::BUILD_GUIDE)});
+        Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)});
         if (tipGO) tipGO->SetActive(false);
     }
     WindowMgr::Instance().OpenWindow<WorldMaskWindow>();

@@ -41,7 +41,7 @@ void MainWindow::OnStartClick() {
 }
 
 void MainWindow::OnRoomClick() {
-    if (ScreenHooks::Get().BuildWaitsForCity()) Send::SendMsg(SendType::NextGuide, {MsgValue(ScreenHooks::BUILD_GUIDE)});
+    if (ScreenHooks::Get().BuildWaitsForCity()) Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)});
     BattleMgr::Instance().SwitchState(BattleState::Build);
     CloseWindow();
     Send::SendMsg(SendType::EnterCastle, {});

@@ -85,7 +85,6 @@ void WorldMaskWindow::DarkDown() {
 }
 
 void WorldMaskWindow::DarkUp() {
-    const ScreenHooks& hooks = ScreenHooks::Get();
     switch (type) {
         case DarkType::EnterLevel:
         case DarkType::RestartLevel: Send::SendMsg(SendType::ShowLevelInit, {}); break;
@@ -95,8 +94,8 @@ void WorldMaskWindow::DarkUp() {
             Send::SendMsg(SendType::ShowLevelInit, {});
             break;
         case DarkType::BattleToCastle:
-            if (hooks.GuideAt(ScreenHooks::BUILD_GUIDE, ScreenHooks::BUILD_WAIT_CHANGE))
-                Send::SendMsg(SendType::NextGuide, {MsgValue(ScreenHooks::BUILD_GUIDE)});
+            if (GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_WaitChange))
+                Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)});
             break;
     }
     CloseWindow();

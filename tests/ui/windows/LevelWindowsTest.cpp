@@ -202,15 +202,17 @@ TEST_F(LevelWindowsTest, WinWindowAdvancesTheLevelOnOpeningAndPaysTheRewardOnceO
 
 TEST_F(LevelWindowsTest, WhileTheBuildTutorialWaitsForTheCityOnlyTheCityButtonWorks) {
     ScreenHooks& hooks = ScreenHooks::Get();
-    hooks.isGuide = [](int type) { return type == ScreenHooks::BUILD_GUIDE; };
-    hooks.guideState = [](int) { return ScreenHooks::BUILD_CLICK_TO_BUILD; };
+    GuideStatus::SetSource([](GuideType type) -> std::optional<GuideState> {
+        if (type == GuideType::BuildGuide) return GuideState::Build_ClickToBuild;
+        return std::nullopt;
+    });
     double paid = 0;
     hooks.successReward = [] { return 25.0; };
     hooks.addDiamonds = [&paid](double d) { paid += d; };
     RecordAds(true);
 
     WinWindow& w = OpenWin<WinWindow>();
-    Send::SendMsg(SendType::SetGuide, {MsgValue(ScreenHooks::BUILD_GUIDE), MsgValue(ScreenHooks::BUILD_CLICK_TO_BUILD)});
+    Send::SendMsg(SendType::SetGuide, {MsgValue(GuideType::BuildGuide), MsgValue(GuideState::Build_ClickToBuild)});
     EXPECT_TRUE(Shown(w.tipGO));
     Sent();
     w.btnNext->onClick.Invoke();
@@ -236,8 +238,10 @@ TEST_F(LevelWindowsTest, MainWindowStartsTheLevelOrGoesToTheCityAndShowsTheCurre
     EXPECT_FALSE(Shown(w.castleTip));
     EXPECT_FALSE(Shown(w.tipGO));
 
-    ScreenHooks::Get().isGuide = [](int type) { return type == ScreenHooks::BUILD_GUIDE; };
-    ScreenHooks::Get().guideState = [](int) { return ScreenHooks::BUILD_CLICK_TO_BUILD; };
+    GuideStatus::SetSource([](GuideType type) -> std::optional<GuideState> {
+        if (type == GuideType::BuildGuide) return GuideState::Build_ClickToBuild;
+        return std::nullopt;
+    });
     ScreenHooks::Get().cityCanTip = [] { return true; };
     WindowMgr::Instance().CloseWindow<MainWindow>();
     Step(0.5f);
@@ -254,7 +258,7 @@ TEST_F(LevelWindowsTest, MainWindowStartsTheLevelOrGoesToTheCityAndShowsTheCurre
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Build);
     EXPECT_FALSE(IsOpen("MainWindow"));
 
-    ScreenHooks::Get().isGuide = nullptr;
+    GuideStatus::SetSource(nullptr);
     OpenWin<MainWindow>().btnStart->onClick.Invoke();
     EXPECT_TRUE(IsOpen("WorldMaskWindow"));
 }

@@ -34,6 +34,7 @@ void ScreenFixture::SetUp() {
     RegisterUiWindowComponents();
     WindowMgr::Instance().Clear();
     ScreenHooks::Get() = ScreenHooks();
+    GuideStatus::SetSource(nullptr);
     ConnectUiToFrame();
     LevelScreens::Connect();
     SkillMgr::Instance().Init();
@@ -62,6 +63,7 @@ void ScreenFixture::TearDown() {
     FrameWindows::SetOpener(nullptr);
     WindowMgr::Instance().Clear();
     ScreenHooks::Get() = ScreenHooks();
+    GuideStatus::SetSource(nullptr);
     world.reset();
     eng::TweenManager::Current().KillAll(false);
     eng::Time::Reset();

@@ -89,13 +89,15 @@ TEST_F(TransitionTest, TheBrighteningActsOnTheKindLastReported) {
 }
 
 TEST_F(TransitionTest, ArrivingInTheCityAdvancesTheBuildTutorialOnlyWhileItWaitsForTheCamera) {
-    for (const int state : {ScreenHooks::BUILD_WAIT_CHANGE, ScreenHooks::BUILD_CLICK_TO_BUILD}) {
-        ScreenHooks::Get().isGuide = [](int type) { return type == ScreenHooks::BUILD_GUIDE; };
-        ScreenHooks::Get().guideState = [state](int) { return state; };
+    for (const GuideState state : {GuideState::Build_WaitChange, GuideState::Build_ClickToBuild}) {
+        GuideStatus::SetSource([state](GuideType type) -> std::optional<GuideState> {
+            if (type == GuideType::BuildGuide) return state;
+            return std::nullopt;
+        });
         RunToDark(DarkType::BattleToCastle);
         Sent();
         Brighten(DarkType::BattleToCastle);
-        EXPECT_EQ(Sent(), state == ScreenHooks::BUILD_WAIT_CHANGE ? Names{"NextGuide 1"} : Names{});
+        EXPECT_EQ(Sent(), state == GuideState::Build_WaitChange ? Names{"NextGuide 1"} : Names{});
     }
 }
 
