@@ -23,7 +23,6 @@ CLICK_LAYER = "ClickTrigger"
 
 # Toy palette: saturated but soft, so the buildings read against the grass.
 GRASS = "#6FBA52"
-GRASS_DARK = "#5FAE45"
 SAND = "#F2D59B"
 WATER = "#4FB3E8"
 STONE = "#C9CED6"
