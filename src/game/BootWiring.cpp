@@ -29,7 +29,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "frame/boot/BootTable.h"
 #include "frame/boot/Launch.h"
 #include "frame/bus/Send.h"
@@ -42,6 +41,7 @@
 #include "frame/EnumNames.h"
 #include "data/types/GuideStatus.h"
 #include "puzzle/windows/LevelScreens.h"
+#include "ui/TapBurst.h"
 #include "ui/UiFrameBridge.h"
 #include "ui/WindowMgr.h"
 #include "ui/windows/QvMsgTipWindow.h"
@@ -167,9 +167,7 @@ void WireBoot(BootTable& boot) {
     boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
     CityHooks::curLevel = [] { return LevelMgr::Instance().GetLevel(); };
     CityHooks::isClosest = [] { return CameraMgr::Instance().IsClosest; };
-    eng::Button::onAnyClick = [](eng::Button&) {
-        if (SoundMgr* s = SoundMgr::Existing()) s->PlaySound(Sounds::BUTTON);
-    };
+    TapBurst::Connect();
 }
 
 void ConnectScreens() {
