@@ -20,12 +20,16 @@ MIN_ICON_RATIO = 3.0
 # Which window's texts each screenshot shows.
 SCREENS = {
     "main.png": ["MainWindow"],
-    "battle.png": ["BattleWindow"],
+    "battle_early.png": ["BattleWindow"],
+    "battle_busy.png": ["BattleWindow"],
+    "tutorial.png": ["BattleWindow"],
+    "settings.png": ["SettingWindow"],
     "win.png": ["WinWindow"],
+    "win_first.png": ["WinWindow"],
     "continue.png": ["ContinueWindow"],
     "loading.png": ["LoadingWindow"],
     "tip.png": ["BattleWindow", "QvMsgTipWindow"],
-    "city_main.png": ["CityWindow"],
+    "city.png": ["CityWindow"],
 }
 # A pixel within this distance (RGB) of the text's colour belongs to the glyphs.
 FILL_TOLERANCE = 40

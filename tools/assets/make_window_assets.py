@@ -39,6 +39,7 @@ SWORDS = "\u2694"
 STAR = "\u2605"
 HAND = "\u261D"
 CLOSE = "\u2715"
+GEAR = "\u2699"
 BOLT = "\u2726"     # ClearOnce: one burst of arrows
 SHUFFLE = "\u21BB"  # Refresh: turn the pile over
 
@@ -145,6 +146,8 @@ def main_window():
     return ui.window("MainWindow", ui.window_info("Normal", GROUP_SCREEN, open_anim="Alpha"), [
         node("Title", ui.band(1, 360, pivot_y=1), [comp("SafeAdapt")], [
             logo("Logo", rect((0.5, 1), (0, -40), (720, 300), pivot=(0.5, 1)), 118),
+            # Clear of the title's letters, under the notch's safe edge like them.
+            ui.round_button("btnSetting", GEAR, rect((1, 1), (-14, -14), (88, 88), pivot=(1, 1)), "blue"),
         ]),
         bottom,
         node("Click", rect((0.5, 0), (255, 330), (120, 120)), [ui.text(HAND, 96)], active=False),
@@ -257,6 +260,10 @@ def win_window():
         ]),
         ui.candy_button("btnAD", "x2", rect((0.5, 0), (-142, 112), (260, 130)), "blue", size=52, icon=PLAY),
         ui.candy_button("btnNext", "NEXT", rect((0.5, 0), (142, 112), (260, 130)), "green", size=52),
+        # In the buttons' place while the first tutorial leads to the city instead.
+        node("Hint", rect((0.5, 0), (0, 120), (520, 150)), children=[
+            ui.ink_label("Text", "Spend your diamonds in the city!", stretch(), 40),
+        ], active=False),
     ])
     city = ui.round_button("btnCity", HOME, rect((0, 0), (29.5, 70), (140, 140), pivot=(0, 0)), "gold", children=[
         ui.badge("Tip", "!", active=False),
@@ -329,9 +336,12 @@ def msg_tip_window():
 
 # ---- small dialogs -------------------------------------------------------------------------------
 
-def dialog(class_name, title, body, size, buttons=()):
+def dialog(class_name, title, body, size, buttons=(), close=False):
     w, h = size
     kids = [ui.ribbon("Title", title, rect((0.5, 1), (0, 0), (min(480, w - 100), 108)))]
+    if close:
+        # A visible way out beside the outside tap, on the panel's corner.
+        kids.append(ui.round_button("btnClose", CLOSE, rect((1, 1), (18, 18), (88, 88), pivot=(1, 1)), "red"))
     if body is not None:
         kids.append(body)
     kids += list(buttons)
@@ -368,7 +378,7 @@ def setting_window():
     rows = node("Rows", stretch(), children=[setting_row("Sound", "Sound", -180), setting_row("Music", "Music", -296),
                                              setting_row("Vibration", "Vibration", -412),
                                              setting_row("Effects", "Shake & flash", -528, switch=True)])
-    return dialog("SettingWindow", "SETTINGS", rows, (600, 636))
+    return dialog("SettingWindow", "SETTINGS", rows, (600, 636), close=True)
 
 
 WINDOWS = [loading_window, main_window, battle_window, continue_window, win_window, world_mask_window,

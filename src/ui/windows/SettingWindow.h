@@ -1,4 +1,4 @@
-// The settings dialog: the frame opens and closes it; its shake-and-flash switch is the player's.
+// The settings dialog, opened from the main screen: its shake-and-flash switch is the player's.
 #pragma once
 
 #include "ui/BaseWindowWrapper.h"
@@ -22,6 +22,7 @@ public:
 
     eng::Button* btnEffects = nullptr;
     eng::Text* txtEffects = nullptr;
+    eng::Button* btnClose = nullptr;
 
 private:
     void ShowEffects();

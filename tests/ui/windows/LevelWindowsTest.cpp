@@ -200,6 +200,23 @@ TEST_F(LevelWindowsTest, WinWindowAdvancesTheLevelOnOpeningAndPaysTheRewardOnceO
     }
 }
 
+TEST_F(LevelWindowsTest, TheFirstTutorialsWinShowsAHintWhereTheNextButtonsStand) {
+    for (const bool firstTutorial : {true, false}) {
+        SCOPED_TRACE(firstTutorial ? "first tutorial" : "later win");
+        GuideStatus::SetSource([firstTutorial](GuideType type) -> std::optional<GuideState> {
+            if (firstTutorial && type == GuideType::NormalGuide) return GuideState::Normal_WaitFinish;
+            return std::nullopt;
+        });
+        WinWindow& w = OpenWin<WinWindow>();
+        EXPECT_EQ(Shown(w.hintGO), firstTutorial);
+        EXPECT_EQ(Shown(w.btnNext->gameObject()), !firstTutorial);
+        EXPECT_EQ(Shown(w.btnAD->gameObject()), !firstTutorial);
+        WindowMgr::Instance().CloseWindow<WinWindow>();
+        Step(0.5f);
+    }
+    GuideStatus::SetSource(nullptr);
+}
+
 TEST_F(LevelWindowsTest, WhileTheBuildTutorialWaitsForTheCityOnlyTheCityButtonWorks) {
     ScreenHooks& hooks = ScreenHooks::Get();
     GuideStatus::SetSource([](GuideType type) -> std::optional<GuideState> {
@@ -283,13 +300,17 @@ TEST_F(LevelWindowsTest, TheBattleWindowAnnouncesAStreakBrieflyAndTheWinWindowTh
     EXPECT_TRUE(Shown(win.winFX));
 }
 
-TEST_F(LevelWindowsTest, TheSettingsSwitchTurnsShakeAndFlashOffAndOnThroughItsHook) {
+TEST_F(LevelWindowsTest, TheSettingsOpenFromTheMainScreenAndTheirSwitchTurnsShakeAndFlashOffAndOn) {
     std::vector<bool> stored;
     ScreenHooks::Get().setEffectsReduced = [&stored](bool reduced) {
         stored.push_back(reduced);
         Effects::SetReduced(reduced);
     };
-    SettingWindow& w = OpenWin<SettingWindow>();
+    MainWindow& main = OpenWin<MainWindow>();
+    ASSERT_NE(main.btnSetting, nullptr);
+    main.btnSetting->onClick.Invoke();
+    ASSERT_TRUE(IsOpen("SettingWindow"));
+    SettingWindow& w = *SettingWindow::Instance();
     ASSERT_NE(w.btnEffects, nullptr);
     EXPECT_EQ(TextOf(w.txtEffects), "ON");
     w.btnEffects->onClick.Invoke();
@@ -299,6 +320,12 @@ TEST_F(LevelWindowsTest, TheSettingsSwitchTurnsShakeAndFlashOffAndOnThroughItsHo
     EXPECT_EQ(stored, (std::vector<bool>{true, false}));
     EXPECT_EQ(TextOf(w.txtEffects), "ON");
     ScreenHooks::Get().setEffectsReduced = nullptr;
+
+    ASSERT_NE(w.btnClose, nullptr);
+    w.btnClose->onClick.Invoke();
+    Step(0.5f);
+    EXPECT_FALSE(IsOpen("SettingWindow"));
+    EXPECT_TRUE(IsOpen("MainWindow")) << "the dialog closes alone";
 }
 
 }  // namespace
