@@ -167,7 +167,8 @@ def confetti_controller(pieces):
     return {"parameters": [], "defaultState": "Burst", "states": [{"name": "Burst", "clip": clip}], "transitions": []}
 
 
-CONFETTI_COLOURS = ["#FF5A5F", "#FFC93C", "#4AA8F0", "#6FD34B", "#B36BFF", "#FF8A3D", "#FFFFFF"]
+# No white: a white scrap over the cream panel or a white word reads as a hole in the picture.
+CONFETTI_COLOURS = ["#FF5A5F", "#FFC93C", "#4AA8F0", "#6FD34B", "#B36BFF", "#FF8A3D", "#FF7EB6"]
 
 
 def confetti_pieces():
