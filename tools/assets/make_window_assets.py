@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 import ui_kit as ui  # noqa: E402
+import make_guide_assets as guide  # noqa: E402  (the tutorial's hand)
 
 rect, stretch, node, comp, label = ui.rect, ui.stretch, ui.node, ui.comp, ui.label
 
@@ -37,7 +38,6 @@ HOME = "\u2302"     # house
 PLAY = "\u25B6"     # play triangle
 SWORDS = "\u2694"
 STAR = "\u2605"
-HAND = "\u261D"
 CLOSE = "\u2715"
 GEAR = "\u2699"
 BOLT = "\u2726"     # ClearOnce: one burst of arrows
@@ -150,7 +150,8 @@ def main_window():
             ui.round_button("btnSetting", GEAR, rect((1, 1), (-14, -14), (88, 88), pivot=(1, 1)), "blue"),
         ]),
         bottom,
-        node("Click", rect((0.5, 0), (255, 330), (120, 120)), [ui.text(HAND, 96)], active=False),
+        # The tutorial's hand, small, its fingertip on the city button from below, clear of its icon.
+        guide.hand(fingertip=(290, 142), scale=0.55, anchor=(0.5, 0)),
     ])
 
 
@@ -272,7 +273,7 @@ def win_window():
     return ui.window("WinWindow", ui.window_info("Modal", GROUP_SCREEN, mask=True), [
         bg,
         city,
-        node("Click", rect((0, 0), (100, 230), (120, 120)), [ui.text(HAND, 96)], active=False),
+        guide.hand(fingertip=(138, 100), scale=0.55),
         confetti(),  # over the panel; its pieces take no taps
     ])
 
