@@ -364,22 +364,20 @@ def pause_window():
                                                          rect((0.5, 0.5), (0, -30), (480, 100)), 38), (560, 360))
 
 
-def setting_row(name, text, y, switch=False):
-    state = [ui.image(ui.BUTTONS["green"][0], radius=32, raycast=switch)]
-    if switch:
-        state.append(comp("Button", pressedScale=0.9))
+def setting_row(name, text, y):
+    """A switch the player flips: green ON, grey OFF (the window paints it)."""
+    state = [ui.image(ui.BUTTONS["green"][0], radius=32, raycast=True), comp("Button", pressedScale=0.9)]
     return ui.well(name, rect((0.5, 1), (0, y), (500, 96)), [
         ui.ink_label("Text", text, rect((0, 0.5), (40, 0), (300, 70), pivot=(0, 0.5)), 38, align="MiddleLeft"),
         # A switch is a finger's size.
-        node("State", rect((1, 0.5), (-80, 0), (140, 88) if switch else (120, 64)), state,
-             [label("Text", "ON", stretch(), 32)]),
+        node("State", rect((1, 0.5), (-80, 0), (140, 88)), state, [label("Text", "ON", stretch(), 32)]),
     ])
 
 
 def setting_window():
     rows = node("Rows", stretch(), children=[setting_row("Sound", "Sound", -180), setting_row("Music", "Music", -296),
                                              setting_row("Vibration", "Vibration", -412),
-                                             setting_row("Effects", "Shake & flash", -528, switch=True)])
+                                             setting_row("Effects", "Shake & flash", -528)])
     return dialog("SettingWindow", "SETTINGS", rows, (600, 636), close=True)
 
 

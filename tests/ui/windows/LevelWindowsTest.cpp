@@ -300,7 +300,7 @@ TEST_F(LevelWindowsTest, TheBattleWindowAnnouncesAStreakBrieflyAndTheWinWindowTh
     EXPECT_TRUE(Shown(win.winFX));
 }
 
-TEST_F(LevelWindowsTest, TheSettingsOpenFromTheMainScreenAndTheirSwitchTurnsShakeAndFlashOffAndOn) {
+TEST_F(LevelWindowsTest, TheSettingsOpenFromTheMainScreenAndEachSwitchTurnsItsOwnThingOffAndOn) {
     std::vector<bool> stored;
     ScreenHooks::Get().setEffectsReduced = [&stored](bool reduced) {
         stored.push_back(reduced);
@@ -320,6 +320,29 @@ TEST_F(LevelWindowsTest, TheSettingsOpenFromTheMainScreenAndTheirSwitchTurnsShak
     EXPECT_EQ(stored, (std::vector<bool>{true, false}));
     EXPECT_EQ(TextOf(w.txtEffects), "ON");
     ScreenHooks::Get().setEffectsReduced = nullptr;
+
+    // The other three flip their own switch only, and show it in word and colour.
+    auto face = [](const eng::Button* b) { return b->gameObject()->GetComponent<eng::UiImage>()->color; };
+    for (const PlayerSwitch which : {PlayerSwitch::Sound, PlayerSwitch::Music, PlayerSwitch::Vibration}) {
+        SCOPED_TRACE(static_cast<int>(which));
+        eng::Button* b = w.btnSwitch[static_cast<std::size_t>(which)];
+        eng::Text* t = w.txtSwitch[static_cast<std::size_t>(which)];
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(TextOf(t), "ON");
+        b->onClick.Invoke();
+        EXPECT_FALSE(ScreenHooks::Get().SwitchOn(which));
+        EXPECT_EQ(TextOf(t), "OFF");
+        EXPECT_EQ(face(b), SettingWindow::OFF_COLOUR);
+        for (const PlayerSwitch other : {PlayerSwitch::Sound, PlayerSwitch::Music, PlayerSwitch::Vibration}) {
+            if (other != which) {
+                EXPECT_TRUE(ScreenHooks::Get().SwitchOn(other));
+            }
+        }
+        EXPECT_FALSE(Effects::Reduced());
+        b->onClick.Invoke();
+        EXPECT_EQ(TextOf(t), "ON");
+        EXPECT_EQ(face(b), SettingWindow::ON_COLOUR);
+    }
 
     ASSERT_NE(w.btnClose, nullptr);
     w.btnClose->onClick.Invoke();
