@@ -37,6 +37,7 @@ public:
 
 protected:
     void ApplyVolume(AudioBus, float) override {}
+    void ApplyPause(bool) override {}
 
 private:
     void Record(const AudioClip& clip, AudioBus bus, bool loop, float pitch);
