@@ -602,12 +602,13 @@ def walker_controller():
         ]})
 
 
-def gem_image(name, transform, size, active=True, extra=None):
-    """A diamond glyph in the gem colour with a white rim (interface images draw upright, so the
-    cut shape comes from the font). The node keeps an Image for an atlas icon to take over."""
+def gem_image(name, transform, size, active=True, extra=None, rim=ui.WHITE):
+    """A diamond glyph in the gem colour with a rim, white over the scene (interface images draw
+    upright, so the cut shape comes from the font). The node keeps an Image for an atlas icon to
+    take over."""
     return ui.node(name, transform, [ui.image(ui.WHITE, alpha=0.0)] + list(extra or []), [
         ui.node("Gem", ui.stretch(), [ui.text("\u25C6", size=size * 1.25, color=DIAMOND, outline_width=size * 0.09,
-                                              outline_color=ui.WHITE, shadow=True)]),
+                                              outline_color=rim, shadow=True)]),
     ], active=active)
 
 
@@ -619,7 +620,8 @@ def fx_fly():
 def city_window():
     """Diamond counter on top, back button bottom left, next-build button bottom right."""
     coin = ui.pill("Coin", ui.rect((0.5, 1), (0, -110), (300, 92)), [
-        gem_image("imgIcon", ui.rect((0, 0.5), (56, 0), (46, 46)), 46),
+        # Ink-rimmed on the dark pill, where a white rim would outshine the gem.
+        gem_image("imgIcon", ui.rect((0, 0.5), (56, 0), (46, 46)), 46, rim=ui.INK),
         ui.label("Text", "0", ui.stretch(left=96, right=24), size=ui.HEADLINE),
     ])
     back = ui.round_button("btnBack", "<", ui.rect((0, 0), (110, 120), (140, 140)), colour="blue", icon_size=70)
