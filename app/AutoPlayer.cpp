@@ -139,7 +139,8 @@ std::vector<int> AutoPlayer::UncoveredDemand(const CrateDemand& demand, int look
     return out;
 }
 
-std::optional<std::size_t> AutoPlayer::ChooseCrate(const std::vector<int>& demand, const std::vector<FreeCrate>& free) {
+std::optional<std::size_t> AutoPlayer::ChooseCrate(const std::vector<int>& demand, const std::vector<FreeCrate>& free,
+                                                    std::size_t digReach) {
     constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
     auto firstNeed = [&](int colour) {
         const auto it = std::find(demand.begin(), demand.end(), colour);
@@ -157,7 +158,7 @@ std::optional<std::size_t> AutoPlayer::ChooseCrate(const std::vector<int>& deman
         for (const auto& [colour, digTaps] : free[i].uncovers) {
             const std::size_t need = firstNeed(colour);
             // A crate nobody needs yet blocks its slot a long while: only for a need close at hand.
-            if (own == NONE && need >= DIG_REACH) continue;
+            if (own == NONE && need >= digReach) continue;
             dug = std::min(dug, need);
             // The dug-out crate still needs its own tap.
             if (std::pair(need, digTaps + 1) < std::pair(soonest, taps)) {
@@ -199,7 +200,13 @@ BoxView* AutoPlayer::ChooseBox(const std::vector<BoxView*>& free) {
                 crates[i].uncovers.emplace_back(static_cast<int>(under->data().ProductType), static_cast<int>(over.size()));
         }
     }
-    const std::optional<std::size_t> pick = ChooseCrate(UncoveredDemand(ReadDemand(), LOOKAHEAD), crates);
+    const CrateDemand demand = ReadDemand();
+    std::optional<std::size_t> pick = ChooseCrate(UncoveredDemand(demand, LOOKAHEAD), crates);
+    // Nothing near at hand while the slots stand empty: the enemies walk on all the same, so the crate
+    // for the soonest need however far off, or the one lying on it, beats waiting.
+    if (!pick && SpareSlots() >= IDLE_SPARE_SLOTS)
+        pick = ChooseCrate(UncoveredDemand(demand, std::numeric_limits<int>::max()), crates,
+                           std::numeric_limits<std::size_t>::max());
     return pick ? free[*pick] : nullptr;
 }
 
@@ -363,6 +370,15 @@ bool AutoPlayer::TapFullBar() {
         return true;
     }
     return false;
+}
+
+int AutoPlayer::SpareSlots() {
+    const GameInfo* game = GameMgr::Instance().info.get();
+    if (!game) return 0;
+    int spare = 0;
+    for (const VacanciesItemInfo& slot : game->vacanciesInfo.infoList)
+        if (slot.State == UnlockState::Unlock && !slot.inUse) ++spare;
+    return spare;
 }
 
 // The unlock button of the first closed slot that shows one, while a rewarded advertisement is ready.

@@ -63,6 +63,8 @@ public:
     static constexpr int REVIVES_PER_LEVEL = 1;
     // A crate whose colour nobody asks for yet is taken only to dig out one of the next few needs.
     static constexpr std::size_t DIG_REACH = 8;
+    // Empty open slots at which, with no crate near at hand, one for a need far off is taken.
+    static constexpr int IDLE_SPARE_SLOTS = 2;
     static constexpr double BUTTON_SECONDS = 1.0;  // the time to press a window's button
     static constexpr double START_SECONDS = 0.5;   // a look at the main screen before pressing start
     static constexpr double REVIVE_SECONDS = 40.0;  // an advertisement still not paid by then failed
@@ -89,8 +91,9 @@ public:
     static std::vector<int> UncoveredDemand(const CrateDemand& demand, int lookahead);
     // Index into `free` of the crate to tap: the one that gives, or digs out, the earliest colour of
     // `demand` (fewer taps to dig first); a crate whose own colour nobody needs only digs for a need
-    // within DIG_REACH.
-    static std::optional<std::size_t> ChooseCrate(const std::vector<int>& demand, const std::vector<FreeCrate>& free);
+    // within `digReach`.
+    static std::optional<std::size_t> ChooseCrate(const std::vector<int>& demand, const std::vector<FreeCrate>& free,
+                                                  std::size_t digReach = DIG_REACH);
     // A screen point (origin bottom-left) where a tap lands on the crate itself, if any.
     static std::optional<eng::Vec2> TapPoint(const BoxView& box);
     // A screen point (origin bottom-left) where a ray of the main camera on `layers` meets `col` first.
@@ -108,6 +111,7 @@ private:
     void WatchRevive();
     void WaitForReviveAd();
     bool TapUnlockSlot();
+    static int SpareSlots();  // open slots without a crate
     void Observe();
     // Between levels: a city visit when a bar is full or the next facility affordable.
     bool WantsCity() const;
