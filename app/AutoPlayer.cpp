@@ -178,9 +178,27 @@ std::optional<std::size_t> AutoPlayer::ChooseCrate(const std::vector<int>& deman
 
 BoxView* AutoPlayer::ChooseBox(const std::vector<BoxView*>& free) {
     if (free.empty()) return nullptr;
-    std::vector<FreeCrate> crates(free.size());
-    for (std::size_t i = 0; i < free.size(); ++i) crates[i].colour = static_cast<int>(free[i]->data().ProductType);
-    // What each free crate lies on, where every crate still on top is a free one.
+    constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
+    // Only crates the finger can reach are candidates; one hidden from the camera counts as dug out
+    // by the crate in front of it.
+    std::vector<FreeCrate> crates;
+    std::vector<BoxView*> boxes;
+    std::vector<std::size_t> slot(free.size(), NONE);
+    for (std::size_t i = 0; i < free.size(); ++i) {
+        if (!TapPoint(*free[i])) continue;
+        slot[i] = crates.size();
+        crates.push_back({static_cast<int>(free[i]->data().ProductType), {}});
+        boxes.push_back(free[i]);
+    }
+    auto crateOf = [&](const BoxView* box) {
+        const auto it = std::find(free.begin(), free.end(), box);
+        return it == free.end() ? NONE : slot[static_cast<std::size_t>(it - free.begin())];
+    };
+    for (std::size_t i = 0; i < free.size(); ++i)
+        if (slot[i] == NONE)
+            if (const std::size_t front = crateOf(InFront(*free[i])); front != NONE)
+                crates[front].uncovers.emplace_back(static_cast<int>(free[i]->data().ProductType), 1);
+    // What each reachable crate lies on, where every crate still on top is a reachable one.
     if (const GameView* view = GameViewMgr::Instance().View()) {
         for (const BoxView* under : view->boxPile.AllBoxes()) {
             if (under->isUsed || under->IsEnable) continue;
@@ -188,16 +206,16 @@ BoxView* AutoPlayer::ChooseBox(const std::vector<BoxView*>& free) {
             bool reachable = true;
             for (const BoxView* top : under->upBasketList) {
                 if (top->isUsed) continue;
-                const auto it = std::find(free.begin(), free.end(), top);
-                if (it == free.end()) {
+                const std::size_t k = crateOf(top);
+                if (k == NONE) {
                     reachable = false;
                     break;
                 }
-                over.push_back(static_cast<std::size_t>(it - free.begin()));
+                over.push_back(k);
             }
             if (!reachable || over.empty()) continue;
-            for (std::size_t i : over)
-                crates[i].uncovers.emplace_back(static_cast<int>(under->data().ProductType), static_cast<int>(over.size()));
+            for (std::size_t k : over)
+                crates[k].uncovers.emplace_back(static_cast<int>(under->data().ProductType), static_cast<int>(over.size()));
         }
     }
     const CrateDemand demand = ReadDemand();
@@ -207,7 +225,22 @@ BoxView* AutoPlayer::ChooseBox(const std::vector<BoxView*>& free) {
     if (!pick && SpareSlots() >= IDLE_SPARE_SLOTS)
         pick = ChooseCrate(UncoveredDemand(demand, std::numeric_limits<int>::max()), crates,
                            std::numeric_limits<std::size_t>::max());
-    return pick ? free[*pick] : nullptr;
+    return pick ? boxes[*pick] : nullptr;
+}
+
+const BoxView* AutoPlayer::InFront(const BoxView& box) {
+    const eng::Camera* camera = eng::Camera::main();
+    const eng::BoxCollider* col = box.boxCol();
+    if (!camera || !col) return nullptr;
+    const eng::Bounds b = col->bounds();
+    const eng::Vec3 s = camera->WorldToScreenPoint(eng::Vec3(b.center().x, b.max.y - 0.01f, b.center().z));
+    if (s.z <= 0.f || !OnScreen(eng::Vec2(s.x, s.y))) return nullptr;
+    eng::RaycastHit hit;
+    if (!eng::Physics::RaycastFromScreen(*camera, eng::Vec2(s.x, s.y), camera->farClipPlane,
+                                         eng::Physics::DEFAULT_RAYCAST_LAYERS, hit, false) ||
+        !hit.collider || hit.collider == col)
+        return nullptr;
+    return hit.collider->gameObject()->GetComponent<BoxView>();
 }
 
 std::optional<eng::Vec2> AutoPlayer::TapPoint(const BoxView& box) {

@@ -84,7 +84,8 @@ public:
     void PrintSummary();
     const std::vector<AutoPlayResult>& Results() const { return results_; }
 
-    // The free crate to tap now, or null: needed soonest within the lookahead.
+    // The free crate to tap now, or null: one the finger can reach that gives, or digs out, a need
+    // within the lookahead (any need when the slots stand empty).
     static BoxView* ChooseBox(const std::vector<BoxView*>& free);
     // The colours the pile must still give, soonest first, at most `lookahead`: the field nearest the
     // wall first, then the queue; held arrows cover the earliest entries of their colour.
@@ -96,6 +97,8 @@ public:
                                                   std::size_t digReach = DIG_REACH);
     // A screen point (origin bottom-left) where a tap lands on the crate itself, if any.
     static std::optional<eng::Vec2> TapPoint(const BoxView& box);
+    // The crate a tap aimed at the lid of `box` would meet instead, if any.
+    static const BoxView* InFront(const BoxView& box);
     // A screen point (origin bottom-left) where a ray of the main camera on `layers` meets `col` first.
     static std::optional<eng::Vec2> TapPoint(const eng::BoxCollider& col, std::uint32_t layers, float distance,
                                              bool triggers);
