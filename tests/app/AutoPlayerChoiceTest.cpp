@@ -2,6 +2,7 @@
 // free crate gives, or digs out, the soonest of them.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,7 +60,9 @@ TEST(AutoPlayerChoice, ChooseCratePicksTheSoonestNeededColourOnThePile) {
         std::vector<int> demand;
         std::vector<app::FreeCrate> free;
         std::optional<std::size_t> expected;
+        std::size_t digReach = AutoPlayer::DIG_REACH;
     };
+    constexpr std::size_t ANY = std::numeric_limits<std::size_t>::max();
     const Case cases[] = {
         {"demand order beats pile order", {3, 2}, Plain({2, 3, 3}), 1},
         {"first of several of a colour", {2}, Plain({5, 2, 2}), 1},
@@ -74,12 +77,13 @@ TEST(AutoPlayerChoice, ChooseCratePicksTheSoonestNeededColourOnThePile) {
         // A large crate of a colour asked for last lies on the colour the wall needs now.
         {"a crate nobody needs digs out the next need", {7, 3}, {{5, {{7, 1}}}, {3, {}}}, 0},
         {"but not for a need far off", {1, 2, 3, 4, 1, 2, 3, 4, 7}, {{5, {{7, 1}}}, {2, {}}}, 1},
+        {"with no reach limit it digs for the far need", {1, 2, 3, 4, 1, 2, 3, 4, 7}, {{5, {{7, 1}}}, {6, {}}}, 0, ANY},
         {"a crate nobody needs that digs out nothing needed stays", {7}, {{5, {{9, 1}}}}, std::nullopt},
         {"of one colour, the one that digs out a need", {3, 5}, {{3, {}}, {3, {{5, 1}}}}, 1},
         {"a dug colour nobody needs does not count", {3, 4}, {{4, {{9, 1}}}, {3, {}}}, 1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AutoPlayer::ChooseCrate(c.demand, c.free), c.expected) << c.name;
+        EXPECT_EQ(AutoPlayer::ChooseCrate(c.demand, c.free, c.digReach), c.expected) << c.name;
     }
 }
 
