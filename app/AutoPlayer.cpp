@@ -73,7 +73,7 @@ CrateDemand ReadDemand() {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(int levels, std::FILE* out) : levels_(levels), out_(out) {
+AutoPlayer::AutoPlayer(int levels, std::FILE* out, double pace) : levels_(levels), out_(out), pace_(pace) {
     Send::RegisterMsg(SendType::EnterGame, MakeCallback(this, &AutoPlayer::OnEnterGame));
     Send::RegisterMsg(SendType::ShowLevelInit, MakeCallback(this, &AutoPlayer::OnShowLevelInit));
     LevelInfo::onWinCountdownEnd.Add(this, WIN_TAG, [this] { winPending_ = true; });
@@ -451,7 +451,7 @@ void AutoPlayer::WatchRevive() {
 
 void AutoPlayer::TryTap() {
     const double now = eng::Time::time();
-    if (now - lastTap_ < REACTION_SECONDS) return;
+    if (now - lastTap_ < pace_) return;
     GameViewMgr& views = GameViewMgr::Instance();
     const GameMgr& game = GameMgr::Instance();
     if (!game.info || game.CheckDead() || !views.CheckCanCtrl()) return;

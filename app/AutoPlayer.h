@@ -72,7 +72,8 @@ public:
     static constexpr double CITY_SECONDS = 30.0;    // a city visit that gets nowhere by then goes back
 
     // levels: stop after this many finished levels (won or lost); -1: play on.
-    explicit AutoPlayer(int levels, std::FILE* out = stdout);
+    // pace: the least time between two taps.
+    explicit AutoPlayer(int levels, std::FILE* out = stdout, double pace = REACTION_SECONDS);
     ~AutoPlayer() override;
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -147,6 +148,7 @@ private:
     bool reviving_ = false;
     bool awaitingAd_ = false;  // fallen, the continue window open, waiting for an advertisement
     double fallenAt_ = 0.0;
+    double pace_;
     double lastTap_ = -1e9;
     bool releasePending_ = false;
     eng::Vec2 releaseAt_{0.f};

@@ -50,6 +50,8 @@ Usage: quiverkeep [flags]
                           the same --seed replays it headless to the same final state
   --autoplay              the built-in player plays: one line per finished level, then a summary
   --levels N              with --autoplay: stop after N finished levels
+  --pace S                with --autoplay: at least S seconds between the player's taps (default
+                          0.35; a slower hand for the balance sweep)
   --level N               enter level N directly (1 to 99999); the stored level is kept, and only
                           a win of N past it stores N+1
   --installer NAME        what the install-source plugin reports ("com.android.vending": a store
@@ -102,6 +104,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--script", [&](const std::string& v) { o.scriptFile = v; return !v.empty(); }},
         {"--record", [&](const std::string& v) { o.recordFile = v; return !v.empty(); }},
         {"--levels", [&](const std::string& v) { return ParseNumber(v, o.levels) && o.levels > 0; }},
+        {"--pace", [&](const std::string& v) { return ParseNumber(v, o.pace) && o.pace > 0 && o.pace <= 10; }},
         {"--level",
          [&](const std::string& v) {
              return ParseNumber(v, o.startLevel) && o.startLevel > 0 && o.startLevel <= LevelInfo::MAX_LEVEL;
@@ -142,6 +145,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!v->second(value)) return {std::nullopt, "bad value for " + flag + ": '" + Shown(value) + "'"};
     }
     if (o.levels > 0 && !o.autoplay) return {std::nullopt, "--levels goes with --autoplay"};
+    if (o.pace > 0 && !o.autoplay) return {std::nullopt, "--pace goes with --autoplay"};
     if (!o.textAreasFile.empty() && o.screenshotFile.empty()) return {std::nullopt, "--text-areas goes with --screenshot"};
     if (!o.screenshotFile.empty()) o.headless = true;
     return {o, {}};

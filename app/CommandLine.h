@@ -21,6 +21,7 @@ struct Options {
     std::string installerName;  // empty: the local services' setting
     bool autoplay = false;
     int levels = -1;
+    double pace = -1.0;  // seconds between the built-in player's taps; below 0: its own pace
     int startLevel = -1;
     std::string screenshotFile;
     double screenshotAt = 1.0;

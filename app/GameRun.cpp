@@ -226,7 +226,8 @@ int RunGame(const Options& options, const std::string& argv0) {
     RunDriver driver;
     std::unique_ptr<AutoPlayer> player;
     if (options.autoplay) {
-        player = std::make_unique<AutoPlayer>(options.levels);
+        player = std::make_unique<AutoPlayer>(options.levels, stdout,
+                                              options.pace > 0 ? options.pace : AutoPlayer::REACTION_SECONDS);
         driver.hosts.push_back(player.get());
     }
     std::unique_ptr<ScriptRunner> runner;

@@ -46,7 +46,9 @@ TEST(CommandLine, GoodFlagsSetTheirOptions) {
              EXPECT_TRUE(o.autoplay);
              EXPECT_EQ(o.levels, 3);
              EXPECT_TRUE(o.dumpState);
+             EXPECT_LT(o.pace, 0.0) << "no --pace: the player's own";
          }},
+        {{"--autoplay", "--pace", "1.5"}, [](const app::Options& o) { EXPECT_DOUBLE_EQ(o.pace, 1.5); }},
         {{"--level", "7", "--quiet"}, [](const app::Options& o) {
              EXPECT_EQ(o.startLevel, 7);
              EXPECT_TRUE(o.quiet);
@@ -103,6 +105,9 @@ TEST(CommandLine, BadFlagsSayWhyInOneLine) {
         {{"--at", "-1"}, "bad value for --at: '-1'"},
         {{"--data-dir="}, "bad value for --data-dir: ''"},
         {{"--levels", "2"}, "--levels goes with --autoplay"},
+        {{"--pace", "1"}, "--pace goes with --autoplay"},
+        {{"--autoplay", "--pace", "0"}, "bad value for --pace: '0'"},
+        {{"--autoplay", "--pace", "60"}, "bad value for --pace: '60'"},
         {{"--text-areas", "t.json"}, "--text-areas goes with --screenshot"},
     };
     for (const Case& c : cases) {
