@@ -1,10 +1,11 @@
-// Image helpers over stb_image and stb_image_write.
+// Image helpers: decoding over stb_image, PNG encoding over zlib, mipmap reduction.
 #include "engine/render/Image.h"
 
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 
@@ -70,19 +71,91 @@ void Image::FlipVertically() {
     }
 }
 
+Image Image::HalfSize() const {
+    Image out;
+    if (Empty()) return out;
+    out.width = std::max(1, width / 2);
+    out.height = std::max(1, height / 2);
+    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+    // An odd side folds its last row or column into the block before it, so no source pixel is lost.
+    const auto span = [](int i, int outSize, int inSize) {
+        const int begin = inSize == 1 ? 0 : i * 2;
+        const int end = i == outSize - 1 ? inSize : begin + 2;
+        return std::array<int, 2>{begin, end};
+    };
+    for (int y = 0; y < out.height; ++y) {
+        const auto [y0, y1] = span(y, out.height, height);
+        for (int x = 0; x < out.width; ++x) {
+            const auto [x0, x1] = span(x, out.width, width);
+            std::array<unsigned, 4> sum{};
+            for (int sy = y0; sy < y1; ++sy) {
+                for (int sx = x0; sx < x1; ++sx) {
+                    const std::size_t i =
+                        (static_cast<std::size_t>(sy) * static_cast<std::size_t>(width) + static_cast<std::size_t>(sx)) * 4;
+                    for (int c = 0; c < 4; ++c) sum[c] += pixels[i + c];
+                }
+            }
+            const unsigned count = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            const std::size_t o =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) + static_cast<std::size_t>(x)) * 4;
+            for (int c = 0; c < 4; ++c) out.pixels[o + c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::uint8_t* data, std::size_t size) {
+    PutBigEndian(out, static_cast<std::uint32_t>(size));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size > 0) out.insert(out.end(), data, data + size);
+    const uLong crc = crc32(0L, out.data() + typeAt, static_cast<uInt>(size + 4));
+    PutBigEndian(out, static_cast<std::uint32_t>(crc));
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> Image::EncodePng() const {
     std::vector<std::uint8_t> out;
     if (Empty()) return out;
-    // Screenshots are read back at once: a light deflate is several times quicker for a slightly larger file.
-    stbi_write_png_compression_level = PNG_COMPRESSION_LEVEL;
-    out.reserve(pixels.size() / 4);
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
-            const auto* p = static_cast<const std::uint8_t*>(data);
-            bytes->insert(bytes->end(), p, p + size);
-        },
-        &out, width, height, 4, pixels.data(), width * 4);
+    // Every row uses the "up" filter: cheap, and the sky's vertical gradient turns into runs of zeros.
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> filtered((row + 1) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* dst = &filtered[static_cast<std::size_t>(y) * (row + 1)];
+        const std::uint8_t* src = &pixels[static_cast<std::size_t>(y) * row];
+        if (y == 0) {
+            dst[0] = 0;
+            std::copy(src, src + row, dst + 1);
+            continue;
+        }
+        const std::uint8_t* above = src - row;
+        dst[0] = 2;
+        for (std::size_t i = 0; i < row; ++i) dst[i + 1] = static_cast<std::uint8_t>(src[i] - above[i]);
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
+    std::vector<std::uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()),
+                  PNG_COMPRESSION_LEVEL) != Z_OK) {
+        return out;
+    }
+
+    static constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    out.reserve(sizeof(SIGNATURE) + packedSize + 64);
+    out.insert(out.end(), std::begin(SIGNATURE), std::end(SIGNATURE));
+    std::vector<std::uint8_t> header;
+    PutBigEndian(header, static_cast<std::uint32_t>(width));
+    PutBigEndian(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
+    PutChunk(out, "IHDR", header.data(), header.size());
+    PutChunk(out, "IDAT", packed.data(), packedSize);
+    PutChunk(out, "IEND", nullptr, 0);
     return out;
 }
 

@@ -204,12 +204,23 @@ void GlBackend::UploadTexture(TextureId id, const Image& image, const TextureOpt
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Levels are reduced on the CPU: a software GL compiles a blit program for glGenerateMipmap,
+    // which costs a start-up far more than the box filter does.
+    GLint level = 0;
     if (options.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        Image reduced;
+        const Image* source = &image;
+        while (source->width > 1 || source->height > 1) {
+            reduced = source->HalfSize();
+            ++level;
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, reduced.width, reduced.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         reduced.pixels.data());
+            source = &reduced;
+        }
     }
+    // Capped so levels left from an earlier, larger upload never count.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
 void GlBackend::UploadGlyphAtlas(const GlyphAtlas& atlas) {
