@@ -54,6 +54,7 @@ bool Renderer::Init(Platform& platform, const RendererConfig& config) {
             Log::ErrorF("render: the GL backend could not start");
             return false;
         }
+        gl->SetPresents(!platform.IsOffscreen());
         backend = std::move(gl);
     } else {
         backend = std::make_unique<NullBackend>();

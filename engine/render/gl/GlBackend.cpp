@@ -480,6 +480,12 @@ void GlBackend::Draw(const FramePacket& f) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
     glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, 0, 0, f.viewport.x, f.viewport.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+    hasFrame = true;
+    // A software GL blits into the window through a compiled program, a cost worth paying only when seen.
+    if (!presents) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const glm::ivec2 output = f.outputSize.x > 0 && f.outputSize.y > 0 ? f.outputSize : f.viewport;
@@ -495,7 +501,6 @@ void GlBackend::Draw(const FramePacket& f) {
     glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, x0, y0, x0 + f.viewport.x, y0 + f.viewport.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    hasFrame = true;
 }
 
 bool GlBackend::ReadPixels(Image& out) {

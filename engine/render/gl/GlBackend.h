@@ -30,6 +30,8 @@ public:
     void Finish() override { glFinish(); }
 
     int Samples() const { return samples; }
+    // Off when nothing shows the window: frames stay in the readable target.
+    void SetPresents(bool on) { presents = on; }
     // The multisampling for a requested count (RendererConfig::AUTO_MSAA: by driver, or the override).
     static int SamplesFor(int requested, std::string_view rendererName, const char* overrideText);
 
@@ -86,6 +88,7 @@ private:
     GLuint resolveColor = 0;
     glm::ivec2 targetSize{0};
     bool hasFrame = false;
+    bool presents = true;
 };
 
 }  // namespace eng
