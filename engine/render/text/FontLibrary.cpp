@@ -5,8 +5,11 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <thread>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/render/text/RichText.h"
@@ -20,6 +23,8 @@ constexpr GlyphBox MISSING_BOX{0.1f, -0.72f, 0.6f, 0.0f};
 constexpr float MISSING_STROKE = 0.075f;
 constexpr float MISSING_ADVANCE = 0.7f;
 constexpr float TAB_SPACES = 4.0f;
+// Beyond this a first layout gains little: a screen rarely brings more new glyphs than that at once.
+constexpr unsigned MAX_RASTER_THREADS = 8;
 
 bool BreaksAnywhere(char32_t cp) {
     // CJK ideographs, kana and Hangul may wrap between any two characters.
@@ -252,10 +257,13 @@ TextMetrics FontLibrary::Measure(std::string_view text, const TextStyle& style, 
     return m;
 }
 
-bool FontLibrary::RasterizeInto(CachedGlyph& entry, GlyphRef ref) {
-    SdfBitmap bitmap = ref.face >= 0 ? faces[static_cast<std::size_t>(ref.face)]->RenderSdf(
-                                           ref.glyph, SDF_EM, SDF_PADDING, SDF_ON_EDGE, SDF_DIST_SCALE)
-                                     : MissingBoxSdf();
+SdfBitmap FontLibrary::RenderGlyph(GlyphRef ref) const {
+    return ref.face >= 0 ? faces[static_cast<std::size_t>(ref.face)]->RenderSdf(ref.glyph, SDF_EM, SDF_PADDING,
+                                                                                SDF_ON_EDGE, SDF_DIST_SCALE)
+                         : MissingBoxSdf();
+}
+
+bool FontLibrary::PlaceInto(CachedGlyph& entry, const SdfBitmap& bitmap) {
     if (bitmap.width == 0) {
         entry.box = {};
         return true;  // blank glyph such as a space
@@ -268,6 +276,18 @@ bool FontLibrary::RasterizeInto(CachedGlyph& entry, GlyphRef ref) {
                  static_cast<float>(bitmap.left + bitmap.width) / SDF_EM,
                  static_cast<float>(bitmap.top + bitmap.height) / SDF_EM};
     return true;
+}
+
+void FontLibrary::Store(CachedGlyph& entry, GlyphRef ref, const SdfBitmap& bitmap) {
+    if (!PlaceInto(entry, bitmap)) {
+        // Full even at its largest: start over. Text already laid out this frame may show wrong
+        // glyphs for one frame, which beats refusing new text forever.
+        Log::WarningF("text: glyph atlas full, clearing it");
+        atlas.Reset();
+        if (!PlaceInto(entry, bitmap)) entry.box = {};
+    }
+    entry.rasterized = true;
+    entry.generation = atlas.Generation();
 }
 
 const FontLibrary::CachedGlyph& FontLibrary::Glyph(GlyphRef ref) {
@@ -285,17 +305,43 @@ const FontLibrary::CachedGlyph& FontLibrary::Glyph(GlyphRef ref) {
         }
         return entry;
     }
-    if (entry.rasterized && entry.generation == atlas.Generation()) return entry;
-    if (!RasterizeInto(entry, ref)) {
-        // Full even at its largest: start over. Text already laid out this frame may show wrong
-        // glyphs for one frame, which beats refusing new text forever.
-        Log::WarningF("text: glyph atlas full, clearing it");
-        atlas.Reset();
-        if (!RasterizeInto(entry, ref)) entry.box = {};
-    }
-    entry.rasterized = true;
-    entry.generation = atlas.Generation();
+    if (!Fresh(entry)) Store(entry, ref, RenderGlyph(ref));
     return entry;
+}
+
+void FontLibrary::RasterizeAhead(const std::vector<Shaped>& chars, const std::vector<Line>& lines) {
+    if (!rasterize) return;
+    // The glyphs the layout below will ask for first, in its order, so the atlas packs them as it would.
+    std::vector<GlyphRef> pending;
+    std::unordered_set<std::uint64_t> seen;
+    for (const Line& line : lines) {
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const GlyphRef ref = chars[i].ref;
+            const std::uint64_t key = GlyphKey(ref.face, ref.glyph);
+            if (!seen.insert(key).second) continue;
+            if (auto it = glyphs.find(key); it != glyphs.end() && Fresh(it->second)) continue;
+            pending.push_back(ref);
+        }
+    }
+    if (pending.size() < 2) return;
+    // Distance fields are the slow part of a first layout and each glyph's is independent.
+    std::vector<SdfBitmap> bitmaps(pending.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t k = next++; k < pending.size(); k = next++) bitmaps[k] = RenderGlyph(pending[k]);
+    };
+    const unsigned helpers =
+        std::min({static_cast<unsigned>(pending.size()), std::max(1u, std::thread::hardware_concurrency()),
+                  MAX_RASTER_THREADS}) -
+        1;
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    threads.clear();  // joins
+    for (std::size_t k = 0; k < pending.size(); ++k) {
+        Store(glyphs[GlyphKey(pending[k].face, pending[k].glyph)], pending[k], bitmaps[k]);
+    }
 }
 
 TextMetrics FontLibrary::Layout(std::string_view text, const Rect& rect, const TextStyle& style,
@@ -304,6 +350,7 @@ TextMetrics FontLibrary::Layout(std::string_view text, const Rect& rect, const T
     if (text.empty() || style.size <= 0.0f) return m;
     const std::vector<Shaped> chars = Shape(text, style);
     const std::vector<Line> lines = BreakLines(chars, style.size, style.wrap, rect.width);
+    RasterizeAhead(chars, lines);
     const float lineHeight = LineHeight(style.size, style.lineSpacing);
     const float ascent = (faces.empty() ? 0.9f : faces.front()->Ascent()) * style.size;
     for (const Line& l : lines) m.width = std::max(m.width, l.width);

@@ -84,7 +84,11 @@ private:
     float Width(const std::vector<Shaped>& chars, std::size_t begin, std::size_t end, float size) const;
     std::vector<Line> BreakLines(const std::vector<Shaped>& chars, float size, bool wrap, float maxWidth) const;
     const CachedGlyph& Glyph(GlyphRef ref);
-    bool RasterizeInto(CachedGlyph& entry, GlyphRef ref);
+    bool Fresh(const CachedGlyph& entry) const { return entry.rasterized && entry.generation == atlas.Generation(); }
+    SdfBitmap RenderGlyph(GlyphRef ref) const;
+    bool PlaceInto(CachedGlyph& entry, const SdfBitmap& bitmap);
+    void Store(CachedGlyph& entry, GlyphRef ref, const SdfBitmap& bitmap);
+    void RasterizeAhead(const std::vector<Shaped>& chars, const std::vector<Line>& lines);
 
     std::vector<std::unique_ptr<Typeface>> faces;
     mutable std::unordered_map<char32_t, GlyphRef> resolved;

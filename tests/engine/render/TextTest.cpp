@@ -240,6 +240,29 @@ TEST_F(FontFixture, LayoutWithoutRasterisingMatchesRasterisedLayout) {
     }
 }
 
+// A first layout rasterises its new glyphs side by side; the atlas must come out exactly as if
+// they had been rasterised one at a time in reading order.
+TEST(GlyphRasterising, WholeTextAtOnceFillsTheAtlasAsOneGlyphAtATime) {
+    FontLibrary together, alone;
+    ASSERT_GE(together.LoadDefaultFaces(), 1);
+    ASSERT_GE(alone.LoadDefaultFaces(), 1);
+    // Two lines, repeats, a space and a character no face has.
+    const std::string text = "Quiver Keep\nLoading... 0123456789 \xEE\x80\x80";
+    TextStyle style;
+    style.size = 40.0f;
+    std::vector<PlacedGlyph> whole, single;
+    together.Layout(text, {0, 0, 400, 200}, style, whole);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t begin = at;
+        if (NextCodePoint(text, at) == U'\n') continue;
+        alone.Layout(text.substr(begin, at - begin), {0, 0, 400, 200}, style, single);
+    }
+    ASSERT_EQ(together.Atlas().Height(), alone.Atlas().Height());
+    EXPECT_TRUE(together.Atlas().Pixels() == alone.Atlas().Pixels());
+    ASSERT_EQ(whole.size(), single.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(whole[i].uv, single[i].uv) << i;
+}
+
 TEST(GlyphAtlasPacking, GrowsThenStartsOverWhenFull) {
     GlyphAtlas atlas(64, 64, 128);
     const std::uint32_t generation = atlas.Generation();
