@@ -3,38 +3,56 @@
 
 #include <stb/stb_truetype.h>
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace eng {
 
 Typeface::Typeface(Private) : info(std::make_unique<stbtt_fontinfo>()) {}
 Typeface::~Typeface() = default;
 
+Typeface::Mapping::~Mapping() {
+    if (address) munmap(address, size);
+}
+
+bool Typeface::Start(const std::uint8_t* bytes, int index) {
+    const int offset = stbtt_GetFontOffsetForIndex(bytes, index);
+    if (offset < 0 || !stbtt_InitFont(info.get(), bytes, offset)) return false;
+    unitScale = stbtt_ScaleForMappingEmToPixels(info.get(), 1.0f);
+    int a = 0, d = 0, g = 0;
+    stbtt_GetFontVMetrics(info.get(), &a, &d, &g);
+    ascent = static_cast<float>(a) * unitScale;
+    descent = static_cast<float>(d) * unitScale;
+    lineGap = static_cast<float>(g) * unitScale;
+    return true;
+}
+
 std::unique_ptr<Typeface> Typeface::FromBytes(std::vector<std::uint8_t> bytes, int index) {
     if (bytes.empty()) return nullptr;
     auto face = std::make_unique<Typeface>(Private{});
     face->data = std::move(bytes);
-    const int offset = stbtt_GetFontOffsetForIndex(face->data.data(), index);
-    if (offset < 0 || !stbtt_InitFont(face->info.get(), face->data.data(), offset)) return nullptr;
-    face->unitScale = stbtt_ScaleForMappingEmToPixels(face->info.get(), 1.0f);
-    int a = 0, d = 0, g = 0;
-    stbtt_GetFontVMetrics(face->info.get(), &a, &d, &g);
-    face->ascent = static_cast<float>(a) * face->unitScale;
-    face->descent = static_cast<float>(d) * face->unitScale;
-    face->lineGap = static_cast<float>(g) * face->unitScale;
+    if (!face->Start(face->data.data(), index)) return nullptr;
     return face;
 }
 
 std::unique_ptr<Typeface> Typeface::FromFile(const std::string& path, int index) {
-    // One read of the whole file: the CJK face is several megabytes.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return nullptr;
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return nullptr;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
-    return FromBytes(std::move(bytes), index);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    auto mapping = std::make_unique<Mapping>();
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+        mapping->size = static_cast<std::size_t>(st.st_size);
+        void* address = mmap(nullptr, mapping->size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (address != MAP_FAILED) mapping->address = address;
+    }
+    close(fd);  // the mapping outlives the descriptor
+    if (!mapping->address) return nullptr;
+    auto face = std::make_unique<Typeface>(Private{});
+    face->mapping = std::move(mapping);
+    if (!face->Start(static_cast<const std::uint8_t*>(face->mapping->address), index)) return nullptr;
+    return face;
 }
 
 int Typeface::GlyphIndex(char32_t codePoint) const {

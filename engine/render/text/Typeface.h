@@ -2,6 +2,7 @@
 // Metrics are in em units (1.0 = font size), y down from the baseline for glyph boxes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,7 +52,18 @@ public:
     GlyphBox SdfBox(int glyph, float emPixels, int padding) const;
 
 private:
+    // The font file, mapped read-only: stb_truetype reads only the tables and glyphs in use, so
+    // most of a large face is never paged in.
+    struct Mapping {
+        void* address = nullptr;
+        std::size_t size = 0;
+        ~Mapping();
+    };
+
+    bool Start(const std::uint8_t* bytes, int index);
+
     std::vector<std::uint8_t> data;
+    std::unique_ptr<Mapping> mapping;
     std::unique_ptr<stbtt_fontinfo> info;
     float unitScale = 0.0f;  // font units to em
     float ascent = 0.0f;
