@@ -8,6 +8,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -119,17 +120,14 @@ void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::
     PutBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> Image::EncodePng() const {
-    std::vector<std::uint8_t> out;
-    if (Empty()) return out;
-    // Every row uses the "up" filter: cheap, and the sky's vertical gradient turns into runs of zeros.
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> filtered((row + 1) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t* dst = &filtered[static_cast<std::size_t>(y) * (row + 1)];
-        const std::uint8_t* src = &pixels[static_cast<std::size_t>(y) * row];
+// Rows [first, last) with the "up" filter on every row but the image's first: cheap, and the sky's
+// vertical gradient turns into runs of zeros.
+void FilterRows(const Image& image, int first, int last, std::vector<std::uint8_t>& out) {
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    out.resize((row + 1) * static_cast<std::size_t>(last - first));
+    for (int y = first; y < last; ++y) {
+        std::uint8_t* dst = &out[static_cast<std::size_t>(y - first) * (row + 1)];
+        const std::uint8_t* src = &image.pixels[static_cast<std::size_t>(y) * row];
         if (y == 0) {
             dst[0] = 0;
             std::copy(src, src + row, dst + 1);
@@ -139,22 +137,71 @@ std::vector<std::uint8_t> Image::EncodePng() const {
         dst[0] = 2;
         for (std::size_t i = 0; i < row; ++i) dst[i + 1] = static_cast<std::uint8_t>(src[i] - above[i]);
     }
-    uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
-    std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()),
-                  PNG_COMPRESSION_LEVEL) != Z_OK) {
-        return out;
+}
+
+// One band of rows as raw deflate blocks. Every band but the last ends on a byte boundary without
+// a final block, so the bands simply follow one another in a single stream.
+struct Band {
+    std::vector<std::uint8_t> packed;
+    uLong adler = 1;
+    uLong length = 0;
+    bool ok = false;
+};
+
+void DeflateBand(const Image& image, int first, int last, bool final, Band& band) {
+    std::vector<std::uint8_t> filtered;
+    FilterRows(image, first, last, filtered);
+    band.length = static_cast<uLong>(filtered.size());
+    band.adler = adler32(1L, filtered.data(), static_cast<uInt>(filtered.size()));
+    z_stream z{};
+    if (deflateInit2(&z, Image::PNG_COMPRESSION_LEVEL, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    band.packed.resize(deflateBound(&z, band.length) + 16);
+    z.next_in = filtered.data();
+    z.avail_in = static_cast<uInt>(filtered.size());
+    z.next_out = band.packed.data();
+    z.avail_out = static_cast<uInt>(band.packed.size());
+    const int result = deflate(&z, final ? Z_FINISH : Z_SYNC_FLUSH);
+    band.ok = final ? result == Z_STREAM_END : result == Z_OK && z.avail_in == 0;
+    band.packed.resize(z.total_out);
+    deflateEnd(&z);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Image::EncodePng() const {
+    std::vector<std::uint8_t> out;
+    if (Empty()) return out;
+    // A screenshot is written while the player waits: its rows are compressed in bands side by side.
+    // Each band starts without the previous one's history, which costs a few percent of size.
+    const int bands = std::clamp(std::min(height / PNG_BAND_MIN_ROWS, static_cast<int>(std::thread::hardware_concurrency())),
+                                 1, PNG_MAX_BANDS);
+    std::vector<Band> parts(static_cast<std::size_t>(bands));
+    const auto rows = [&](int b) { return static_cast<int>(static_cast<long long>(height) * b / bands); };
+    {
+        std::vector<std::jthread> helpers;
+        for (int b = 1; b < bands; ++b) {
+            helpers.emplace_back([&, b] { DeflateBand(*this, rows(b), rows(b + 1), b == bands - 1, parts[b]); });
+        }
+        DeflateBand(*this, 0, rows(1), bands == 1, parts[0]);
     }
+    uLong adler = parts[0].adler;
+    std::vector<std::uint8_t> stream = {0x78, 0x01};  // zlib header: deflate, 32 KiB window, fastest
+    for (std::size_t b = 0; b < parts.size(); ++b) {
+        if (!parts[b].ok) return out;
+        if (b > 0) adler = adler32_combine(adler, parts[b].adler, static_cast<z_off_t>(parts[b].length));
+        stream.insert(stream.end(), parts[b].packed.begin(), parts[b].packed.end());
+    }
+    PutBigEndian(stream, static_cast<std::uint32_t>(adler));
 
     static constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    out.reserve(sizeof(SIGNATURE) + packedSize + 64);
+    out.reserve(sizeof(SIGNATURE) + stream.size() + 64);
     out.insert(out.end(), std::begin(SIGNATURE), std::end(SIGNATURE));
     std::vector<std::uint8_t> header;
     PutBigEndian(header, static_cast<std::uint32_t>(width));
     PutBigEndian(header, static_cast<std::uint32_t>(height));
     header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
     PutChunk(out, "IHDR", header.data(), header.size());
-    PutChunk(out, "IDAT", packed.data(), packedSize);
+    PutChunk(out, "IDAT", stream.data(), stream.size());
     PutChunk(out, "IEND", nullptr, 0);
     return out;
 }

@@ -14,6 +14,9 @@ namespace eng {
 struct Image {
     // zlib's fastest: screenshots are written while the player waits, and flat UI colours pack well anyway.
     static constexpr int PNG_COMPRESSION_LEVEL = 1;
+    // Rows are deflated in up to this many bands at once, none shorter than PNG_BAND_MIN_ROWS.
+    static constexpr int PNG_MAX_BANDS = 8;
+    static constexpr int PNG_BAND_MIN_ROWS = 64;
 
     int width = 0;
     int height = 0;

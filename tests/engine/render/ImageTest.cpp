@@ -1,8 +1,13 @@
 // Images without GL: the PNG encoder round-trips through the decoder, and mipmap reduction averages.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -20,6 +25,26 @@ Image Noise(int w, int h) {
     return img;
 }
 
+// The IDAT stream inflated by zlib itself, which (unlike the image decoder) checks the trailing
+// checksum; empty when the stream is damaged.
+std::vector<std::uint8_t> InflateIdat(const std::vector<std::uint8_t>& png, std::size_t expected) {
+    std::vector<std::uint8_t> stream;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::size_t length = (std::size_t{png[at]} << 24) | (std::size_t{png[at + 1]} << 16) |
+                                   (std::size_t{png[at + 2]} << 8) | png[at + 3];
+        if (std::equal(png.begin() + static_cast<std::ptrdiff_t>(at + 4), png.begin() + static_cast<std::ptrdiff_t>(at + 8), "IDAT")) {
+            stream.insert(stream.end(), png.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                          png.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+        }
+        at += 12 + length;
+    }
+    std::vector<std::uint8_t> raw(expected + 1);
+    uLongf size = static_cast<uLongf>(raw.size());
+    if (uncompress(raw.data(), &size, stream.data(), static_cast<uLong>(stream.size())) != Z_OK) return {};
+    raw.resize(size);
+    return raw;
+}
+
 TEST(PngEncoding, DecodesBackToTheSamePixels) {
     struct Case {
         const char* name;
@@ -31,6 +56,9 @@ TEST(PngEncoding, DecodesBackToTheSamePixels) {
         {"one row", Noise(33, 1)},
         {"one column", Noise(1, 17)},
         {"flat, screen sized", Image::Filled(540, 960, {90, 180, 240, 255})},
+        // Tall enough to be compressed in several bands; noise makes each band's blocks stored.
+        {"noise, screen sized", Noise(540, 960)},
+        {"rows not a multiple of the bands", Noise(3, 517)},
     };
     for (const Case& c : cases) {
         const auto png = c.image.EncodePng();
@@ -39,6 +67,8 @@ TEST(PngEncoding, DecodesBackToTheSamePixels) {
         EXPECT_EQ(decoded->width, c.image.width) << c.name;
         EXPECT_EQ(decoded->height, c.image.height) << c.name;
         EXPECT_EQ(decoded->pixels, c.image.pixels) << c.name;
+        const std::size_t filtered = (static_cast<std::size_t>(c.image.width) * 4 + 1) * c.image.height;
+        EXPECT_EQ(InflateIdat(png, filtered).size(), filtered) << c.name << ": a sound zlib stream, checksum and all";
     }
     EXPECT_TRUE(Image{}.EncodePng().empty());
 }
