@@ -69,13 +69,24 @@ float Typeface::Kerning(int left, int right) const {
     return static_cast<float>(stbtt_GetGlyphKernAdvance(info.get(), left, right)) * unitScale;
 }
 
-GlyphBox Typeface::SdfBox(int glyph, float emPixels, int padding) const {
+SdfBitmap Typeface::SdfBounds(int glyph, float emPixels, int padding) const {
     const float scale = unitScale * emPixels;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetGlyphBitmapBoxSubpixel(info.get(), glyph, scale, scale, 0.0f, 0.0f, &x0, &y0, &x1, &y1);
-    if (x0 == x1 || y0 == y1) return {};
+    SdfBitmap out;
+    if (x0 == x1 || y0 == y1) return out;
+    out.left = x0 - padding;
+    out.top = y0 - padding;
+    out.width = x1 - x0 + 2 * padding;
+    out.height = y1 - y0 + 2 * padding;
+    return out;
+}
+
+GlyphBox Typeface::SdfBox(int glyph, float emPixels, int padding) const {
+    const SdfBitmap b = SdfBounds(glyph, emPixels, padding);
+    if (b.width == 0) return {};
     const auto f = [&](int v) { return static_cast<float>(v) / emPixels; };
-    return {f(x0 - padding), f(y0 - padding), f(x1 + padding), f(y1 + padding)};
+    return {f(b.left), f(b.top), f(b.left + b.width), f(b.top + b.height)};
 }
 
 SdfBitmap Typeface::RenderSdf(int glyph, float emPixels, int padding, std::uint8_t onEdge, float distScale) const {

@@ -50,6 +50,8 @@ public:
     SdfBitmap RenderSdf(int glyph, float emPixels, int padding, std::uint8_t onEdge, float distScale) const;
     // The same box RenderSdf would fill, without rasterising: usable with no GL and no atlas.
     GlyphBox SdfBox(int glyph, float emPixels, int padding) const;
+    // RenderSdf's size and offsets in whole pixels, without its pixels (zero size for a blank glyph).
+    SdfBitmap SdfBounds(int glyph, float emPixels, int padding) const;
 
 private:
     // The font file, mapped read-only: stb_truetype reads only the tables and glyphs in use, so
