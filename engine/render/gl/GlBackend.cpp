@@ -441,6 +441,18 @@ void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::
     glDepthMask(GL_TRUE);
 }
 
+void GlBackend::Prepare(const FramePacket& f) {
+    if (f.viewport.x <= 0 || f.viewport.y <= 0) return;
+    EnsureTargets(f.viewport);
+    // Only the programs this frame draws with: the others still wait for their first use.
+    if (!f.opaque.empty() || !f.transparent.empty()) meshProgram.BuildNow();
+    if (f.shadowCount > 0) shadowProgram.BuildNow();
+    if (!f.particleBatches.empty()) particleProgram.BuildNow();
+    const bool worldUi =
+        std::any_of(f.worldUi.begin(), f.worldUi.end(), [](const UiDrawList* l) { return l && !l->Empty(); });
+    if (worldUi || (f.screenUi && !f.screenUi->Empty())) uiProgram.BuildNow();
+}
+
 void GlBackend::Draw(const FramePacket& f) {
     if (f.viewport.x <= 0 || f.viewport.y <= 0) return;
     EnsureTargets(f.viewport);

@@ -24,6 +24,7 @@ public:
     void UploadMesh(MeshId id, const MeshData& mesh) override;
     void UploadTexture(TextureId id, const Image& image, const TextureOptions& options) override;
     void UploadGlyphAtlas(const GlyphAtlas& atlas) override;
+    void Prepare(const FramePacket& frame) override;
     void Draw(const FramePacket& frame) override;
     bool ReadPixels(Image& out) override;
     bool DrawsPixels() const override { return true; }
