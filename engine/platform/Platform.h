@@ -30,6 +30,8 @@ public:
     virtual bool HasGL() const = 0;
     // True when that context is OpenGL ES rather than desktop core profile.
     virtual bool IsGles() const { return false; }
+    // True when no display shows the frames: they are only read back.
+    virtual bool IsOffscreen() const { return false; }
     // Whether the display may dim and sleep while the game runs (a game wants it awake).
     virtual void SetScreenSaverEnabled(bool enabled) { screenSaverEnabled_ = enabled; }
     bool ScreenSaverEnabled() const { return screenSaverEnabled_; }

@@ -12,7 +12,11 @@
 namespace eng {
 
 struct Image {
-    static constexpr int PNG_COMPRESSION_LEVEL = 5;  // the encoder's fastest (it raises anything lower); its default is 8
+    // zlib's fastest: screenshots are written while the player waits, and flat UI colours pack well anyway.
+    static constexpr int PNG_COMPRESSION_LEVEL = 1;
+    // Rows are deflated in up to this many bands at once, none shorter than PNG_BAND_MIN_ROWS.
+    static constexpr int PNG_MAX_BANDS = 8;
+    static constexpr int PNG_BAND_MIN_ROWS = 64;
 
     int width = 0;
     int height = 0;
@@ -29,6 +33,8 @@ struct Image {
     void Set(int x, int y, glm::u8vec4 color);
     // GL reads framebuffers bottom row first; this turns them the right way up.
     void FlipVertically();
+    // The next mipmap level: half each side (at least 1), each pixel the mean of the block it covers.
+    Image HalfSize() const;
     std::vector<std::uint8_t> EncodePng() const;
     bool SavePng(const std::string& path) const;
 };

@@ -25,6 +25,9 @@ public:
     virtual void UploadMesh(MeshId id, const MeshData& mesh) = 0;
     virtual void UploadTexture(TextureId id, const Image& image, const TextureOptions& options) = 0;
     virtual void UploadGlyphAtlas(const GlyphAtlas& atlas) = 0;
+    // Called before the frame's last CPU work is awaited (the glyph atlas), with the frame Draw will
+    // get: the set-up Draw would begin with (targets, first compiles) can run in the meantime.
+    virtual void Prepare(const FramePacket& frame) {}
     virtual void Draw(const FramePacket& frame) = 0;
     // The last drawn frame, top row first; false when there is nothing to read.
     virtual bool ReadPixels(Image& out) = 0;

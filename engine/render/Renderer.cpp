@@ -54,6 +54,7 @@ bool Renderer::Init(Platform& platform, const RendererConfig& config) {
             Log::ErrorF("render: the GL backend could not start");
             return false;
         }
+        gl->SetPresents(!platform.IsOffscreen());
         backend = std::move(gl);
     } else {
         backend = std::make_unique<NullBackend>();
@@ -274,6 +275,8 @@ void Renderer::EndFrame() {
     packet.worldUi = worldLists;
     packet.screenUi = &screenUi;
 
+    // The glyphs laid out this frame may still be rendering; the backend's own set-up goes first.
+    if (drawOnGpu) backend->Prepare(packet);
     if (fonts.Rasterizes()) backend->UploadGlyphAtlas(fonts.Atlas());
     if (drawOnGpu) backend->Draw(packet);
     drewLastFrame = drawOnGpu && backend->DrawsPixels();

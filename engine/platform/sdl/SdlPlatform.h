@@ -27,6 +27,7 @@ public:
     glm::ivec2 WindowSize() const override;
     bool HasGL() const override { return context != nullptr; }
     bool IsGles() const override { return gles; }
+    bool IsOffscreen() const override { return offscreen; }
     void SetScreenSaverEnabled(bool enabled) override;
     int DisplayRefreshRate() const override;
     void Shutdown() override;

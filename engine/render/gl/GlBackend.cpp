@@ -204,12 +204,23 @@ void GlBackend::UploadTexture(TextureId id, const Image& image, const TextureOpt
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Levels are reduced on the CPU: a software GL compiles a blit program for glGenerateMipmap,
+    // which costs a start-up far more than the box filter does.
+    GLint level = 0;
     if (options.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        Image reduced;
+        const Image* source = &image;
+        while (source->width > 1 || source->height > 1) {
+            reduced = source->HalfSize();
+            ++level;
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, reduced.width, reduced.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         reduced.pixels.data());
+            source = &reduced;
+        }
     }
+    // Capped so levels left from an earlier, larger upload never count.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
 void GlBackend::UploadGlyphAtlas(const GlyphAtlas& atlas) {
@@ -430,6 +441,18 @@ void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::
     glDepthMask(GL_TRUE);
 }
 
+void GlBackend::Prepare(const FramePacket& f) {
+    if (f.viewport.x <= 0 || f.viewport.y <= 0) return;
+    EnsureTargets(f.viewport);
+    // Only the programs this frame draws with: the others still wait for their first use.
+    if (!f.opaque.empty() || !f.transparent.empty()) meshProgram.BuildNow();
+    if (f.shadowCount > 0) shadowProgram.BuildNow();
+    if (!f.particleBatches.empty()) particleProgram.BuildNow();
+    const bool worldUi =
+        std::any_of(f.worldUi.begin(), f.worldUi.end(), [](const UiDrawList* l) { return l && !l->Empty(); });
+    if (worldUi || (f.screenUi && !f.screenUi->Empty())) uiProgram.BuildNow();
+}
+
 void GlBackend::Draw(const FramePacket& f) {
     if (f.viewport.x <= 0 || f.viewport.y <= 0) return;
     EnsureTargets(f.viewport);
@@ -470,6 +493,12 @@ void GlBackend::Draw(const FramePacket& f) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
     glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, 0, 0, f.viewport.x, f.viewport.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+    hasFrame = true;
+    // A software GL blits into the window through a compiled program, a cost worth paying only when seen.
+    if (!presents) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const glm::ivec2 output = f.outputSize.x > 0 && f.outputSize.y > 0 ? f.outputSize : f.viewport;
@@ -485,7 +514,6 @@ void GlBackend::Draw(const FramePacket& f) {
     glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, x0, y0, x0 + f.viewport.x, y0 + f.viewport.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    hasFrame = true;
 }
 
 bool GlBackend::ReadPixels(Image& out) {

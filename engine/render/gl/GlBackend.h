@@ -24,12 +24,15 @@ public:
     void UploadMesh(MeshId id, const MeshData& mesh) override;
     void UploadTexture(TextureId id, const Image& image, const TextureOptions& options) override;
     void UploadGlyphAtlas(const GlyphAtlas& atlas) override;
+    void Prepare(const FramePacket& frame) override;
     void Draw(const FramePacket& frame) override;
     bool ReadPixels(Image& out) override;
     bool DrawsPixels() const override { return true; }
     void Finish() override { glFinish(); }
 
     int Samples() const { return samples; }
+    // Off when nothing shows the window: frames stay in the readable target.
+    void SetPresents(bool on) { presents = on; }
     // The multisampling for a requested count (RendererConfig::AUTO_MSAA: by driver, or the override).
     static int SamplesFor(int requested, std::string_view rendererName, const char* overrideText);
 
@@ -89,6 +92,7 @@ private:
     GLuint resolveColor = 0;
     glm::ivec2 targetSize{0};
     bool hasFrame = false;
+    bool presents = true;
 };
 
 }  // namespace eng

@@ -78,12 +78,15 @@ void GlProgram::Defer(ShaderDialect dialect, std::string_view vertexBody, std::s
     deferred = Deferred{dialect, vertexBody, fragmentBody, name, preludes};
 }
 
+void GlProgram::BuildNow() {
+    if (!deferred) return;
+    const Deferred d = *deferred;
+    deferred.reset();
+    Build(d.dialect, d.vertexBody, d.fragmentBody, d.name, d.preludes);
+}
+
 bool GlProgram::Use() {
-    if (deferred) {
-        const Deferred d = *deferred;
-        deferred.reset();
-        Build(d.dialect, d.vertexBody, d.fragmentBody, d.name, d.preludes);
-    }
+    BuildNow();
     if (!program) return false;
     glUseProgram(program);
     return true;

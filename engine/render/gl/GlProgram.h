@@ -30,6 +30,8 @@ public:
     // Makes the program current, building a deferred one first; false when it cannot be built
     // (tried once, the error logged once).
     bool Use();
+    // Builds a deferred program now, so that its first Use() only binds it.
+    void BuildNow();
     bool Valid() const { return program != 0; }
     const std::string& Error() const { return error; }
 

@@ -5,8 +5,13 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/render/text/RichText.h"
@@ -20,6 +25,8 @@ constexpr GlyphBox MISSING_BOX{0.1f, -0.72f, 0.6f, 0.0f};
 constexpr float MISSING_STROKE = 0.075f;
 constexpr float MISSING_ADVANCE = 0.7f;
 constexpr float TAB_SPACES = 4.0f;
+// Beyond this a first layout gains little: a screen rarely brings more new glyphs than that at once.
+constexpr unsigned MAX_RASTER_THREADS = 8;
 
 bool BreaksAnywhere(char32_t cp) {
     // CJK ideographs, kana and Hangul may wrap between any two characters.
@@ -69,7 +76,10 @@ SdfBitmap MissingBoxSdf() {
 }  // namespace
 
 FontLibrary::FontLibrary() : atlas(1024, 1024, 4096) {}
-FontLibrary::~FontLibrary() = default;
+FontLibrary::~FontLibrary() {
+    // The render threads read the faces.
+    for (PendingSdf& p : pendingSdf) p.bitmaps.wait();
+}
 
 bool FontLibrary::AddFace(std::unique_ptr<Typeface> face) {
     if (!face) return false;
@@ -252,10 +262,13 @@ TextMetrics FontLibrary::Measure(std::string_view text, const TextStyle& style, 
     return m;
 }
 
-bool FontLibrary::RasterizeInto(CachedGlyph& entry, GlyphRef ref) {
-    SdfBitmap bitmap = ref.face >= 0 ? faces[static_cast<std::size_t>(ref.face)]->RenderSdf(
-                                           ref.glyph, SDF_EM, SDF_PADDING, SDF_ON_EDGE, SDF_DIST_SCALE)
-                                     : MissingBoxSdf();
+SdfBitmap FontLibrary::RenderGlyph(GlyphRef ref) const {
+    return ref.face >= 0 ? faces[static_cast<std::size_t>(ref.face)]->RenderSdf(ref.glyph, SDF_EM, SDF_PADDING,
+                                                                                SDF_ON_EDGE, SDF_DIST_SCALE)
+                         : MissingBoxSdf();
+}
+
+bool FontLibrary::PlaceInto(CachedGlyph& entry, const SdfBitmap& bitmap) {
     if (bitmap.width == 0) {
         entry.box = {};
         return true;  // blank glyph such as a space
@@ -268,6 +281,23 @@ bool FontLibrary::RasterizeInto(CachedGlyph& entry, GlyphRef ref) {
                  static_cast<float>(bitmap.left + bitmap.width) / SDF_EM,
                  static_cast<float>(bitmap.top + bitmap.height) / SDF_EM};
     return true;
+}
+
+void FontLibrary::Store(CachedGlyph& entry, GlyphRef ref, const SdfBitmap& bitmap) {
+    if (!PlaceInto(entry, bitmap)) {
+        ClearFullAtlas();
+        if (!PlaceInto(entry, bitmap)) entry.box = {};
+    }
+    entry.rasterized = true;
+    entry.generation = atlas.Generation();
+}
+
+void FontLibrary::ClearFullAtlas() {
+    // Full even at its largest: start over. Text already laid out this frame may show wrong
+    // glyphs for one frame, which beats refusing new text forever.
+    Log::WarningF("text: glyph atlas full, clearing it");
+    FinishPending();
+    atlas.Reset();
 }
 
 const FontLibrary::CachedGlyph& FontLibrary::Glyph(GlyphRef ref) {
@@ -285,17 +315,90 @@ const FontLibrary::CachedGlyph& FontLibrary::Glyph(GlyphRef ref) {
         }
         return entry;
     }
-    if (entry.rasterized && entry.generation == atlas.Generation()) return entry;
-    if (!RasterizeInto(entry, ref)) {
-        // Full even at its largest: start over. Text already laid out this frame may show wrong
-        // glyphs for one frame, which beats refusing new text forever.
-        Log::WarningF("text: glyph atlas full, clearing it");
-        atlas.Reset();
-        if (!RasterizeInto(entry, ref)) entry.box = {};
-    }
-    entry.rasterized = true;
-    entry.generation = atlas.Generation();
+    if (!Fresh(entry)) Store(entry, ref, RenderGlyph(ref));
     return entry;
+}
+
+SdfBitmap FontLibrary::BoundsOf(GlyphRef ref) const {
+    return ref.face >= 0 ? faces[static_cast<std::size_t>(ref.face)]->SdfBounds(ref.glyph, SDF_EM, SDF_PADDING)
+                         : MissingBoxBounds();
+}
+
+void FontLibrary::RasterizeAhead(const std::vector<Shaped>& chars, const std::vector<Line>& lines) {
+    if (!rasterize) return;
+    // The new glyphs are placed now, in the order the layout below asks for them, so the atlas packs
+    // them as it always has; their distance fields, the slow part of a first layout, are rendered
+    // meanwhile on other threads and written in when the atlas is next read.
+    struct Job {
+        const Typeface* face;  // null: the missing-glyph box
+        int glyph;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    std::vector<glm::ivec2> spots;
+    std::unordered_set<std::uint64_t> seen;
+    for (const Line& line : lines) {
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const GlyphRef ref = chars[i].ref;
+            const std::uint64_t key = GlyphKey(ref.face, ref.glyph);
+            if (!seen.insert(key).second) continue;
+            CachedGlyph& entry = glyphs[key];
+            if (Fresh(entry)) continue;
+            const SdfBitmap bounds = BoundsOf(ref);
+            entry.box = {};
+            entry.rasterized = true;
+            if (bounds.width > 0) {
+                std::optional<glm::ivec2> at = atlas.Allocate(bounds.width, bounds.height);
+                if (!at) {
+                    // What this batch placed so far went with the old atlas; the layout renders
+                    // those again one by one when it finds them stale.
+                    ClearFullAtlas();
+                    jobs->clear();
+                    spots.clear();
+                    at = atlas.Allocate(bounds.width, bounds.height);
+                }
+                if (at) {
+                    entry.atlasRect = {at->x, at->y, at->x + bounds.width, at->y + bounds.height};
+                    entry.box = {static_cast<float>(bounds.left) / SDF_EM, static_cast<float>(bounds.top) / SDF_EM,
+                                 static_cast<float>(bounds.left + bounds.width) / SDF_EM,
+                                 static_cast<float>(bounds.top + bounds.height) / SDF_EM};
+                    jobs->push_back({ref.face >= 0 ? faces[static_cast<std::size_t>(ref.face)].get() : nullptr, ref.glyph});
+                    spots.push_back(*at);
+                }
+            }
+            entry.generation = atlas.Generation();
+        }
+    }
+    if (jobs->empty()) return;
+    const unsigned threads = std::min(
+        {static_cast<unsigned>(jobs->size()), std::max(1u, std::thread::hardware_concurrency()), MAX_RASTER_THREADS});
+    auto render = [jobs, threads] {
+        std::vector<SdfBitmap> bitmaps(jobs->size());
+        std::atomic<std::size_t> next{0};
+        const auto work = [&] {
+            for (std::size_t k = next++; k < jobs->size(); k = next++) {
+                const Job& job = (*jobs)[k];
+                bitmaps[k] = job.face ? job.face->RenderSdf(job.glyph, SDF_EM, SDF_PADDING, SDF_ON_EDGE, SDF_DIST_SCALE)
+                                      : MissingBoxSdf();
+            }
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+            work();
+        }
+        return bitmaps;
+    };
+    pendingSdf.push_back({std::move(spots), std::async(std::launch::async, std::move(render))});
+}
+
+void FontLibrary::FinishPending() {
+    for (PendingSdf& p : pendingSdf) {
+        const std::vector<SdfBitmap> bitmaps = p.bitmaps.get();
+        for (std::size_t k = 0; k < bitmaps.size(); ++k) {
+            atlas.Write(p.spots[k], bitmaps[k].width, bitmaps[k].height, bitmaps[k].pixels.data());
+        }
+    }
+    pendingSdf.clear();
 }
 
 TextMetrics FontLibrary::Layout(std::string_view text, const Rect& rect, const TextStyle& style,
@@ -304,6 +407,7 @@ TextMetrics FontLibrary::Layout(std::string_view text, const Rect& rect, const T
     if (text.empty() || style.size <= 0.0f) return m;
     const std::vector<Shaped> chars = Shape(text, style);
     const std::vector<Line> lines = BreakLines(chars, style.size, style.wrap, rect.width);
+    RasterizeAhead(chars, lines);
     const float lineHeight = LineHeight(style.size, style.lineSpacing);
     const float ascent = (faces.empty() ? 0.9f : faces.front()->Ascent()) * style.size;
     for (const Line& l : lines) m.width = std::max(m.width, l.width);

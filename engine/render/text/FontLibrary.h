@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,7 +54,11 @@ public:
     // An outline width at a text size, in the atlas's distance units (what the shader thresholds).
     float OutlineToSdf(float outlineWidth, float size) const;
 
-    const GlyphAtlas& Atlas() const { return atlas; }
+    // Waits for glyphs still being rendered, so the pixels are complete.
+    const GlyphAtlas& Atlas() {
+        FinishPending();
+        return atlas;
+    }
 
 private:
     struct GlyphRef {
@@ -84,7 +89,20 @@ private:
     float Width(const std::vector<Shaped>& chars, std::size_t begin, std::size_t end, float size) const;
     std::vector<Line> BreakLines(const std::vector<Shaped>& chars, float size, bool wrap, float maxWidth) const;
     const CachedGlyph& Glyph(GlyphRef ref);
-    bool RasterizeInto(CachedGlyph& entry, GlyphRef ref);
+    bool Fresh(const CachedGlyph& entry) const { return entry.rasterized && entry.generation == atlas.Generation(); }
+    SdfBitmap RenderGlyph(GlyphRef ref) const;
+    bool PlaceInto(CachedGlyph& entry, const SdfBitmap& bitmap);
+    void Store(CachedGlyph& entry, GlyphRef ref, const SdfBitmap& bitmap);
+    void ClearFullAtlas();
+    SdfBitmap BoundsOf(GlyphRef ref) const;
+    void RasterizeAhead(const std::vector<Shaped>& chars, const std::vector<Line>& lines);
+    void FinishPending();
+
+    // Distance fields being rendered for glyphs already placed, and where they go.
+    struct PendingSdf {
+        std::vector<glm::ivec2> spots;
+        std::future<std::vector<SdfBitmap>> bitmaps;
+    };
 
     std::vector<std::unique_ptr<Typeface>> faces;
     mutable std::unordered_map<char32_t, GlyphRef> resolved;
@@ -92,6 +110,7 @@ private:
     std::unordered_map<std::uint64_t, CachedGlyph> glyphs;
     GlyphAtlas atlas;
     bool rasterize = true;
+    std::vector<PendingSdf> pendingSdf;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // Metrics are in em units (1.0 = font size), y down from the baseline for glyph boxes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,9 +50,22 @@ public:
     SdfBitmap RenderSdf(int glyph, float emPixels, int padding, std::uint8_t onEdge, float distScale) const;
     // The same box RenderSdf would fill, without rasterising: usable with no GL and no atlas.
     GlyphBox SdfBox(int glyph, float emPixels, int padding) const;
+    // RenderSdf's size and offsets in whole pixels, without its pixels (zero size for a blank glyph).
+    SdfBitmap SdfBounds(int glyph, float emPixels, int padding) const;
 
 private:
+    // The font file, mapped read-only: stb_truetype reads only the tables and glyphs in use, so
+    // most of a large face is never paged in.
+    struct Mapping {
+        void* address = nullptr;
+        std::size_t size = 0;
+        ~Mapping();
+    };
+
+    bool Start(const std::uint8_t* bytes, int index);
+
     std::vector<std::uint8_t> data;
+    std::unique_ptr<Mapping> mapping;
     std::unique_ptr<stbtt_fontinfo> info;
     float unitScale = 0.0f;  // font units to em
     float ascent = 0.0f;

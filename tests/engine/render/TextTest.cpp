@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/render/text/FontLibrary.h"
 #include "engine/render/HexColor.h"
 #include "engine/render/text/RichText.h"
+#include "engine/render/text/Typeface.h"
 #include "engine/render/text/Utf8.h"
 #include "NamedCase.h"
 
@@ -238,6 +242,61 @@ TEST_F(FontFixture, LayoutWithoutRasterisingMatchesRasterisedLayout) {
         EXPECT_NEAR(headless[i].max.y, drawn[i].max.y, 0.01f) << i;
         EXPECT_GT(drawn[i].uv.z, drawn[i].uv.x) << "rasterised glyphs have atlas space";
     }
+}
+
+// Faces are mapped from their files rather than read; a file that is missing, empty or no font
+// must give no face, and a mapped face must read exactly as the same bytes held in memory.
+TEST(TypefaceFiles, MappedFacesMatchTheirBytesAndBadFilesGiveNone) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qk-typeface-test";
+    std::filesystem::create_directories(dir);
+    const auto write = [&](const char* name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    };
+    EXPECT_EQ(Typeface::FromFile((dir / "missing.ttf").string()), nullptr);
+    EXPECT_EQ(Typeface::FromFile(write("empty.ttf", "")), nullptr);
+    EXPECT_EQ(Typeface::FromFile(write("text.ttf", "not a font at all, only some words")), nullptr);
+
+    const std::string path = FontLibrary::DefaultFacePaths().front();
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "the UI font must be installed (see scripts/bootstrap)";
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto mapped = Typeface::FromFile(path);
+    const auto held = Typeface::FromBytes(bytes);
+    ASSERT_NE(mapped, nullptr);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(mapped->Ascent(), held->Ascent());
+    const int glyph = mapped->GlyphIndex(U'Q');
+    EXPECT_GT(glyph, 0);
+    EXPECT_EQ(glyph, held->GlyphIndex(U'Q'));
+    const SdfBitmap a = mapped->RenderSdf(glyph, 32.0f, 4, 128, 12.0f);
+    const SdfBitmap b = held->RenderSdf(glyph, 32.0f, 4, 128, 12.0f);
+    EXPECT_GT(a.width, 0);
+    EXPECT_EQ(a.pixels, b.pixels);
+    std::filesystem::remove_all(dir);
+}
+
+// A first layout rasterises its new glyphs side by side; the atlas must come out exactly as if
+// they had been rasterised one at a time in reading order.
+TEST(GlyphRasterising, WholeTextAtOnceFillsTheAtlasAsOneGlyphAtATime) {
+    FontLibrary together, alone;
+    ASSERT_GE(together.LoadDefaultFaces(), 1);
+    ASSERT_GE(alone.LoadDefaultFaces(), 1);
+    // Two lines, repeats, a space and a character no face has.
+    const std::string text = "Quiver Keep\nLoading... 0123456789 \xEE\x80\x80";
+    TextStyle style;
+    style.size = 40.0f;
+    std::vector<PlacedGlyph> whole, single;
+    together.Layout(text, {0, 0, 400, 200}, style, whole);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t begin = at;
+        if (NextCodePoint(text, at) == U'\n') continue;
+        alone.Layout(text.substr(begin, at - begin), {0, 0, 400, 200}, style, single);
+    }
+    ASSERT_EQ(together.Atlas().Height(), alone.Atlas().Height());
+    EXPECT_TRUE(together.Atlas().Pixels() == alone.Atlas().Pixels());
+    ASSERT_EQ(whole.size(), single.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(whole[i].uv, single[i].uv) << i;
 }
 
 TEST(GlyphAtlasPacking, GrowsThenStartsOverWhenFull) {
