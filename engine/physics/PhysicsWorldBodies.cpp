@@ -112,7 +112,15 @@ void PhysicsWorld::Impl::SyncBodies() {
             rb.velocityDirty_ = true;
             rebuild = true;
         }
-        if (rebuild || rb.isKinematic != b.kinematic || std::max(rb.mass, 1e-4f) != b.mass) ApplyBodyMode(b);
+        // A kinematic body with no collider touches nothing (a standing figure's ragdoll parts):
+        // out of the world it costs the broadphase nothing. It comes back with a fresh pose.
+        if (rb.isKinematic && b.members.empty()) {
+            if (b.inWorld) world->removeRigidBody(b.body.get());
+            b.inWorld = false;
+            b.seen = false;
+            continue;
+        }
+        if (rebuild || !b.inWorld || rb.isKinematic != b.kinematic || std::max(rb.mass, 1e-4f) != b.mass) ApplyBodyMode(b);
         ApplyGravity(b);
         b.body->setDamping(DampingOf(rb.drag), DampingOf(rb.angularDrag));
 
