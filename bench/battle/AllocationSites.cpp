@@ -12,13 +12,14 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace AllocationSites {
 namespace {
 
 constexpr int DEPTH = 10;
-constexpr int SKIP = 3;  // the hook, the counter and operator new
+constexpr int SKIP = 1;  // the hook itself; operator new is dropped by name when printing
 constexpr std::size_t SLOTS = 4096;
 
 struct Site {
@@ -85,6 +86,9 @@ void Stop() { AllocationCounter::SetHook(nullptr); }
 void Print(std::FILE* out, double perUnits, int top) {
     // Stacks that share their innermost named frames are one site: the callers above them vary.
     constexpr int NAMED = 3;
+    // QK_ALLOC_SITES=raw keeps the unexported frames, as offsets into the binary for `nm` to name.
+    const char* mode = std::getenv("QK_ALLOC_SITES");
+    const bool raw = mode && std::string_view(mode) == "raw";
     struct Group {
         std::string where;
         std::uint64_t count = 0;
@@ -101,7 +105,9 @@ void Print(std::FILE* out, double perUnits, int top) {
         for (int f = 0; f < s.depth && symbols && named < NAMED; ++f) {
             const std::string name = Readable(symbols.get()[f]);
             // Unexported, the library's own, or a recursion's next level: the caller says more.
-            if (name.find("(+0x") != std::string::npos || name.rfind("std::", 0) == 0 || name == last) continue;
+            if ((!raw && name.find("(+0x") != std::string::npos) || name.rfind("std::", 0) == 0 ||
+                name.rfind("operator new", 0) == 0 || name == last)
+                continue;
             where += (named ? "\n             < " : "") + name;
             last = name;
             ++named;

@@ -145,7 +145,7 @@ void BattleFrames(benchmark::State& state, bool atTheZone) {
         arrows += static_cast<double>(view.arrowRoot->childCount());
     }
     const double n = static_cast<double>(state.iterations());
-    if (sites) AllocationSites::Print(stderr, n);
+    if (sites) AllocationSites::Print(stderr, n, 20);
     std::nth_element(wall.begin(), wall.begin() + static_cast<std::ptrdiff_t>(wall.size() / 2), wall.end());
     state.counters["wall_us"] = wallSum / n * 1e6;
     state.counters["wall_median_us"] = wall.empty() ? 0.0 : wall[wall.size() / 2] * 1e6;
