@@ -22,6 +22,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/RenderSystem.h"
 #include "frame/bus/Send.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
@@ -179,6 +181,34 @@ void BM_MainCameraLookupInBattle(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(battle.engine->scene().ObjectCount());
 }
 BENCHMARK(BM_MainCameraLookupInBattle)->Unit(benchmark::kMicrosecond);
+
+// What a drawn frame of that battle costs the CPU before the GPU: collecting meshes, effects and
+// world UI into the draw lists and batching them, on the null backend. The simulation runs between
+// the timed collections, untimed.
+void BM_BusiestBattleCollection(benchmark::State& state) {
+    Battle battle;
+    if (!battle.Start(true)) {
+        state.SkipWithError("the battle did not fill up");
+        return;
+    }
+    eng::HeadlessPlatform platform;
+    platform.Init({});
+    eng::Renderer renderer;
+    renderer.Init(platform);
+    eng::RenderSystem system(renderer, platform);
+    system.Attach(*battle.engine);
+    system.SetPrepareOnDemand(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.TopUp();
+        battle.engine->Frame(DT);
+        state.ResumeTiming();
+        system.PrepareNow();
+    }
+    state.counters["instances"] = system.LastStats().instances;
+    state.counters["sceneDrawCalls"] = system.LastStats().sceneDrawCalls;
+}
+BENCHMARK(BM_BusiestBattleCollection)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 
