@@ -189,7 +189,7 @@ TEST_F(RenderSceneFixture, ParticlesAndTrailsDrawOnlyWhileTheyAreShown) {
     float z = 0.f;
     auto frame = [&] {
         z += 0.1f;
-        arrow->transform().SetPosition({0.f, 1.f, z});
+        if (arrow) arrow->transform().SetPosition({0.f, 1.f, z});
         return Frame().sceneDrawCalls;
     };
     for (int i = 0; i < 3; ++i) frame();
@@ -208,6 +208,7 @@ TEST_F(RenderSceneFixture, ParticlesAndTrailsDrawOnlyWhileTheyAreShown) {
     engine.scene().Destroy(sparks);
     engine.scene().Destroy(arrow);
     EXPECT_EQ(frame(), none.sceneDrawCalls) << "queued for destruction: no longer drawn";
+    arrow = nullptr;  // gone at the end of that frame
     EXPECT_EQ(frame(), none.sceneDrawCalls);
 }
 
