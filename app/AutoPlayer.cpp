@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 #include "battle/units/EnemyProxy.h"
@@ -29,6 +31,7 @@
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "puzzle/view/VacanciesItemView.h"
 #include "data/types/GuideStatus.h"
 #include "frame/bus/Send.h"
 #include "ui/UiControlLocator.h"
@@ -136,20 +139,108 @@ std::vector<int> AutoPlayer::UncoveredDemand(const CrateDemand& demand, int look
     return out;
 }
 
-std::optional<std::size_t> AutoPlayer::ChooseCrate(const std::vector<int>& demand, const std::vector<int>& freeColours) {
-    for (int c : demand)
-        for (std::size_t i = 0; i < freeColours.size(); ++i)
-            if (freeColours[i] == c) return i;
-    return std::nullopt;
+std::optional<std::size_t> AutoPlayer::ChooseCrate(const std::vector<int>& demand, const std::vector<FreeCrate>& free,
+                                                    std::size_t digReach) {
+    constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
+    auto firstNeed = [&](int colour) {
+        const auto it = std::find(demand.begin(), demand.end(), colour);
+        return it == demand.end() ? NONE : static_cast<std::size_t>(it - demand.begin());
+    };
+    // (soonest need it meets, taps to meet it, its own colour's need, the soonest need it digs out):
+    // smallest wins, so of two crates alike the one that uncovers something is taken.
+    using Key = std::tuple<std::size_t, int, std::size_t, std::size_t>;
+    std::optional<std::size_t> best;
+    Key bestKey{};
+    for (std::size_t i = 0; i < free.size(); ++i) {
+        const std::size_t own = firstNeed(free[i].colour);
+        std::size_t soonest = own, dug = NONE;
+        int taps = 1;
+        for (const auto& [colour, digTaps] : free[i].uncovers) {
+            const std::size_t need = firstNeed(colour);
+            // A crate nobody needs yet blocks its slot a long while: only for a need close at hand.
+            if (own == NONE && need >= digReach) continue;
+            dug = std::min(dug, need);
+            // The dug-out crate still needs its own tap.
+            if (std::pair(need, digTaps + 1) < std::pair(soonest, taps)) {
+                soonest = need;
+                taps = digTaps + 1;
+            }
+        }
+        if (soonest == NONE) continue;
+        const Key key{soonest, taps, own, dug};
+        if (!best || key < bestKey) {
+            best = i;
+            bestKey = key;
+        }
+    }
+    return best;
 }
 
 BoxView* AutoPlayer::ChooseBox(const std::vector<BoxView*>& free) {
     if (free.empty()) return nullptr;
-    std::vector<int> colours;
-    colours.reserve(free.size());
-    for (const BoxView* box : free) colours.push_back(static_cast<int>(box->data().ProductType));
-    const std::optional<std::size_t> pick = ChooseCrate(UncoveredDemand(ReadDemand(), LOOKAHEAD), colours);
-    return pick ? free[*pick] : nullptr;
+    constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
+    // Only crates the finger can reach are candidates; one hidden from the camera counts as dug out
+    // by the crate in front of it.
+    std::vector<FreeCrate> crates;
+    std::vector<BoxView*> boxes;
+    std::vector<std::size_t> slot(free.size(), NONE);
+    for (std::size_t i = 0; i < free.size(); ++i) {
+        if (!TapPoint(*free[i])) continue;
+        slot[i] = crates.size();
+        crates.push_back({static_cast<int>(free[i]->data().ProductType), {}});
+        boxes.push_back(free[i]);
+    }
+    auto crateOf = [&](const BoxView* box) {
+        const auto it = std::find(free.begin(), free.end(), box);
+        return it == free.end() ? NONE : slot[static_cast<std::size_t>(it - free.begin())];
+    };
+    for (std::size_t i = 0; i < free.size(); ++i)
+        if (slot[i] == NONE)
+            if (const std::size_t front = crateOf(InFront(*free[i])); front != NONE)
+                crates[front].uncovers.emplace_back(static_cast<int>(free[i]->data().ProductType), 1);
+    // What each reachable crate lies on, where every crate still on top is a reachable one.
+    if (const GameView* view = GameViewMgr::Instance().View()) {
+        for (const BoxView* under : view->boxPile.AllBoxes()) {
+            if (under->isUsed || under->IsEnable) continue;
+            std::vector<std::size_t> over;
+            bool reachable = true;
+            for (const BoxView* top : under->upBasketList) {
+                if (top->isUsed) continue;
+                const std::size_t k = crateOf(top);
+                if (k == NONE) {
+                    reachable = false;
+                    break;
+                }
+                over.push_back(k);
+            }
+            if (!reachable || over.empty()) continue;
+            for (std::size_t k : over)
+                crates[k].uncovers.emplace_back(static_cast<int>(under->data().ProductType), static_cast<int>(over.size()));
+        }
+    }
+    const CrateDemand demand = ReadDemand();
+    std::optional<std::size_t> pick = ChooseCrate(UncoveredDemand(demand, LOOKAHEAD), crates);
+    // Nothing near at hand while the slots stand empty: the enemies walk on all the same, so the crate
+    // for the soonest need however far off, or the one lying on it, beats waiting.
+    if (!pick && SpareSlots() >= IDLE_SPARE_SLOTS)
+        pick = ChooseCrate(UncoveredDemand(demand, std::numeric_limits<int>::max()), crates,
+                           std::numeric_limits<std::size_t>::max());
+    return pick ? boxes[*pick] : nullptr;
+}
+
+const BoxView* AutoPlayer::InFront(const BoxView& box) {
+    const eng::Camera* camera = eng::Camera::main();
+    const eng::BoxCollider* col = box.boxCol();
+    if (!camera || !col) return nullptr;
+    const eng::Bounds b = col->bounds();
+    const eng::Vec3 s = camera->WorldToScreenPoint(eng::Vec3(b.center().x, b.max.y - 0.01f, b.center().z));
+    if (s.z <= 0.f || !OnScreen(eng::Vec2(s.x, s.y))) return nullptr;
+    eng::RaycastHit hit;
+    if (!eng::Physics::RaycastFromScreen(*camera, eng::Vec2(s.x, s.y), camera->farClipPlane,
+                                         eng::Physics::DEFAULT_RAYCAST_LAYERS, hit, false) ||
+        !hit.collider || hit.collider == col)
+        return nullptr;
+    return hit.collider->gameObject()->GetComponent<BoxView>();
 }
 
 std::optional<eng::Vec2> AutoPlayer::TapPoint(const BoxView& box) {
@@ -203,6 +294,7 @@ bool AutoPlayer::PollEvents(eng::Engine&) {
     if (std::exchange(fallPending_, false)) OnFallen(level);
     if (std::exchange(winPending_, false)) OnWin(level);
     if (inPlay_) Observe();
+    if (awaitingAd_) WaitForReviveAd();
     if (reviving_) WatchRevive();
     if (buttonWindow_ && now >= buttonAt_) {
         // The win window's way on is chosen when it is pressed: the reward has been paid by then.
@@ -313,6 +405,38 @@ bool AutoPlayer::TapFullBar() {
     return false;
 }
 
+int AutoPlayer::SpareSlots() {
+    const GameInfo* game = GameMgr::Instance().info.get();
+    if (!game) return 0;
+    int spare = 0;
+    for (const VacanciesItemInfo& slot : game->vacanciesInfo.infoList)
+        if (slot.State == UnlockState::Unlock && !slot.inUse) ++spare;
+    return spare;
+}
+
+// The unlock button of the first closed slot that shows one, while a rewarded advertisement is ready.
+bool AutoPlayer::TapUnlockSlot() {
+    Quorrel::AdManager* ads = Quorrel::AdManager::Existing();
+    const GameView* view = GameViewMgr::Instance().View();
+    const GameInfo* game = GameMgr::Instance().info.get();
+    if (!ads || ads->IsPlayingAD() || !ads->IsRewardADReady() || !view || !game) return false;
+    for (const VacanciesItemInfo& slot : game->vacanciesInfo.infoList) {
+        if (slot.State != UnlockState::WaitUnlock) continue;
+        const VacanciesItemView* item = view->vacanciesView.Get(slot.curIndex);
+        eng::GameObject* button = item ? item->btnUnlock : nullptr;
+        const eng::BoxCollider* col = button ? button->GetComponent<eng::BoxCollider>() : nullptr;
+        if (!col || !button->activeInHierarchy()) continue;
+        const eng::Camera* camera = eng::Camera::main();
+        if (!camera) return false;
+        if (const std::optional<eng::Vec2> p =
+                TapPoint(*col, eng::Physics::DEFAULT_RAYCAST_LAYERS, camera->farClipPlane, false)) {
+            Touch(*p);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Paid: the continue window closes and the castle stands again. Not paid in time: lost.
 void AutoPlayer::WatchRevive() {
     if (!WindowMgr::Instance().IsOpen(CONTINUE_WINDOW) && !GameMgr::Instance().CheckDead()) {
@@ -333,8 +457,11 @@ void AutoPlayer::TryTap() {
     if (!game.info || game.CheckDead() || !views.CheckCanCtrl()) return;
     const LevelInfo* level = LevelMgr::Instance().levelInfo.get();
     if (!level || level->canCountWin || level->TotalLockCount <= 0) return;
-    // A full row only shows the bubble: wait for a slot instead.
-    if (game.GetCanUseArea() < 0) return;
+    // A full row only shows the bubble: open a closed slot when a crate is waiting, else wait.
+    if (game.GetCanUseArea() < 0) {
+        if (ChooseBox(views.FreeBoxes()) && TapUnlockSlot()) lastTap_ = now;
+        return;
+    }
 
     // The tutorial's hand points at a crate: a tap where it points.
     if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_TipClick))
@@ -360,6 +487,7 @@ void AutoPlayer::TryTap() {
 void AutoPlayer::OnStarted(int level) {
     inPlay_ = true;
     reviving_ = false;
+    awaitingAd_ = false;
     if (level != level_) revives_ = 0;
     cityVisited_ = false;
     level_ = level;
@@ -376,20 +504,35 @@ void AutoPlayer::OnWin(int level) {
 }
 
 void AutoPlayer::OnFallen(int level) {
-    if (!inPlay_ || reviving_) return;
+    if (!inPlay_ || reviving_ || awaitingAd_) return;
     // The last arrow has landed: the win comes anyway.
     if (const LevelInfo* info = LevelMgr::Instance().levelInfo.get(); info && info->canCountWin) return;
-    Quorrel::AdManager* ads = Quorrel::AdManager::Existing();
-    if (revives_ < REVIVES_PER_LEVEL && ads && ads->IsRewardADReady()) {
-        reviving_ = true;
-        reviveAt_ = eng::Time::time();
-        ++revives_;
-        ++totalRevives_;
-        PressLater(CONTINUE_WINDOW, "Root/BG/btnAds", eng::Time::time() + BUTTON_SECONDS);
+    if (revives_ < REVIVES_PER_LEVEL && Quorrel::AdManager::Existing()) {
+        awaitingAd_ = true;
+        fallenAt_ = eng::Time::time();
         return;
     }
     Finish(level, false);
     if (!done_) PressLater(CONTINUE_WINDOW, "Root/BG/btnRE", eng::Time::time() + BUTTON_SECONDS);
+}
+
+// A slot's advertisement may still be playing or the next one loading: the continue window waits.
+void AutoPlayer::WaitForReviveAd() {
+    const double now = eng::Time::time();
+    const Quorrel::AdManager* ads = Quorrel::AdManager::Existing();
+    if (ads && !ads->IsPlayingAD() && ads->IsRewardADReady()) {
+        awaitingAd_ = false;
+        reviving_ = true;
+        reviveAt_ = now;
+        ++revives_;
+        ++totalRevives_;
+        PressLater(CONTINUE_WINDOW, "Root/BG/btnAds", std::max(now, fallenAt_ + BUTTON_SECONDS));
+        return;
+    }
+    if (now < fallenAt_ + AD_WAIT_SECONDS) return;
+    awaitingAd_ = false;
+    Finish(level_, false);
+    if (!done_) PressLater(CONTINUE_WINDOW, "Root/BG/btnRE", now);
 }
 
 // The play's figures while it is still the current level (the win window moves the level on).

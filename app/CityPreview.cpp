@@ -3,6 +3,7 @@
 #include "battle/BattleMgr.h"
 #include "city/view/CityWindow.h"
 #include "city/view/FactoryViewMgr.h"
+#include "ui/windows/MainWindow.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,7 @@ eng::Routine Open(bool collect) {
     }
     // What the main window's city button does; the camera glides over and opens the city window.
     BattleMgr::Instance().SwitchState(BattleState::Build);
+    WindowMgr::Instance().CloseWindow<MainWindow>();  // its title and buttons would stay over the city
     Send::SendMsg(SendType::EnterCastle, {});
     const bool rig = eng::Camera::main() != nullptr;
     if (rig) Send::SendMsg(SendType::CameraToIdle, {true});

@@ -56,6 +56,7 @@ Usage: quiverkeep [flags]
                           install, so the kit reports analytics)
   --screenshot FILE       render offscreen and write a PNG
   --at S                  with --screenshot: game time of the picture (default 1)
+  --text-areas FILE       with --screenshot: write the picture's visible texts (box, colours) as JSON
   --city view|collect     show the city after the boot (building mode, city window); "collect"
                           also presses every full facility's collect button 1 s later
   --dump-state            print a STATE {json} snapshot at exit
@@ -108,6 +109,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--installer", [&](const std::string& v) { o.installerName = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }},
         {"--at", [&](const std::string& v) { return ParseNumber(v, o.screenshotAt) && o.screenshotAt >= 0; }},
+        {"--text-areas", [&](const std::string& v) { o.textAreasFile = v; return !v.empty(); }},
         {"--city", [&](const std::string& v) { o.city = v; return v == "view" || v == "collect"; }},
     };
     std::map<std::string, bool*> switches = {
@@ -140,6 +142,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!v->second(value)) return {std::nullopt, "bad value for " + flag + ": '" + Shown(value) + "'"};
     }
     if (o.levels > 0 && !o.autoplay) return {std::nullopt, "--levels goes with --autoplay"};
+    if (!o.textAreasFile.empty() && o.screenshotFile.empty()) return {std::nullopt, "--text-areas goes with --screenshot"};
     if (!o.screenshotFile.empty()) o.headless = true;
     return {o, {}};
 }

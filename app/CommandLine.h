@@ -24,6 +24,7 @@ struct Options {
     int startLevel = -1;
     std::string screenshotFile;
     double screenshotAt = 1.0;
+    std::string textAreasFile;  // with the screenshot: where its texts are, for the contrast check
     bool dumpState = false;
     bool dumpPrefs = false;
     bool authorLayouts = false;

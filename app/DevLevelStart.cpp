@@ -3,6 +3,7 @@
 #include "data/types/SharedTypes.h"
 #include "frame/bus/Send.h"
 #include "puzzle/level/LevelMgr.h"
+#include "puzzle/play/GameMgr.h"
 #include "ui/WindowMgr.h"
 #include "ui/windows/WorldMaskWindow.h"
 
@@ -20,6 +21,8 @@ void DevLevelStart::OnEnterGame(const Payload&) {
         info->PlayLevel(level_);  // the stored progress stays; a win stores at most level + 1
         info->InitAll();
         levels.canReset = true;
+        // The castle's hit points were set for the stored level when the last play was cleared.
+        if (GameInfo* game = GameMgr::Instance().info.get()) game->hpInfo.ResetHP();
     }
     WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
     Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::EnterLevel), MsgValue(true)});

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "app/GameIdentity.h"
+#include "app/TextAreas.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -161,6 +163,11 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
             const eng::RenderStats& stats = renderSystem.LastStats();
             eng::Log::InfoF("screenshot {} at {:.2f} s: {} draw calls, {} triangles", options.screenshotFile,
                             application.Seconds(), stats.drawCalls, stats.triangles);
+        }
+        if (!options.textAreasFile.empty() &&
+            !WriteTextAreas(engine.scene(), eng::Input::screenSize(), options.textAreasFile)) {
+            std::fprintf(stderr, "quiverkeep: could not write the text areas %s\n", options.textAreasFile.c_str());
+            result = 1;
         }
     }
     // Ended before its last frame (or had none): the figures are those of the scene as it was left.

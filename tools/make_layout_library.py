@@ -118,12 +118,12 @@ def special_shapes():
         return s
 
     piles = [
-        [square(2), square(4), square(6)],                            # step pyramid
-        [diamond(1), diamond(2), diamond(3), diamond(3)],             # diamond hill
+        [square(2), square(4), square(6), square(6)],                 # step pyramid
+        [diamond(1), diamond(2), diamond(3), diamond(4)],             # diamond hill
         [rect(2, 2), rect(2, 4), rect(4, 4), rect(4, 6), rect(6, 6)], # long barn
-        [cross(1, 0), cross(2, 0), cross(2, 1), cross(3, 1)],         # cross
-        [square(2), square(2), square(4), square(4), square(6)],      # tower on a plinth
-        [rect(6, 2), rect(6, 4), rect(6, 6)],                         # wall
+        [cross(1, 0), cross(2, 1), cross(3, 1), cross(3, 1)],         # cross
+        [square(2), square(4), square(4), square(4), square(6)],      # tower on a plinth
+        [rect(6, 2), rect(6, 4), rect(6, 4), rect(6, 6)],             # wall
         [square(4), square(6), square(6)],                            # terrace
         [diamond(0), diamond(1), diamond(2), diamond(3), diamond(4)], # spire
         [square(4), square(4), square(6), square(6)],                 # great hall

@@ -1,6 +1,6 @@
 // Whole-frame cost through the engine (collection, batching, GL, waiting for the GPU) of a scene the
 // size of a busy battle, 300 crates, 200 soldiers and 40 UI widgets, offscreen at 540x960, against
-// an empty frame of the same window. Prints draw calls, triangles and the busy/empty time ratio.
+// an empty frame of the same window, and both again with the sky behind them. Prints draw calls, triangles and the busy/empty time ratio.
 // QK_BENCH_PNG=file saves the busy frame; QK_MSAA=n overrides the multisampling. `--bare-context` only
 // opens the GL context and exits.
 #include <benchmark/benchmark.h>
@@ -99,6 +99,17 @@ void BuildBattle(eng::Engine& engine) {
     }
 }
 
+// A sun with the sky behind everything, as the game's scenes have it: over an empty frame the sky
+// pass shades every pixel, behind the battle only those the ground leaves.
+void BuildSky(eng::Engine& engine) {
+    eng::GameObject* go = engine.scene().CreateGameObject("Sun");
+    go->transform().SetEulerAngles({50, 30, 0});
+    auto* sun = go->AddComponent<eng::DirectionalLight>();
+    sun->sky = true;
+    sun->fogStart = 22.0f;
+    sun->fogEnd = 70.0f;
+}
+
 // Small panels with a label and a progress bar in a band at the top and the bottom of the screen,
 // the way the battle's counters, slots and skill buttons sit around the field.
 void DrawWidgets(eng::Renderer& r) {
@@ -126,7 +137,7 @@ void DrawWidgets(eng::Renderer& r) {
     }
 }
 
-void RunFrames(benchmark::State& state, bool busy) {
+void RunFrames(benchmark::State& state, bool busy, bool sky = false) {
     Gpu& gpu = TheGpu();
     if (!gpu.ok) {
         state.SkipWithError("no offscreen GL context");
@@ -136,6 +147,7 @@ void RunFrames(benchmark::State& state, bool busy) {
     eng::RenderSystem system(gpu.renderer, gpu.platform);
     system.Attach(engine);
     BuildCamera(engine);
+    if (sky) BuildSky(engine);
     if (busy) {
         BuildBattle(engine);
         system.AddUiPass(DrawWidgets);
@@ -174,9 +186,13 @@ void BM_BattleFrameHeadless(benchmark::State& state) {
 
 void BM_EmptyFrame(benchmark::State& state) { RunFrames(state, false); }
 void BM_BattleFrame(benchmark::State& state) { RunFrames(state, true); }
+void BM_SkyFrame(benchmark::State& state) { RunFrames(state, false, true); }
+void BM_BattleFrameSky(benchmark::State& state) { RunFrames(state, true, true); }
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SkyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BattleFrameSky)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BattleFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's time per frame so the ratio can be printed at the end.

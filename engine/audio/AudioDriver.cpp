@@ -14,6 +14,12 @@ void AudioDriver::SetMuted(AudioBus bus, bool muted) {
     ApplyVolume(bus, EffectiveVolume(bus));
 }
 
+void AudioDriver::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    ApplyPause(paused);
+}
+
 float AudioDriver::ClampPitch(float pitch) {
     // A NaN from a bad caller plays the clip as it is.
     return pitch == pitch ? std::clamp(pitch, MIN_PITCH, MAX_PITCH) : 1.f;

@@ -34,13 +34,20 @@ public:
     // What the bus is heard at now.
     float EffectiveVolume(AudioBus bus) const { return muted_[Index(bus)] ? 0.f : volume_[Index(bus)]; }
 
+    // While the application is in the background: both buses hold where they are and go on from
+    // there on the resume; one-shots asked for meanwhile are dropped (they would be heard late).
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+
 protected:
     virtual void ApplyVolume(AudioBus bus, float effective) = 0;
+    virtual void ApplyPause(bool paused) = 0;
     static std::size_t Index(AudioBus bus) { return bus == AudioBus::Music ? 0 : 1; }
 
 private:
     std::array<float, 2> volume_{1.f, 1.f};
     std::array<bool, 2> muted_{false, false};
+    bool paused_ = false;
 };
 
 }  // namespace eng

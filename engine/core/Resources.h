@@ -68,6 +68,12 @@ public:
         return loaded;
     }
 
+    // Drops one cached load; holders keep theirs, and the next Load reads the file again.
+    template <class T>
+    static void Forget(std::string_view path, ResourceKind kind) {
+        Cache().erase(CacheKey{std::type_index(typeid(T)), kind, std::string(path)});
+    }
+
     static void ClearCache() { Cache().clear(); }
 
 private:

@@ -81,6 +81,16 @@ void DirectionalLight::Deserialize(const Json& f, PrefabContext&) {
     intensity = json::Get<float>(f, "intensity", intensity);
     ambient = json::Get<float>(f, "ambient", ambient);
     shadowStrength = json::Get<float>(f, "shadowStrength", shadowStrength);
+    shadowScale = json::Get<float>(f, "shadowScale", shadowScale);
+    if (f.contains("horizon")) horizon = json::ReadColor(f["horizon"], horizon);
+    fogStart = json::Get<float>(f, "fogStart", fogStart);
+    fogEnd = json::Get<float>(f, "fogEnd", fogEnd);
+    if (f.contains("skyTop")) {
+        skyTop = json::ReadColor(f["skyTop"], skyTop);
+        sky = true;
+    }
+    skyFrom = json::Get<float>(f, "skyFrom", skyFrom);
+    skyTo = json::Get<float>(f, "skyTo", skyTo);
 }
 
 void RegisterRenderComponents() {

@@ -13,8 +13,12 @@
 //   WorldBarRenderer "fill" 0..1, "size": [w, h] in canvas units, "unitSize", "fillColor",
 //                    "backColor", "outlineColor", "outlineWidth", "offset": [x, y, z] from the object
 //   ParticleRenderer "additive": bool, "texture": a texture name; sits beside a ParticleSystem
-//   DirectionalLight "color", "intensity", "ambient", "shadowStrength"; the sun shines along the
-//                    object's forward axis
+//   DirectionalLight "color", "intensity", "ambient", "shadowStrength", "shadowScale" (a blob's size
+//                    over its caster's footprint); the sun shines along the
+//                    object's forward axis. "horizon": the haze colour far away and at the sky's
+//                    foot, "fogStart"/"fogEnd": the distances the haze grows over (none unless end >
+//                    start), "skyTop": the sky overhead (given: the sky is drawn behind everything),
+//                    "skyFrom"/"skyTo": the elevations in degrees the sky's gradient spans
 #pragma once
 
 #include <algorithm>
@@ -128,6 +132,14 @@ public:
     float intensity = 0.75f;
     float ambient = 0.55f;
     float shadowStrength = 0.5f;
+    float shadowScale = 1.6f;
+    Vec4 horizon{0.78f, 0.88f, 1.f, 1.f};
+    float fogStart = 0.f;
+    float fogEnd = 0.f;
+    bool sky = false;
+    Vec4 skyTop{0.33f, 0.58f, 0.92f, 1.f};
+    float skyFrom = 0.f;
+    float skyTo = 60.f;
 
     void OnEnable() override { RenderList<DirectionalLight>::Add(this); }
     void OnDisable() override { RenderList<DirectionalLight>::Remove(this); }

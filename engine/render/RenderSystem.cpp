@@ -123,6 +123,15 @@ void RenderSystem::Collect() {
         light.sunIntensity = sun->intensity;
         light.ambientIntensity = sun->ambient;
         light.shadowStrength = sun->shadowStrength;
+        light.shadowScale = sun->shadowScale;
+        light.fog = sun->fogEnd > sun->fogStart;
+        light.fogColor = glm::vec3(sun->horizon);
+        light.fogStart = sun->fogStart;
+        light.fogEnd = sun->fogEnd;
+        light.sky = sun->sky;
+        light.skyTop = glm::vec3(sun->skyTop);
+        light.skyFrom = sun->skyFrom;
+        light.skyTo = sun->skyTo;
         break;
     }
 

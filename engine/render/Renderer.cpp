@@ -293,6 +293,10 @@ void Renderer::CountStats() {
             stats.instances += b.instanceCount;
         }
     }
+    if (lighting.sky) {
+        ++stats.sceneDrawCalls;
+        stats.triangles += 1;  // one triangle over the whole screen
+    }
     if (batcher.ShadowCount() > 0) {
         ++stats.sceneDrawCalls;
         stats.triangles += 2ull * batcher.ShadowCount();

@@ -38,9 +38,9 @@ void Button::OnPointerUp(const PointerEventData&) {
     if (pressedScale != 1.f) TweenScale(restScale_);
 }
 
-void Button::OnPointerClick(const PointerEventData&) {
+void Button::OnPointerClick(const PointerEventData& data) {
     if (!IsInteractable() || !isActiveAndEnabled()) return;
-    if (onAnyClick) onAnyClick(*this);
+    if (onAnyClick) onAnyClick(*this, data);
     onClick.Invoke();
 }
 

@@ -24,8 +24,9 @@ public:
     float pressTime = 0.08f;     // unscaled seconds, each way
 
     UiEvent onClick;
-    // Heard before any button's own listeners: what every button shares, such as its click sound.
-    static inline std::function<void(Button&)> onAnyClick;
+    // Heard before any button's own listeners: what every button shares, such as its click sound
+    // and the burst at the finger (the event carries where it was).
+    static inline std::function<void(Button&, const PointerEventData&)> onAnyClick;
 
     // Interactable here and in every alpha group above.
     bool IsInteractable() const;

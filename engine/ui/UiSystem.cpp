@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/ScenePointer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ui_draw/UiDrawList.h"
 #include "engine/ui/Canvas.h"
@@ -108,6 +109,8 @@ void UiSystem::InputStep() {
 
 void UiSystem::RenderStep() {
     if (!renderer_) return;
+    // A frame that will not be prepared would throw the canvases' vertices away.
+    if (const RenderSystem* render = RenderSystem::Current(); render && render->PreparesOnDemand()) return;
     DrawCanvases(renderer_->Ui(), &renderer_->WorldUi(), [this](std::string_view p) { return Texture(p); });
 }
 

@@ -24,12 +24,12 @@
 #include "city/tasks/TaskMgr.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "frame/boot/BootTable.h"
 #include "frame/boot/Launch.h"
 #include "frame/bus/Send.h"
@@ -42,6 +42,7 @@
 #include "frame/EnumNames.h"
 #include "data/types/GuideStatus.h"
 #include "puzzle/windows/LevelScreens.h"
+#include "ui/TapBurst.h"
 #include "ui/UiFrameBridge.h"
 #include "ui/WindowMgr.h"
 #include "ui/windows/QvMsgTipWindow.h"
@@ -61,6 +62,23 @@ void WireScreens() {
     hooks.successReward = [] { return FactoryMgr::Instance().GetSuccessReward(); };
     hooks.cityCanTip = [] { return FactoryMgr::Instance().CheckCanTip(); };
     hooks.setEffectsReduced = [](bool reduced) { SettingsMgr::Instance().SetEffectsReduced(reduced); };
+    hooks.switchOn = [](PlayerSwitch which) {
+        const SettingsMgr& s = SettingsMgr::Instance();
+        switch (which) {
+            case PlayerSwitch::Sound: return s.OpenSound();
+            case PlayerSwitch::Music: return s.OpenMusic();
+            case PlayerSwitch::Vibration: return s.OpenVirate();
+        }
+        return true;
+    };
+    hooks.setSwitch = [](PlayerSwitch which, bool on) {
+        SettingsMgr& s = SettingsMgr::Instance();
+        switch (which) {
+            case PlayerSwitch::Sound: s.SetOpenSound(on); break;
+            case PlayerSwitch::Music: s.SetOpenMusic(on); break;
+            case PlayerSwitch::Vibration: s.SetOpenVirate(on); break;
+        }
+    };
     ADHelper::Instance().showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
     CityHooks::showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
 }
@@ -69,6 +87,7 @@ void WireScreens() {
 namespace {
 constexpr std::uintptr_t MUSIC_SWITCH_TAG = 1;
 constexpr std::uintptr_t EFFECTS_SWITCH_TAG = 2;
+constexpr std::uintptr_t SOUND_SWITCH_TAG = 3;
 
 // The stored music switch reaches the music channel at start and whenever the player flips it; the
 // music starts with it, so a switch that is off never lets a note through.
@@ -81,6 +100,15 @@ void StartMusic() {
         if (SoundMgr* s = SoundMgr::Existing()) s->ApplyMusicSwitch(open);
     });
     sound.PlayMusic(Sounds::MUSIC);
+}
+
+// The sound switch mutes the sound bus (the music has its own switch), from the start and on a flip.
+void ApplySoundSwitch() {
+    SettingsMgr& settings = SettingsMgr::Instance();
+    eng::Audio::Driver().SetMuted(eng::AudioBus::Sound, !settings.OpenSound());
+    settings.onSoundChange.Remove(&settings, SOUND_SWITCH_TAG);
+    settings.onSoundChange.Add(&settings, SOUND_SWITCH_TAG,
+                               [](bool on) { eng::Audio::Driver().SetMuted(eng::AudioBus::Sound, !on); });
 }
 
 // Shakes and flashes read the switch where they happen; it follows the stored value and its changes.
@@ -110,6 +138,7 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::SettingsMgr] = [] {
         SettingsMgr::Instance().Init();
         StartMusic();
+        ApplySoundSwitch();
         ApplyEffectsSwitch();
     };
     boot[BootStep::ADHelper] = [] {
@@ -167,9 +196,7 @@ void WireBoot(BootTable& boot) {
     boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
     CityHooks::curLevel = [] { return LevelMgr::Instance().GetLevel(); };
     CityHooks::isClosest = [] { return CameraMgr::Instance().IsClosest; };
-    eng::Button::onAnyClick = [](eng::Button&) {
-        if (SoundMgr* s = SoundMgr::Existing()) s->PlaySound(Sounds::BUTTON);
-    };
+    TapBurst::Connect();
 }
 
 void ConnectScreens() {

@@ -103,6 +103,7 @@ TEST(CommandLine, BadFlagsSayWhyInOneLine) {
         {{"--at", "-1"}, "bad value for --at: '-1'"},
         {{"--data-dir="}, "bad value for --data-dir: ''"},
         {{"--levels", "2"}, "--levels goes with --autoplay"},
+        {{"--text-areas", "t.json"}, "--text-areas goes with --screenshot"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

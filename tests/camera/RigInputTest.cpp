@@ -91,9 +91,10 @@ TEST_F(RigInputTest, PinchAndWheelZoomStopAtTheSizeBounds) {
         Step(2);
         rig->gameObject()->SetActive(false);
     }
+    // Notches: one steps the view 4 degrees, a long spin stops at the bounds.
     struct Wheel {
         float delta, size;
-    } wheels[] = {{0.25f, 20.f}, {1.f, 15.f}, {-1.f, 40.f}, {0.f, 30.f}};
+    } wheels[] = {{1.f, 26.f}, {-1.f, 34.f}, {0.5f, 28.f}, {10.f, 15.f}, {-10.f, 40.f}, {0.f, 30.f}};
     for (const Wheel& c : wheels) {
         SCOPED_TRACE(c.delta);
         CameraController* rig = MakeRig();
@@ -114,7 +115,7 @@ TEST_F(RigInputTest, ZoomingOutPullsTheTargetBackIntoTheSmallerArea) {
     Step();
     rig->SetCameraPos(Vec3(5.f, 20.f, 0.f), false);
     EXPECT_FLOAT_EQ(Pos(rig).x, 5.f) << "inside the zoomed-in area";
-    eng::Input::QueueWheel(-1.f);
+    eng::Input::QueueWheel(-10.f);  // a long spin, out to the far bound
     Step();
     EXPECT_NEAR(rig->TargetPos().x, 2.f, 1e-4f);
     EXPECT_GT(Pos(rig).x, 2.1f) << "it eases there rather than jumping";

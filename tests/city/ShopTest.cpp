@@ -3,8 +3,12 @@
 
 #include "ProgressFixture.h"
 #include "city/economy/CurrencyMgr.h"
+#include "city/shop/ShopItemView.h"
 #include "city/shop/ShopMgr.h"
 #include "data/save/LocalSave.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 
 namespace citytest {
 namespace {
@@ -161,6 +165,35 @@ TEST_F(ShopTest, NewItemsAreTheUsableOnesNotYetSeen) {
     ShopMgr::Instance().SetUseItemId(2);
     Item(2).Refresh();
     EXPECT_FALSE(Item(2).HasNewItem());
+}
+
+TEST_F(ShopTest, PressingAUsableEntryPutsItInUseAndItIsNewNoMore) {
+    LocalSave::SetInt(ShopMgr::USE_ITEM_ID, 9);
+    LoadTables({"1\tNone\t0\tA", "2\tNone\t0\tB"}, {}, {});
+    Boot();
+    Item(2).UnLock();
+    eng::Engine engine;
+    struct Case {
+        int id;
+        bool newBefore, newAfter;
+        int inUse;
+    } cases[] = {{1, false, false, 9}, {2, true, false, 2}};  // locked, then usable
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        eng::GameObject* entry = engine.scene().CreateGameObject("Entry");
+        entry->AddComponent<eng::Button>();
+        eng::GameObject* badge = engine.scene().CreateGameObject("imgNew");
+        badge->transform().SetParent(&entry->transform(), false);
+        ShopItemView view(*entry);
+        view.SetData(&Item(c.id));
+        EXPECT_EQ(badge->activeSelf(), c.newBefore);
+        view.OnClick();
+        EXPECT_EQ(badge->activeSelf(), c.newAfter);
+        EXPECT_EQ(Item(c.id).HasNewItem(), c.newAfter);
+        EXPECT_EQ(ShopMgr::Instance().UseItemId(), c.inUse);
+    }
+    EXPECT_FALSE(LocalSave::GetBool("NewItemId2", true)) << "seen is kept in the store";
+    EXPECT_TRUE(LocalSave::GetBool("NewItemId1", true)) << "a locked press stores nothing";
 }
 
 TEST_F(ShopTest, TheShippedEmptyCatalogueFindsNothing) {

@@ -30,6 +30,7 @@ TEST_F(CityRun, CollectingAFullBuildingPaysItsBarOnce) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const nlohmann::json s = LastState(r);
     EXPECT_EQ(s["battleState"], "Build");
+    EXPECT_EQ(s["openWindows"], nlohmann::json::array({"CityWindow"}));  // the main screen made way
     // Facility 1 earns 1 a second over 300 s and a bar pays half of that.
     EXPECT_EQ(s["currency"]["diamond"], 250.0);
     ASSERT_EQ(s["facilities"].size(), 15u);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "RunFixture.h"
 #include "engine/render/Image.h"
@@ -88,6 +89,32 @@ TEST_F(ScreensRunTest, AFirstStartRenderedOffscreenIsNeverABlackPicture) {
         const double mean = sum / n;
         EXPECT_GT(mean, 80.0);
         EXPECT_GT(std::sqrt(sumSq / n - mean * mean), 15.0) << "something drawn, not one flat colour";
+    }
+}
+
+TEST_F(ScreensRunTest, AScreenshotsTextAreasAreTheTextsItShowsWhereItShowsThem) {
+    const fs::path png = dir / "shot.png", areas = dir / "texts.json";
+    const RunResult r = Start("--quiet --seed 1 --screenshot '" + png.string() + "' --at 0.5 --text-areas '" +
+                              areas.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream f(areas);
+    const nlohmann::json texts = nlohmann::json::parse(f);
+    auto find = [&](const std::string& text) {
+        for (const auto& t : texts)
+            if (t["text"] == text) return t;
+        return nlohmann::json();
+    };
+    const nlohmann::json loading = find("Loading...");
+    ASSERT_FALSE(loading.is_null()) << texts.dump(1);
+    const auto box = loading["box"].get<std::vector<float>>();
+    // Below the middle of the 540 x 960 picture, counted from its top, inside it.
+    EXPECT_GT(box[1], 480.f);
+    EXPECT_LT(box[3], 960.f);
+    EXPECT_LT(box[0], box[2]);
+    EXPECT_EQ(loading["color"].get<std::string>().size(), 7u);
+    for (const auto& t : texts) {
+        EXPECT_FALSE(t["path"].get<std::string>().starts_with("Win_MainWindow")) << "a later screen, not yet open";
+        EXPECT_GT(t["alpha"].get<float>(), 0.f);
     }
 }
 

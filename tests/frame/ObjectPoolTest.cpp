@@ -99,6 +99,20 @@ TEST_F(ObjectPoolTest, RecyclingTwiceParksTheObjectOnce) {
     EXPECT_NE(pool.Get("Item", "Arrow", false), a);
 }
 
+TEST_F(ObjectPoolTest, ForgottenTemplateLeavesParkedObjectsAndIsReadAgainWhenNoneIsParked) {
+    eng::GameObject* a = pool.Get("Item", "Arrow", false);
+    pool.ForgetTemplate("Item", "Arrow");
+    pool.Recycle(a, true);
+    EXPECT_EQ(pool.Get("Item", "Arrow", false), a);
+
+    // Neither the pool nor the resource cache may keep the old tree: the new file is what comes out.
+    root.Write("Prefab/Item/Arrow.prefab.json", R"({"name": "Arrow", "transform": {"position": [0, 7, 0]}})");
+    eng::GameObject* b = pool.Get("Item", "Arrow", false);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(b, a);
+    EXPECT_FLOAT_EQ(b->transform().localPosition().y, 7.f);
+}
+
 TEST_F(ObjectPoolTest, FixedAngleEffectStaysUprightAndParksWhenItStops) {
     eng::GameObject* holder = engine.scene().CreateGameObject("Holder");
     eng::GameObject* fx = pool.Get("Particle", "Explosion", &holder->transform(), true);

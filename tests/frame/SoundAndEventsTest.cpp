@@ -104,6 +104,19 @@ TEST_F(SoundTest, MusicSwitchSilencesAndRestoresTheLastVolume) {
     EXPECT_FLOAT_EQ(MusicVolume(), 0.6f);
 }
 
+TEST_F(SoundTest, NothingIsHeardWhileTheWindowHasLostFocusAndAllGoesOnOnReturn) {
+    engine.InjectFocus(false);
+    EXPECT_TRUE(eng::Audio::Driver().Paused());
+    sound->PlaySound("hit");
+    EXPECT_EQ(Heard().Count("Sound/hit"), 0) << "a sound asked for in the background is dropped";
+    engine.InjectFocus(true);
+    EXPECT_FALSE(eng::Audio::Driver().Paused());
+    Step(7);  // past the cooldown the dropped one started
+    sound->PlaySound("hit");
+    EXPECT_EQ(Heard().Count("Sound/hit"), 1);
+    EXPECT_FLOAT_EQ(MusicVolume(), SoundMgr::MUSIC_VOLUME) << "the volumes are untouched";
+}
+
 class AnimEventTest : public frametest::FrameTest {};
 
 TEST_F(AnimEventTest, ClipEventsReachTheirListsAndBubbleFinishHides) {

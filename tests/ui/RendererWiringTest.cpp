@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Gui.h"
 
@@ -35,6 +36,34 @@ TEST_F(RendererWiring, CanvasesAndGuiReachTheScreenListBetweenBeginAndEndFrame) 
     EXPECT_GT(panelAndLabel, 4u) << "the panel and the label's glyphs";
     renderer.EndFrame();
     EXPECT_GE(renderer.Stats().uiDrawCalls, 1u);
+    renderer.Shutdown();
+}
+
+// Headless frames that prepare nothing must not pay for the canvases either.
+TEST_F(RendererWiring, CanvasesArePopulatedOnlyOnFramesTheRenderSystemPrepares) {
+    eng::HeadlessPlatform platform;
+    ASSERT_TRUE(platform.Init({}));
+    eng::Renderer renderer;
+    ASSERT_TRUE(renderer.Init(platform));
+    eng::RenderSystem render(renderer, platform);
+    render.Attach(*engine_);
+    eng::UiSystem::Install(*engine_, &renderer, true);
+
+    struct Counted : eng::Graphic {
+        void Populate(eng::UiDrawList&, const eng::GraphicDrawArgs&) const override { ++populated; }
+        mutable int populated = 0;
+    };
+    eng::GameObject* canvas = engine_->scene().CreateGameObject("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    const Counted* panel = engine_->scene().CreateGameObject("Panel", &canvas->transform())->AddComponent<Counted>();
+
+    render.SetPrepareOnDemand(true);
+    for (int i = 0; i < 3; ++i) engine_->Frame(1.f / 60.f);
+    EXPECT_EQ(panel->populated, 0);
+    render.SetPrepareOnDemand(false);
+    engine_->Frame(1.f / 60.f);
+    EXPECT_EQ(panel->populated, 1);
+    render.Detach();
     renderer.Shutdown();
 }
 

@@ -22,8 +22,7 @@ SHINY = "Material/CityShiny"    # gold, glass and gems
 CLICK_LAYER = "ClickTrigger"
 
 # Toy palette: saturated but soft, so the buildings read against the grass.
-GRASS = "#7DC95E"
-GRASS_DARK = "#5FAE45"
+GRASS = "#6FBA52"
 SAND = "#F2D59B"
 WATER = "#4FB3E8"
 STONE = "#C9CED6"
@@ -41,15 +40,62 @@ DOOR = "#6B4330"
 WINDOW = "#FFE7A0"
 LEAF = "#3E9E4A"
 DIAMOND = "#4FD8F5"
+HORIZON = "#FFEBCF"  # warm haze where sea and sky meet
+SKY_TOP = "#4A8FE0"
+
+
+# From the city camera a unit is 36 to 64 pixels tall: twelve sides already read as round on anything
+# narrower than ROUND_FULL, and a rounded box needs its finest bevel only when it is big.
+ROUND_FULL = 1.0
+COARSE_LATHE = {"cylinder": "cylinder_low", "cone": "cone_low", "sphere": "sphere_low", "capsule": "capsule_low"}
+FLAT = 0.1  # a disc this thin is seen at a slant, where its outline hardly shows
+
+
+def detail(mesh_name, scale):
+    """The primitive variant a part of this size needs: the whole city then fits a phone's frame."""
+    if mesh_name in COARSE_LATHE:
+        around = max(abs(scale[0]), abs(scale[2]))
+        if mesh_name == "sphere":
+            around = max(around, abs(scale[1]))
+        flat = mesh_name == "cylinder" and abs(scale[1]) < FLAT and around < 3.0
+        return COARSE_LATHE[mesh_name] if around < ROUND_FULL or flat else mesh_name
+    if mesh_name == "rounded_cube":
+        extent = max(abs(v) for v in scale)
+        return "rounded_cube" if extent >= 2.5 else "rounded_cube_mid" if extent >= 1.0 else "rounded_cube_low"
+    return mesh_name
 
 
 def part(name, mesh_name, colour, pos, scale, euler=None, material=LIT, shadows=True, children=None):
     """One tinted mesh; sizes are whole extents (cylinders and capsules are two units tall)."""
     if mesh_name in ("cylinder", "capsule"):
         scale = (scale[0], scale[1] / 2, scale[2])
+        shown = detail(mesh_name, (scale[0], scale[1] * 2, scale[2]))
+    else:
+        shown = detail(mesh_name, scale)
     return node(name, pos, euler, scale,
-                [comp("MeshRenderer", mesh=mesh_name, material=material, color=colour, castShadows=shadows)],
+                [comp("MeshRenderer", mesh=shown, material=material, color=colour, castShadows=shadows)],
                 children)
+
+
+SHADOW_REACH = 0.6  # parts starting higher up sit on another part, whose blob already covers them
+
+
+def ground_shadows(root):
+    """Only the parts standing on the ground throw a blob shadow, so a building gets one soft shadow
+    instead of a dark heap of overlapping ones."""
+    def walk(n, y0, sy):
+        t = n.get("transform", {})
+        pos, sc = t.get("position", [0, 0, 0]), t.get("scale", [1, 1, 1])
+        y = y0 + pos[1] * sy
+        for c in n.get("components", []):
+            if c.get("type") == "MeshRenderer" and c.get("castShadows"):
+                half = sc[1] * sy * (1.0 if c["mesh"].startswith(("cylinder", "capsule")) else 0.5)
+                if y - abs(half) > SHADOW_REACH:
+                    c["castShadows"] = False
+        for ch in n.get("children", []):
+            walk(ch, y, sy * sc[1])
+    walk(root, 0.0, 1.0)
+    return root
 
 
 def gable(name, colour, pos, size, material=LIT, along_z=False):
@@ -81,6 +127,8 @@ SITES = [
     (5.2, -4.7), (-5.2, -4.7), (2.6, -5.0), (-2.6, -5.0), (0.0, -7.5),
 ]
 ISLAND_RADIUS = 9.6
+SEA_RADIUS = 40
+MAIN_PITCH = 25
 # Where the camera rig's shipped areas let the building-mode camera stand (about z = -40, 48 up).
 CITY_ORIGIN = (0, 0, 15)
 CASTLE_Z = 5.2
@@ -129,11 +177,12 @@ def castle_model():
 
 
 def boat(name, x, z, yaw, sail):
+    # Afloat below the ground plane, where blob shadows would hover over the water.
     return node(name, (x, -0.8, z), (0, yaw, 0), None, None, [
-        part("Hull", "rounded_cube", WOOD, (0, 0.12, 0), (0.7, 0.28, 1.6)),
-        part("Deck", "cube", "#D9B07A", (0, 0.27, 0), (0.56, 0.04, 1.4)),
-        part("Mast", "cylinder", WOOD_DARK, (0, 0.9, 0.05), (0.06, 1.3, 0.06)),
-        part("Sail", "cube", sail, (0, 1.0, 0.05), (0.04, 0.9, 0.8)),
+        part("Hull", "rounded_cube", WOOD, (0, 0.12, 0), (0.7, 0.28, 1.6), shadows=False),
+        part("Deck", "cube", "#D9B07A", (0, 0.27, 0), (0.56, 0.04, 1.4), shadows=False),
+        part("Mast", "cylinder", WOOD_DARK, (0, 0.9, 0.05), (0.06, 1.3, 0.06), shadows=False),
+        part("Sail", "cube", sail, (0, 1.0, 0.05), (0.04, 0.9, 0.8), shadows=False),
         part("Pennant", "cube", ROOF_RED, (0, 1.6, 0.15), (0.02, 0.12, 0.26), shadows=False),
     ])
 
@@ -147,16 +196,18 @@ def island():
         (-7.4, 3.8, 1.1), (7.3, 4.2, 1.0), (-6.6, 6.2, 0.9), (6.4, 6.6, 1.2), (-2.9, 7.6, 0.9), (3.2, 7.8, 1.0),
         (-8.0, -0.6, 0.8), (8.0, -0.4, 0.85), (-7.2, -5.4, 0.9), (7.4, -5.6, 1.0), (0.0, 8.4, 0.8),
         (-3.6, -7.6, 0.7), (3.8, -7.6, 0.75)])]
-    path = [part(f"Path{k}", "cylinder", SAND, (0, 0.012, CASTLE_Z - 2.2 - k * 1.15), (0.95, 0.02, 0.8),
+    # Everything flat lies just under y = 0, where the renderer lays the blob shadows.
+    path = [part(f"Path{k}", "cylinder", SAND, (0, -0.016, CASTLE_Z - 2.2 - k * 1.15), (0.95, 0.02, 0.8),
                  shadows=False) for k in range(9)]
     return node("Island", children=[
-        part("Sea", "cylinder", WATER, (0, -0.9, 0), (400, 0.1, 400), shadows=False),  # to past the view's edge
-        part("Cliff", "cylinder", "#C79A62", (0, -0.55, 0), (ISLAND_RADIUS * 2 - 0.4, 1.0, ISLAND_RADIUS * 2 - 0.4)),
-        part("Beach", "cylinder", SAND, (0, -0.12, 0), (ISLAND_RADIUS * 2 + 0.6, 0.2, ISLAND_RADIUS * 2 + 0.6),
+        # Far enough that the building camera never sees its edge; from the main screen the haze hides it
+        # and the sky shows beyond.
+        part("Sea", "cylinder", WATER, (0, -0.9, 0), (SEA_RADIUS * 2, 0.1, SEA_RADIUS * 2), shadows=False),
+        part("Cliff", "cylinder", "#C79A62", (0, -0.55, 0), (ISLAND_RADIUS * 2 - 0.4, 1.0, ISLAND_RADIUS * 2 - 0.4),
              shadows=False),
-        part("Grass", "cylinder", GRASS, (0, -0.05, 0), (ISLAND_RADIUS * 2, 0.12, ISLAND_RADIUS * 2), shadows=False),
-        *[part(f"Pad{k}", "cylinder", GRASS_DARK, (x, -0.005, z), (2.6, 0.02, 2.6), shadows=False)
-          for k, (x, z) in enumerate(SITES)],
+        part("Beach", "cylinder", SAND, (0, -0.14, 0), (ISLAND_RADIUS * 2 + 0.6, 0.2, ISLAND_RADIUS * 2 + 0.6),
+             shadows=False),
+        part("Grass", "cylinder", GRASS, (0, -0.08, 0), (ISLAND_RADIUS * 2, 0.12, ISLAND_RADIUS * 2), shadows=False),
         *path, *stones, *trees,
         boat("Boat0", -4.6, -13.0, 30, WHITE), boat("Boat1", 5.4, -12.2, -50, "#FFE7A0"),
         boat("Boat2", 1.5, -16.5, 80, WHITE),
@@ -212,8 +263,10 @@ def camera_point(target, pitch, distance):
 def castle():
     sites = [node(str(i), (x, 0, z)) for i, (x, z) in enumerate(SITES)]
     return node("Castle", CITY_ORIGIN, children=[
+        # The far sea fades into the warm haze at the sky's foot; the island stays clear.
         node("Sun", None, (48, 28, 0), components=[
-            comp("DirectionalLight", intensity=0.85, ambient=0.6, shadowStrength=0.45)]),
+            comp("DirectionalLight", intensity=0.78, ambient=0.56, shadowStrength=0.6, shadowScale=1.9, horizon=HORIZON, fogStart=86,
+                 fogEnd=110, skyTop=SKY_TOP, skyFrom=-17.9, skyTo=-14)]),
         island(),
         castle_model(),
         node("PointRoot", children=sites),
@@ -221,7 +274,8 @@ def castle():
         node("PeopleRoot"),
         node("CastlePoint", (0, 0, CASTLE_Z - 2.0)),
         # The main screen sees the castle high in the frame; building mode looks down on the sites.
-        node("MainCameraPoint", camera_point((0, 1.5, 1.5), 28, 78), (28, 0, 0)),
+        # Low enough that a band of sky shows over the haze behind the title.
+        node("MainCameraPoint", camera_point((0, 1.5, 1.5), MAIN_PITCH, 78), (MAIN_PITCH, 0, 0)),
         node("CastleCameraPoint", camera_point((0, 0, -1.0), 40, 74), (40, 0, 0)),
         unlock_ui(),
     ])
@@ -472,9 +526,7 @@ def building(index):
     parts = make(s)
     h = model_height(parts)
     return node(f"Build_{index + 1}", children=[
-        node("Model", children=parts),
-        part("Shadow", "cylinder", "#000000", (0, 0.01, 0), (1.5 * s, 0.01, 1.3 * s), material="Material/Shadow",
-             shadows=False),
+        ground_shadows(node("Model", children=parts)),
         collect_ui(h),
         node("CreatePoint", (0.0, 0, -0.75 * s - 0.25)),
     ])
@@ -519,13 +571,14 @@ def walker():
         comp("NavAgent", speed=1.2, radius=0.2, stoppingDistance=0.0, updateRotation=True, angularSpeed=540),
         comp("Animator", controller="Anim/BuildPeople"),
     ], children=[
-        battle.shadow(0.16),
+        # The legs' blob is the walker's shadow.
         node("Body", (0, 0, 0), None, None, None, [
             part("Legs", "capsule", "#37474F", (0, 0.14 * s * 2, 0), (0.2 * s, 0.16 * s * 2, 0.16 * s)),
-            part("Shirt", "capsule", "#FFFFFF", (0, 0.5 * s * 2 * 0.62, 0), (0.32 * s, 0.24 * s * 2 * 0.62, 0.24 * s)),
-            part("Head", "sphere", battle.SKIN, (0, 0.9 * s, 0), (0.24 * s, 0.24 * s, 0.24 * s)),
-            part("Hat", "cone", GOLD, (0, 1.05 * s, 0), (0.26 * s, 0.16 * s, 0.26 * s)),
-            part("Sack", "sphere", "#D7B98E", (0, 0.5 * s, 0.12 * s), (0.2 * s, 0.22 * s, 0.14 * s)),
+            part("Shirt", "capsule", "#FFFFFF", (0, 0.5 * s * 2 * 0.62, 0), (0.32 * s, 0.24 * s * 2 * 0.62, 0.24 * s),
+                 shadows=False),
+            part("Head", "sphere", battle.SKIN, (0, 0.9 * s, 0), (0.24 * s, 0.24 * s, 0.24 * s), shadows=False),
+            part("Hat", "cone", GOLD, (0, 1.05 * s, 0), (0.26 * s, 0.16 * s, 0.26 * s), shadows=False),
+            part("Sack", "sphere", "#D7B98E", (0, 0.5 * s, 0.12 * s), (0.2 * s, 0.22 * s, 0.14 * s), shadows=False),
         ]),
     ])
 
@@ -549,12 +602,13 @@ def walker_controller():
         ]})
 
 
-def gem_image(name, transform, size, active=True, extra=None):
-    """A diamond glyph in the gem colour with a white rim (interface images draw upright, so the
-    cut shape comes from the font). The node keeps an Image for an atlas icon to take over."""
+def gem_image(name, transform, size, active=True, extra=None, rim=ui.WHITE):
+    """A diamond glyph in the gem colour with a rim, white over the scene (interface images draw
+    upright, so the cut shape comes from the font). The node keeps an Image for an atlas icon to
+    take over."""
     return ui.node(name, transform, [ui.image(ui.WHITE, alpha=0.0)] + list(extra or []), [
         ui.node("Gem", ui.stretch(), [ui.text("\u25C6", size=size * 1.25, color=DIAMOND, outline_width=size * 0.09,
-                                              outline_color=ui.WHITE, shadow=True)]),
+                                              outline_color=rim, shadow=True)]),
     ], active=active)
 
 
@@ -566,7 +620,8 @@ def fx_fly():
 def city_window():
     """Diamond counter on top, back button bottom left, next-build button bottom right."""
     coin = ui.pill("Coin", ui.rect((0.5, 1), (0, -110), (300, 92)), [
-        gem_image("imgIcon", ui.rect((0, 0.5), (56, 0), (46, 46)), 46),
+        # Ink-rimmed on the dark pill, where a white rim would outshine the gem.
+        gem_image("imgIcon", ui.rect((0, 0.5), (56, 0), (46, 46)), 46, rim=ui.INK),
         ui.label("Text", "0", ui.stretch(left=96, right=24), size=ui.HEADLINE),
     ])
     back = ui.round_button("btnBack", "<", ui.rect((0, 0), (110, 120), (140, 140)), colour="blue", icon_size=70)
@@ -585,7 +640,7 @@ def main():
     materials()
     collect_controller()
     walker_controller()
-    write("Prefab/Build/Castle.prefab.json", castle())
+    write("Prefab/Build/Castle.prefab.json", ground_shadows(castle()))
     for i in range(len(BUILDINGS)):
         write(f"Prefab/Build/Build_{i + 1}.prefab.json", building(i))
     write("Prefab/Build/BuildPeople.prefab.json", walker())

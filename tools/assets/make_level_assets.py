@@ -254,6 +254,8 @@ def ground(i, field, road, kind, colour, trunk):
         *[prop(kind, k, x, z, s, colour, trunk) for k, (x, z, s) in enumerate(PROP_SPOTS)],
     ])
 SLOT_SPACING = 0.85
+HORIZON = "#FFF0D9"  # warm haze at the horizon
+SKY_TOP = "#4A8FE0"
 WALL_Z = 2.9
 WALL_TOP = 0.9
 
@@ -267,8 +269,11 @@ def game():
     return node("Game", children=[
         node("ArrowRoot"),
         node("GameCamera", (0, 9, -5.5), (42, 0, 0), tag="MainCamera", components=[
-            comp("Camera", fieldOfView=50, near=0.3, far=80, background="#87C8F2")]),
-        node("Sun", None, (50, 30, 0), components=[comp("DirectionalLight", intensity=0.8, ambient=0.55)]),
+            comp("Camera", fieldOfView=50, near=0.3, far=80, background=HORIZON)]),
+        # The far end of the road fades into a warm haze, the sky's foot, so the field has depth.
+        node("Sun", None, (50, 30, 0), components=[
+            comp("DirectionalLight", intensity=0.8, ambient=0.55, horizon=HORIZON, fogStart=22, fogEnd=70,
+                 skyTop=SKY_TOP)]),
         node("Ground", children=[
             node("BGType", children=grounds),
             mesh("Wall", "cube", "Material/Steel", (0, WALL_TOP / 2, WALL_Z + 0.2), None, (7.2, WALL_TOP, 0.5)),

@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 import ui_kit as ui  # noqa: E402
+import make_guide_assets as guide  # noqa: E402  (the tutorial's hand)
 
 rect, stretch, node, comp, label = ui.rect, ui.stretch, ui.node, ui.comp, ui.label
 
@@ -37,8 +38,8 @@ HOME = "\u2302"     # house
 PLAY = "\u25B6"     # play triangle
 SWORDS = "\u2694"
 STAR = "\u2605"
-HAND = "\u261D"
 CLOSE = "\u2715"
+GEAR = "\u2699"
 BOLT = "\u2726"     # ClearOnce: one burst of arrows
 SHUFFLE = "\u21BB"  # Refresh: turn the pile over
 
@@ -145,9 +146,12 @@ def main_window():
     return ui.window("MainWindow", ui.window_info("Normal", GROUP_SCREEN, open_anim="Alpha"), [
         node("Title", ui.band(1, 360, pivot_y=1), [comp("SafeAdapt")], [
             logo("Logo", rect((0.5, 1), (0, -40), (720, 300), pivot=(0.5, 1)), 118),
+            # Clear of the title's letters, under the notch's safe edge like them.
+            ui.round_button("btnSetting", GEAR, rect((1, 1), (-14, -14), (88, 88), pivot=(1, 1)), "blue"),
         ]),
         bottom,
-        node("Click", rect((0.5, 0), (255, 330), (120, 120)), [ui.text(HAND, 96)], active=False),
+        # The tutorial's hand, small, its fingertip on the city button from below, clear of its icon.
+        guide.hand(fingertip=(290, 142), scale=0.55, anchor=(0.5, 0)),
     ])
 
 
@@ -164,7 +168,8 @@ def confetti_controller(pieces):
     return {"parameters": [], "defaultState": "Burst", "states": [{"name": "Burst", "clip": clip}], "transitions": []}
 
 
-CONFETTI_COLOURS = ["#FF5A5F", "#FFC93C", "#4AA8F0", "#6FD34B", "#B36BFF", "#FF8A3D", "#FFFFFF"]
+# No white: a white scrap over the cream panel or a white word reads as a hole in the picture.
+CONFETTI_COLOURS = ["#FF5A5F", "#FFC93C", "#4AA8F0", "#6FD34B", "#B36BFF", "#FF8A3D", "#FF7EB6"]
 
 
 def confetti_pieces():
@@ -257,6 +262,10 @@ def win_window():
         ]),
         ui.candy_button("btnAD", "x2", rect((0.5, 0), (-142, 112), (260, 130)), "blue", size=52, icon=PLAY),
         ui.candy_button("btnNext", "NEXT", rect((0.5, 0), (142, 112), (260, 130)), "green", size=52),
+        # In the buttons' place while the first tutorial leads to the city instead.
+        node("Hint", rect((0.5, 0), (0, 120), (520, 150)), children=[
+            ui.ink_label("Text", "Spend your diamonds in the city!", stretch(), 40),
+        ], active=False),
     ])
     city = ui.round_button("btnCity", HOME, rect((0, 0), (29.5, 70), (140, 140), pivot=(0, 0)), "gold", children=[
         ui.badge("Tip", "!", active=False),
@@ -264,7 +273,7 @@ def win_window():
     return ui.window("WinWindow", ui.window_info("Modal", GROUP_SCREEN, mask=True), [
         bg,
         city,
-        node("Click", rect((0, 0), (100, 230), (120, 120)), [ui.text(HAND, 96)], active=False),
+        guide.hand(fingertip=(138, 100), scale=0.55),
         confetti(),  # over the panel; its pieces take no taps
     ])
 
@@ -329,9 +338,12 @@ def msg_tip_window():
 
 # ---- small dialogs -------------------------------------------------------------------------------
 
-def dialog(class_name, title, body, size, buttons=()):
+def dialog(class_name, title, body, size, buttons=(), close=False):
     w, h = size
     kids = [ui.ribbon("Title", title, rect((0.5, 1), (0, 0), (min(480, w - 100), 108)))]
+    if close:
+        # A visible way out beside the outside tap, on the panel's corner.
+        kids.append(ui.round_button("btnClose", CLOSE, rect((1, 1), (18, 18), (88, 88), pivot=(1, 1)), "red"))
     if body is not None:
         kids.append(body)
     kids += list(buttons)
@@ -352,23 +364,21 @@ def pause_window():
                                                          rect((0.5, 0.5), (0, -30), (480, 100)), 38), (560, 360))
 
 
-def setting_row(name, text, y, switch=False):
-    state = [ui.image(ui.BUTTONS["green"][0], radius=32, raycast=switch)]
-    if switch:
-        state.append(comp("Button", pressedScale=0.9))
+def setting_row(name, text, y):
+    """A switch the player flips: green ON, grey OFF (the window paints it)."""
+    state = [ui.image(ui.BUTTONS["green"][0], radius=32, raycast=True), comp("Button", pressedScale=0.9)]
     return ui.well(name, rect((0.5, 1), (0, y), (500, 96)), [
         ui.ink_label("Text", text, rect((0, 0.5), (40, 0), (300, 70), pivot=(0, 0.5)), 38, align="MiddleLeft"),
         # A switch is a finger's size.
-        node("State", rect((1, 0.5), (-80, 0), (140, 88) if switch else (120, 64)), state,
-             [label("Text", "ON", stretch(), 32)]),
+        node("State", rect((1, 0.5), (-80, 0), (140, 88)), state, [label("Text", "ON", stretch(), 32)]),
     ])
 
 
 def setting_window():
     rows = node("Rows", stretch(), children=[setting_row("Sound", "Sound", -180), setting_row("Music", "Music", -296),
                                              setting_row("Vibration", "Vibration", -412),
-                                             setting_row("Effects", "Shake & flash", -528, switch=True)])
-    return dialog("SettingWindow", "SETTINGS", rows, (600, 636))
+                                             setting_row("Effects", "Shake & flash", -528)])
+    return dialog("SettingWindow", "SETTINGS", rows, (600, 636), close=True)
 
 
 WINDOWS = [loading_window, main_window, battle_window, continue_window, win_window, world_mask_window,

@@ -17,7 +17,7 @@ void NullAudioDriver::PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop
 }
 
 void NullAudioDriver::PlaySound(std::shared_ptr<const AudioClip> clip, float pitch) {
-    if (clip) Record(*clip, AudioBus::Sound, false, ClampPitch(pitch));
+    if (clip && !Paused()) Record(*clip, AudioBus::Sound, false, ClampPitch(pitch));
 }
 
 int NullAudioDriver::Count(std::string_view clip) const {

@@ -22,7 +22,7 @@ struct AudioPlay {
 class NullAudioDriver final : public AudioDriver {
 public:
     // The newest starts kept; a long headless run forgets the oldest rather than grow for ever.
-    static constexpr std::size_t RECORD_LIMIT = 1u << 16;
+    static constexpr std::size_t RECORD_LIMIT = 1u << 12;
 
     std::string_view Name() const override { return "null"; }
     void PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop) override;
@@ -37,6 +37,7 @@ public:
 
 protected:
     void ApplyVolume(AudioBus, float) override {}
+    void ApplyPause(bool) override {}
 
 private:
     void Record(const AudioClip& clip, AudioBus bus, bool loop, float pitch);

@@ -74,6 +74,8 @@ void SdlAudioDriver::PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop)
     Mix_HaltChannel(MUSIC_CHANNEL);
     if (!clip) return;
     if (Mix_Chunk* chunk = Chunk(clip)) Mix_PlayChannel(MUSIC_CHANNEL, chunk, loop ? -1 : 0);
+    // Started in the background: heard from its start on the resume.
+    if (Paused()) Mix_Pause(MUSIC_CHANNEL);
 }
 
 void SdlAudioDriver::StopMusic() { Mix_HaltChannel(MUSIC_CHANNEL); }
@@ -119,12 +121,17 @@ Mix_Chunk* SdlAudioDriver::PitchedChunk(const std::shared_ptr<const AudioClip>& 
 }
 
 void SdlAudioDriver::PlaySound(std::shared_ptr<const AudioClip> clip, float pitch) {
-    if (!clip) return;
+    if (!clip || Paused()) return;
     const int step = static_cast<int>(std::lround(ClampPitch(pitch) / PITCH_STEP));
     const int unit = static_cast<int>(std::lround(1.f / PITCH_STEP));
     Mix_Chunk* chunk = step == unit ? Chunk(clip) : PitchedChunk(clip, step);
     // With every channel busy the sound is dropped, which beats cutting one that plays.
     if (chunk) Mix_PlayChannel(-1, chunk, 0);
+}
+
+void SdlAudioDriver::ApplyPause(bool paused) {
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
 }
 
 void SdlAudioDriver::ApplyVolume(AudioBus bus, float effective) {

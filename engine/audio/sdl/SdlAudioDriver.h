@@ -31,6 +31,7 @@ public:
 
 protected:
     void ApplyVolume(AudioBus bus, float effective) override;
+    void ApplyPause(bool paused) override;
 
 private:
     SdlAudioDriver() = default;

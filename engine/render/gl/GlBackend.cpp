@@ -1,4 +1,4 @@
-// GL drawing. Passes: opaque meshes, blob shadows, transparent meshes, particles, world-space UI,
+// GL drawing. Passes: opaque meshes, the sky, blob shadows, transparent meshes, particles, world-space UI,
 // screen UI; all into one multisampled target, which is resolved and shown.
 #include "engine/render/gl/GlBackend.h"
 
@@ -52,8 +52,8 @@ GlBackend::~GlBackend() {
     glDeleteTextures(2, own);
     const GLuint buffers[] = {instanceBuffer, particleCorners, particleIndices, particleBuffer, uiVertices, uiIndices};
     glDeleteBuffers(6, buffers);
-    const GLuint arrays[] = {particleVao, uiVao};
-    glDeleteVertexArrays(2, arrays);
+    const GLuint arrays[] = {particleVao, uiVao, skyVao};
+    glDeleteVertexArrays(3, arrays);
     DestroyTargets();
 }
 
@@ -452,6 +452,7 @@ void GlBackend::Draw(const FramePacket& f) {
 
     UploadStream(GL_ARRAY_BUFFER, instanceBuffer, f.instances.data(), f.instances.size_bytes());
     DrawMeshBatches(f, f.opaque, false);
+    DrawSky(f);
     DrawShadows(f);
     DrawMeshBatches(f, f.transparent, true);
     DrawParticles(f);

@@ -49,6 +49,7 @@ private:
     void BindInstances(std::uint32_t first);
     void DrawMeshBatches(const FramePacket& frame, std::span<const MeshBatch> batches, bool transparent);
     void DrawShadows(const FramePacket& frame);
+    void DrawSky(const FramePacket& frame);  // GlSky.cpp
     void DrawParticles(const FramePacket& frame);
     void DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::ivec2 viewport, bool world);
     void SetLighting(GlProgram& program, const FramePacket& frame);
@@ -61,6 +62,7 @@ private:
     GlProgram shadowProgram;
     GlProgram particleProgram;
     GlProgram uiProgram;
+    GlProgram skyProgram;
 
     std::vector<GpuMesh> meshes;  // by id - 1
     std::vector<GLuint> textures;  // by id - 1
@@ -78,6 +80,7 @@ private:
     GLuint uiVao = 0;
     GLuint uiVertices = 0;
     GLuint uiIndices = 0;
+    GLuint skyVao = 0;
 
     GLuint sceneFbo = 0;
     GLuint sceneColor = 0;

@@ -1,4 +1,5 @@
-// The scene's light: one sun, a sky/ground ambient gradient, blob shadows on the ground, optional fog.
+// The scene's light: one sun, a sky/ground ambient gradient, blob shadows on the ground, optional fog
+// and an optional sky behind everything.
 #pragma once
 
 #include <glm/geometric.hpp>
@@ -26,6 +27,13 @@ struct LightingParams {
     glm::vec3 fogColor{0.78f, 0.88f, 1.0f};
     float fogStart = 25.0f;
     float fogEnd = 80.0f;
+
+    // The sky fades from the fog's colour at and below the elevation skyFrom (degrees) to skyTop at
+    // skyTo, so far ground melts into it; a camera looking down sees a sky band only if it is lowered.
+    bool sky = false;
+    glm::vec3 skyTop{0.33f, 0.58f, 0.92f};
+    float skyFrom = 0.0f;
+    float skyTo = 60.0f;
 };
 
 }  // namespace eng

@@ -18,6 +18,9 @@ namespace {
 
 constexpr float ARRIVED_SQUARED = 0.01f;  // within 0.1 of the target
 constexpr float SIZE_EPSILON = 0.1f;
+// The wheel arrives in notches; a notch is a tenth of the sensitivity, so one turn of a desktop
+// wheel steps the view (4 degrees at the default) instead of crossing the whole zoom range.
+constexpr float WHEEL_PER_NOTCH = 0.1f;
 
 bool Lifted(const eng::Touch& t) { return t.phase == eng::TouchPhase::Ended || t.phase == eng::TouchPhase::Canceled; }
 
@@ -177,7 +180,7 @@ void CameraController::HandleTouchZoom() {
 }
 
 void CameraController::HandleMouseScroll() {
-    const float amount = eng::Input::zoomDelta() * RollerSensitivity;
+    const float amount = eng::Input::zoomDelta() * WHEEL_PER_NOTCH * RollerSensitivity;
     if (std::abs(amount) < std::numeric_limits<float>::denorm_min()) return;
     orSize = std::clamp(orSize - amount, minGraphicSize, maxGraphicSize);
     if (amount < 0.f) LimitAfterZoom();

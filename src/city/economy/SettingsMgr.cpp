@@ -2,6 +2,11 @@
 
 #include "data/save/LocalSave.h"
 
+bool SettingsMgr::OpenSound() const { return LocalSave::GetBool(SOUND_KEY, true); }
+void SettingsMgr::SetOpenSound(bool value) {
+    LocalSave::SetBool(SOUND_KEY, value);
+    onSoundChange.Invoke(value);
+}
 bool SettingsMgr::OpenMusic() const { return LocalSave::GetBool(MUSIC_KEY, true); }
 void SettingsMgr::SetOpenMusic(bool value) {
     LocalSave::SetBool(MUSIC_KEY, value);

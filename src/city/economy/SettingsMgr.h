@@ -1,4 +1,5 @@
-// The music, vibration and reduced-effects switches, read from and written to the save store on every access.
+// The sound, music, vibration and reduced-effects switches, read from and written to the save store on
+// every access.
 #pragma once
 
 #include <string>
@@ -11,7 +12,9 @@ public:
     void Init() {}
     void Clear() {}
 
-    // Both are on until the player turns them off.
+    // All three are on until the player turns them off.
+    bool OpenSound() const;
+    void SetOpenSound(bool value);
     bool OpenMusic() const;
     void SetOpenMusic(bool value);
     bool OpenVirate() const;
@@ -22,8 +25,10 @@ public:
 
     // Raised with the new value whenever the music switch is set; the sound channels listen.
     CallbackList<bool> onMusicChange;
+    CallbackList<bool> onSoundChange;
     CallbackList<bool> onEffectsChange;
 
+    const std::string SOUND_KEY = "OpenSound";
     const std::string MUSIC_KEY = "OpenMusic";
     const std::string VIRATE_KEY = "OpenVirate";
     const std::string EFFECTS_KEY = "EFFECTS_REDUCED";

@@ -53,6 +53,8 @@ bool ShopItemInfo::HasNewItem() const {
     return itemState == ShopItemState::CanUse && LocalSave::GetBool(KeyOf(NEW_ITEM_KEY, ItemId()), true);
 }
 
+void ShopItemInfo::MarkSeen() { LocalSave::SetBool(KeyOf(NEW_ITEM_KEY, ItemId()), false); }
+
 std::string ShopItemInfo::GetDesc() const {
     switch (refShop.UnLockType) {
         case UnLockType::None:

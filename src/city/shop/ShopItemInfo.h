@@ -33,6 +33,8 @@ public:
     UnLockItemResult TryUnLockItem();
     // Usable and not yet seen.
     bool HasNewItem() const;
+    // The player has had it in hand: it stops being announced as new.
+    void MarkSeen();
 
     std::string GetDesc() const;
     // "<color=#00FF00>have</color>/need" when the condition holds, red when not.

@@ -53,5 +53,8 @@ void ShopItemView::SetData(ShopItemInfo* item) {
 void ShopItemView::ClearData() { SetData(nullptr); }
 
 void ShopItemView::OnClick() {
-    if (itemInfo && itemInfo->itemState == ShopItemState::CanUse) ShopMgr::Instance().SetUseItemId(itemInfo->ItemId());
+    if (!itemInfo || itemInfo->itemState != ShopItemState::CanUse) return;
+    itemInfo->MarkSeen();
+    if (eng::GameObject* g = imgNew.Get()) g->SetActive(false);
+    ShopMgr::Instance().SetUseItemId(itemInfo->ItemId());
 }

@@ -26,7 +26,7 @@ public:
     void SetData(ShopItemInfo* item);
     // Hides the entry and forgets the item.
     void ClearData();
-    // Only a usable item is put in use; locked and in-use items ignore the press.
+    // Only a usable item is put in use, and is no longer new; locked and in-use items ignore the press.
     void OnClick();
 
     ShopItemInfo* itemInfo = nullptr;

@@ -1,5 +1,7 @@
 #include "city/view/FactoryView.h"
 
+#include <string>
+
 #include "city/factory/FactoryInfo.h"
 #include "engine/core/GameObject.h"
 #include "frame/pool/ObjectPool.h"
@@ -40,8 +42,11 @@ eng::Transform* FactoryView::GetPoint(int index) const {
 
 void FactoryView::CreateFloor(bool isInit, int index) {
     if (!info || index < 0 || index >= static_cast<int>(viewList.size())) return;
-    eng::GameObject* go = ObjectPool::Instance().Get("Build", "Build_" + std::to_string(index + 1), buildRoot, false);
+    const std::string name = "Build_" + std::to_string(index + 1);
+    eng::GameObject* go = ObjectPool::Instance().Get("Build", name, buildRoot, false);
     if (!go) return;
+    // Each building is made once; later visits take it back from the pool.
+    ObjectPool::Instance().ForgetTemplate("Build", name);
     if (eng::Transform* site = GetPoint(index)) {
         go->transform().SetPosition(site->position());
         go->transform().SetRotation(site->rotation());

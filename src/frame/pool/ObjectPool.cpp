@@ -83,6 +83,13 @@ eng::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view templ
     return go;
 }
 
+void ObjectPool::ForgetTemplate(std::string_view path, std::string_view templateName) {
+    const std::string name(templateName);
+    GODic.erase(name);
+    eng::Resources::Forget<eng::PrefabAsset>(std::string(PREFAB_FOLDER) + (path.empty() ? name : std::string(path) + "/" + name),
+                                             eng::ResourceKind::Prefab);
+}
+
 eng::GameObject* ObjectPool::Recycle(eng::GameObject* o, bool isResetParent) {
     if (!o) return nullptr;
     // A second recycle of a parked object would hand it out twice later; it only stays parked.

@@ -35,6 +35,10 @@ public:
 
     eng::GameObject* GetGO(std::string_view path, std::string_view templateName, eng::Transform* parentTrans,
                            bool isResetPos);
+    // For objects made once a run: drops the parsed template, which would otherwise stay for nothing.
+    // Parked objects still come back; a later Get with none parked reads the file again.
+    void ForgetTemplate(std::string_view path, std::string_view templateName);
+
     // Parks the object under its name, hidden; under the pool root when isResetParent.
     eng::GameObject* Recycle(eng::GameObject* o, bool isResetParent);
 

@@ -10,6 +10,8 @@ void SoundMgr::Awake() { SingletonMonoBehavior::Awake(); }
 
 void SoundMgr::Start() { EnsureChannels(); }
 
+void SoundMgr::OnApplicationFocus(bool focused) { eng::Audio::Driver().SetPaused(!focused); }
+
 // Made on first use as well as on the first frame: a sound may be asked for in the frame the
 // manager appears.
 void SoundMgr::EnsureChannels() {

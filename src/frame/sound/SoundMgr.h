@@ -22,6 +22,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Nothing is heard while the game is in the background; it goes on where it was on return.
+    void OnApplicationFocus(bool focused) override;
 
     void PlayMusic(std::string_view _name);
     // Each play a little higher or lower (within PITCH_VARIATION), so a sound heard many times in a

@@ -18,6 +18,7 @@
 #include "puzzle/pile/BoxPile.h"
 #include "puzzle/pile/BoxRowLayer.h"
 #include "puzzle/play/GameMgr.h"
+#include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
 #include "frame/sound/SoundMgr.h"
 #include "frame/sound/Sounds.h"
@@ -83,6 +84,10 @@ void BoxView::OnTriggerExit(eng::Collider& other, eng::Collider& own) {
     if (!boxLayer || !boxLayer->boxPile || !boxLayer->boxPile->createOver) return;
     BoxView* up = other.gameObject()->GetComponent<BoxView>();
     if (!up || up->LayerIndex() <= LayerIndex()) return;
+    LeftBy(up);
+}
+
+void BoxView::LeftBy(BoxView* up) {
     auto it = std::find(upBasketList.begin(), upBasketList.end(), up);
     if (it == upBasketList.end()) return;
     upBasketList.erase(it);
@@ -241,6 +246,10 @@ void BoxView::OnArrive(int slot) {
     }
     if (boxCol_) boxCol_->SetEnabled(false);
     if (triggerCol_) triggerCol_->SetEnabled(false);
+    // A crate in its slot lies on nothing. Its leaving is normally seen on the way; one whose contact
+    // ended unseen during the show-in (lifted, then dropped back) would block the crate below for good.
+    if (const GameView* view = GameViewMgr::Instance().View())
+        for (BoxView* below : view->boxPile.AllBoxes()) below->LeftBy(this);
     if (coverTr) {
         eng::tween::Kill(*coverTr);
         eng::tween::LocalRotate(*coverTr, eng::Vec3(0.f, 0.f, 90.f), 0.1f).SetTarget(coverTr);

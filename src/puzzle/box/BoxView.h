@@ -97,6 +97,8 @@ public:
 private:
     static bool IsBox(const eng::Collider& c);
     void Pop();
+    // `up` no longer lies on this crate: free once nothing else does.
+    void LeftBy(BoxView* up);
     void Squash(float amount);
     void Refuse();
     static void BurstAt(eng::Vec3 point);

@@ -17,6 +17,7 @@ void WinWindow::InitCtrl() {
     winFX = FindChild("Root/ConfettiCannon 1");
     tipGO = FindChild("Root/Click");
     castleTip = FindChild("Root/btnCity/Tip");
+    hintGO = FindChild("Root/BG/Hint");
 }
 
 void WinWindow::OnPreOpen() {
@@ -51,6 +52,7 @@ void WinWindow::OnPreOpen() {
     const bool firstLevelGuide = GuideStatus::IsGuide(GuideType::NormalGuide);
     if (btnNext) btnNext->gameObject()->SetActive(!firstLevelGuide);
     if (btnAD) btnAD->gameObject()->SetActive(!firstLevelGuide);
+    if (hintGO) hintGO->SetActive(firstLevelGuide);
 }
 
 void WinWindow::InitMsg() {

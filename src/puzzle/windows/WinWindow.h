@@ -38,5 +38,6 @@ public:
     eng::Transform* backRect = nullptr;
     eng::GameObject* tipGO = nullptr;
     eng::GameObject* castleTip = nullptr;
+    eng::GameObject* hintGO = nullptr;  // stands in for the buttons during the first tutorial
     double reward = 0.0;
 };

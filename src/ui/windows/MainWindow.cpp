@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "frame/bus/Send.h"
 #include "ui/windows/ScreenHooks.h"
+#include "ui/windows/SettingWindow.h"
 #include "ui/windows/WorldMaskWindow.h"
 
 void MainWindow::InitCtrl() {
@@ -13,6 +14,7 @@ void MainWindow::InitCtrl() {
     txtLevel = FindCtrl<eng::Text>("Root/Bottom/Level/Text");
     btnCastle = FindCtrl<eng::Button>("Root/Bottom/btnCity");
     castleTip = FindChild("Root/Bottom/btnCity/Tip");
+    btnSetting = FindCtrl<eng::Button>("Root/Title/btnSetting");
     tipGO = FindChild("Root/Click");
 }
 
@@ -26,11 +28,13 @@ void MainWindow::OnPreOpen() {
 void MainWindow::InitMsg() {
     Listen(btnStart, [this] { OnStartClick(); });
     Listen(btnCastle, [this] { OnRoomClick(); });
+    Listen(btnSetting, [this] { OnSettingClick(); });
 }
 
 void MainWindow::ClearMsg() {
     ClearListeners(btnStart);
     ClearListeners(btnCastle);
+    ClearListeners(btnSetting);
 }
 
 void MainWindow::OnStartClick() {
@@ -47,3 +51,5 @@ void MainWindow::OnRoomClick() {
     Send::SendMsg(SendType::EnterCastle, {});
     Send::SendMsg(SendType::CameraToIdle, {MsgValue(true)});
 }
+
+void MainWindow::OnSettingClick() { WindowMgr::Instance().OpenWindow<SettingWindow>(); }

@@ -1,4 +1,4 @@
-// The home screen between levels: the level number, the start button and the city button.
+// The home screen between levels: the level number, the start button, the city button and the settings.
 #pragma once
 
 #include "ui/BaseWindowWrapper.h"
@@ -19,10 +19,12 @@ public:
 
     void OnStartClick();
     void OnRoomClick();
+    void OnSettingClick();
 
     eng::Button* btnStart = nullptr;
     eng::Text* txtLevel = nullptr;
     eng::Button* btnCastle = nullptr;
+    eng::Button* btnSetting = nullptr;
     eng::GameObject* castleTip = nullptr;
     eng::GameObject* tipGO = nullptr;
     // Shown when no camera draws the scene behind the screen.

@@ -1,5 +1,8 @@
 #include "ui/windows/ScreenHooks.h"
 
+#include <array>
+#include <cstddef>
+
 #include "frame/Effects.h"
 
 ScreenHooks& ScreenHooks::Get() {
@@ -15,4 +18,21 @@ void ScreenHooks::RewardedAd(std::string_view placement, std::function<void()> o
 void ScreenHooks::SetEffectsReduced(bool reduced) const {
     if (setEffectsReduced) setEffectsReduced(reduced);
     else Effects::SetReduced(reduced);
+}
+
+namespace {
+// The switches of a build without a settings store.
+std::array<bool, 3>& RunSwitches() {
+    static std::array<bool, 3> on{true, true, true};
+    return on;
+}
+}  // namespace
+
+bool ScreenHooks::SwitchOn(PlayerSwitch which) const {
+    return switchOn ? switchOn(which) : RunSwitches()[static_cast<std::size_t>(which)];
+}
+
+void ScreenHooks::SetSwitch(PlayerSwitch which, bool on) const {
+    if (setSwitch) setSwitch(which, on);
+    else RunSwitches()[static_cast<std::size_t>(which)] = on;
 }

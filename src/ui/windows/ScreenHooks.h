@@ -8,6 +8,8 @@
 
 #include "data/types/GuideStatus.h"
 
+enum class PlayerSwitch { Sound, Music, Vibration };
+
 struct ScreenHooks {
     // The level the player is on.
     std::function<int()> curLevel;
@@ -21,6 +23,10 @@ struct ScreenHooks {
     std::function<void(double amount)> addDiamonds;
     // Stores the shake-and-flash switch. Unset: it holds for this run only.
     std::function<void(bool reduced)> setEffectsReduced;
+    // The player's sound, music and vibration switches, read and stored. Unset: on, and a change
+    // holds for this run only.
+    std::function<bool(PlayerSwitch)> switchOn;
+    std::function<void(PlayerSwitch, bool on)> setSwitch;
     // The platform's operating-system description ("Android OS 9 / API-28 (...)").
     std::function<std::string_view()> osDescription;
 
@@ -33,6 +39,8 @@ struct ScreenHooks {
     double SuccessReward() const { return successReward ? successReward() : 0.0; }
     bool CityCanTip() const { return cityCanTip && cityCanTip(); }
     void SetEffectsReduced(bool reduced) const;
+    bool SwitchOn(PlayerSwitch which) const;
+    void SetSwitch(PlayerSwitch which, bool on) const;
     void AddDiamonds(double amount) const {
         if (addDiamonds) addDiamonds(amount);
     }

@@ -205,6 +205,38 @@ TEST_P(OffscreenRenderTest, FogCoversMeshesAndFadesShadowsPastItsEnd) {
     EXPECT_LT(ColorDistance(beside, glm::vec4(glm::vec3(ground) / 255.0f, 1.0f)), 6) << "no shadow through the fog";
 }
 
+// The sky fills only what no mesh covered, with the colour its elevation band gives; the sun is
+// behind the camera, so no glow falls in the picture.
+TEST_P(OffscreenRenderTest, SkyFillsOnlyTheEmptyPixelsWithItsGradient) {
+    const Image plain = Draw("offscreen_no_sky");
+    const std::size_t plainCalls = renderer.Stats().drawCalls;
+    const glm::vec3 horizon{0.95f, 0.55f, 0.25f};
+    const glm::vec3 top{0.15f, 0.25f, 0.85f};
+    const struct {
+        float from, to;  // the gradient's span in degrees; the picture's top row looks about 11 below
+        glm::vec3 expected;
+    } cases[] = {
+        {-80.0f, -40.0f, top},      // all the visible sky above the span: the top colour
+        {40.0f, 80.0f, horizon},    // all below it: the horizon's
+    };
+    for (const auto& c : cases) {
+        LightingParams& l = renderer.Lighting();
+        l.sky = true;
+        l.fogColor = horizon;
+        l.skyTop = top;
+        l.skyFrom = c.from;
+        l.skyTo = c.to;
+        const Image frame = Draw("offscreen_sky");
+        EXPECT_LT(ColorDistance(frame.At(WIDTH / 2, 20), glm::vec4(c.expected, 1.0f)), 6) << c.from << ".." << c.to;
+        for (const glm::vec3 covered : {CRATE_CENTER + glm::vec3(0, 0.5f, 0), BARE_GROUND}) {
+            const glm::u8vec4 before = PixelAt(plain, covered);
+            EXPECT_LT(ColorDistance(PixelAt(frame, covered), glm::vec4(glm::vec3(before) / 255.0f, 1.0f)), 3)
+                << "the sky must stay behind the meshes";
+        }
+        EXPECT_EQ(renderer.Stats().drawCalls, plainCalls + 1);
+    }
+}
+
 // Multisampling by driver: software rasterizers pay for every sample, so they get none unless the
 // setting asks; an explicit count always wins.
 TEST(MultisamplingChoice, FollowsTheDriverUnlessTold) {

@@ -241,6 +241,43 @@ TEST_F(RenderSceneFixture, UiPassesAndWorldUiAreCounted) {
     EXPECT_GE(stats.sceneDrawCalls, 1u) << "the bar and label are world-space UI";
 }
 
+// The sun's prefab data sets the scene's light: a sky only when its top colour is given (one more
+// scene draw), haze only over a real span of distances.
+TEST_F(RenderSceneFixture, TheSunsDataTurnsTheSkyAndHazeOn) {
+    const struct {
+        Json sun;
+        bool sky, fog;
+    } cases[] = {
+        {Json{{"type", "DirectionalLight"}, {"shadowScale", 2.0}}, false, false},
+        {Json{{"type", "DirectionalLight"}, {"fogStart", 30}, {"fogEnd", 30}, {"skyTop", "#4A8FE0"}}, true, false},
+        {Json{{"type", "DirectionalLight"},
+              {"horizon", "#FFEBCF"},
+              {"fogStart", 20},
+              {"fogEnd", 70},
+              {"skyTop", "#4A8FE0"},
+              {"skyFrom", -10},
+              {"skyTo", 30}},
+         true, true},
+    };
+    Spawn(Crate("a", 0, "Crate red"));
+    const std::size_t plainCalls = Frame().sceneDrawCalls;
+    for (const auto& c : cases) {
+        GameObject* sun = Spawn(Json{{"name", "Sun"}, {"components", Json::array({c.sun})}});
+        const std::size_t calls = Frame().sceneDrawCalls;
+        const LightingParams& l = renderer.Lighting();
+        EXPECT_EQ(l.sky, c.sky) << c.sun.dump();
+        EXPECT_EQ(l.fog, c.fog) << c.sun.dump();
+        EXPECT_EQ(calls, plainCalls + (c.sky ? 1u : 0u)) << c.sun.dump();
+        EXPECT_FLOAT_EQ(l.shadowScale, c.sun.value("shadowScale", 1.6f));
+        if (c.fog) {
+            EXPECT_NEAR(l.fogColor.b, 0xCF / 255.0f, 1e-3f) << "the haze takes the horizon's colour";
+            EXPECT_FLOAT_EQ(l.skyFrom, -10.0f);
+            EXPECT_FLOAT_EQ(l.skyTo, 30.0f);
+        }
+        engine.scene().DestroyImmediate(sun);
+    }
+}
+
 // The UI toolkit may draw in the Render phase before or after this system; both must survive.
 TEST_F(RenderSceneFixture, DrawingBySystemsAddedBeforeOrAfterItIsKept) {
     system->Detach();

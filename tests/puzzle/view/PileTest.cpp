@@ -106,6 +106,27 @@ TEST_F(PileTest, ACrateUnderTwoIsFreedOnlyWhenBothHaveLeftAndPopsOnce) {
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
 }
 
+// A contact that ended unseen while the show-in lifted the crates (the drop back was never met)
+// leaves a crate below recorded under one that has gone; the landing in a slot still frees it.
+TEST_F(PileTest, ACrateLandingInItsSlotFreesWhatStillListsItAsOnTop) {
+    StoreLayout(TwoOverOne());
+    Boot();
+    StartAndWaitReady(2);
+    Send::SendMsg(SendType::ShowLevelInit, {});
+    ASSERT_TRUE(StepUntil([] { return GameViewMgr::Instance().CheckCanCtrl(); }, 600));
+    BoxView* lone = Layer(0)[0];
+    BoxView* top = Layer(1)[0];
+    ASSERT_TRUE(lone->IsEnable);
+    lone->upBasketList.push_back(top);
+    lone->EnableBasket(false);
+
+    top->OnClick();
+    ASSERT_TRUE(top->isUsed);
+    ASSERT_TRUE(StepUntil([lone] { return lone->IsEnable; }, 120));
+    EXPECT_TRUE(lone->upBasketList.empty());
+    EXPECT_FALSE(Layer(0)[1]->IsEnable) << "the other top crate still lies on the medium one";
+}
+
 struct StackCase {
     const char* name;
     bool special;

@@ -1,5 +1,5 @@
-// The game's wiring of its sounds: the stored music switch at start and on change, and every
-// button's click.
+// The game's wiring of its sounds: the stored music and sound switches at start and on change, the
+// settings window's switches reaching the store, and every button's click.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "frame/sound/SoundMgr.h"
 #include "frame/sound/Sounds.h"
 #include "game/BootWiring.h"
+#include "ui/windows/ScreenHooks.h"
 
 namespace {
 
@@ -56,6 +57,34 @@ TEST_F(SoundWiringTest, TheStoredMusicSwitchHoldsFromTheFirstNoteAndFollowsTheSe
     }
     // Booting twice in a process does not make the switch call the channel twice over.
     EXPECT_EQ(SettingsMgr::Instance().onMusicChange.Count(), 1u);
+}
+
+TEST_F(SoundWiringTest, TheStoredSoundSwitchMutesTheSoundsAloneFromTheStartAndOnAFlip) {
+    auto muted = [] { return eng::Audio::Driver().Muted(eng::AudioBus::Sound); };
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored);
+        eng::Audio::Start(eng::AudioBackend::Null);
+        SettingsMgr::Instance().SetOpenSound(stored);
+        BootSettings();
+        EXPECT_EQ(muted(), !stored);
+        EXPECT_FALSE(eng::Audio::Driver().Muted(eng::AudioBus::Music)) << "the music has its own switch";
+        // The settings window flips it through the screens' hooks.
+        ScreenHooks::Get().SetSwitch(PlayerSwitch::Sound, !stored);
+        EXPECT_EQ(muted(), stored);
+        EXPECT_EQ(SettingsMgr::Instance().OpenSound(), !stored);
+    }
+    struct Case {
+        PlayerSwitch which;
+        bool (SettingsMgr::*stored)() const;
+    } cases[] = {{PlayerSwitch::Music, &SettingsMgr::OpenMusic}, {PlayerSwitch::Vibration, &SettingsMgr::OpenVirate}};
+    for (const Case& c : cases) {
+        for (const bool on : {false, true}) {
+            ScreenHooks::Get().SetSwitch(c.which, on);
+            EXPECT_EQ((SettingsMgr::Instance().*c.stored)(), on);
+            EXPECT_EQ(ScreenHooks::Get().SwitchOn(c.which), on);
+        }
+    }
+    EXPECT_EQ(SettingsMgr::Instance().onSoundChange.Count(), 1u) << "one listener however many boots";
 }
 
 TEST_F(SoundWiringTest, EveryButtonClickIsHeardOnlyWhenItCounts) {

@@ -200,6 +200,23 @@ TEST_F(LevelWindowsTest, WinWindowAdvancesTheLevelOnOpeningAndPaysTheRewardOnceO
     }
 }
 
+TEST_F(LevelWindowsTest, TheFirstTutorialsWinShowsAHintWhereTheNextButtonsStand) {
+    for (const bool firstTutorial : {true, false}) {
+        SCOPED_TRACE(firstTutorial ? "first tutorial" : "later win");
+        GuideStatus::SetSource([firstTutorial](GuideType type) -> std::optional<GuideState> {
+            if (firstTutorial && type == GuideType::NormalGuide) return GuideState::Normal_WaitFinish;
+            return std::nullopt;
+        });
+        WinWindow& w = OpenWin<WinWindow>();
+        EXPECT_EQ(Shown(w.hintGO), firstTutorial);
+        EXPECT_EQ(Shown(w.btnNext->gameObject()), !firstTutorial);
+        EXPECT_EQ(Shown(w.btnAD->gameObject()), !firstTutorial);
+        WindowMgr::Instance().CloseWindow<WinWindow>();
+        Step(0.5f);
+    }
+    GuideStatus::SetSource(nullptr);
+}
+
 TEST_F(LevelWindowsTest, WhileTheBuildTutorialWaitsForTheCityOnlyTheCityButtonWorks) {
     ScreenHooks& hooks = ScreenHooks::Get();
     GuideStatus::SetSource([](GuideType type) -> std::optional<GuideState> {
@@ -283,13 +300,17 @@ TEST_F(LevelWindowsTest, TheBattleWindowAnnouncesAStreakBrieflyAndTheWinWindowTh
     EXPECT_TRUE(Shown(win.winFX));
 }
 
-TEST_F(LevelWindowsTest, TheSettingsSwitchTurnsShakeAndFlashOffAndOnThroughItsHook) {
+TEST_F(LevelWindowsTest, TheSettingsOpenFromTheMainScreenAndEachSwitchTurnsItsOwnThingOffAndOn) {
     std::vector<bool> stored;
     ScreenHooks::Get().setEffectsReduced = [&stored](bool reduced) {
         stored.push_back(reduced);
         Effects::SetReduced(reduced);
     };
-    SettingWindow& w = OpenWin<SettingWindow>();
+    MainWindow& main = OpenWin<MainWindow>();
+    ASSERT_NE(main.btnSetting, nullptr);
+    main.btnSetting->onClick.Invoke();
+    ASSERT_TRUE(IsOpen("SettingWindow"));
+    SettingWindow& w = *SettingWindow::Instance();
     ASSERT_NE(w.btnEffects, nullptr);
     EXPECT_EQ(TextOf(w.txtEffects), "ON");
     w.btnEffects->onClick.Invoke();
@@ -299,6 +320,35 @@ TEST_F(LevelWindowsTest, TheSettingsSwitchTurnsShakeAndFlashOffAndOnThroughItsHo
     EXPECT_EQ(stored, (std::vector<bool>{true, false}));
     EXPECT_EQ(TextOf(w.txtEffects), "ON");
     ScreenHooks::Get().setEffectsReduced = nullptr;
+
+    // The other three flip their own switch only, and show it in word and colour.
+    auto face = [](const eng::Button* b) { return b->gameObject()->GetComponent<eng::UiImage>()->color; };
+    for (const PlayerSwitch which : {PlayerSwitch::Sound, PlayerSwitch::Music, PlayerSwitch::Vibration}) {
+        SCOPED_TRACE(static_cast<int>(which));
+        eng::Button* b = w.btnSwitch[static_cast<std::size_t>(which)];
+        eng::Text* t = w.txtSwitch[static_cast<std::size_t>(which)];
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(TextOf(t), "ON");
+        b->onClick.Invoke();
+        EXPECT_FALSE(ScreenHooks::Get().SwitchOn(which));
+        EXPECT_EQ(TextOf(t), "OFF");
+        EXPECT_EQ(face(b), SettingWindow::OFF_COLOUR);
+        for (const PlayerSwitch other : {PlayerSwitch::Sound, PlayerSwitch::Music, PlayerSwitch::Vibration}) {
+            if (other != which) {
+                EXPECT_TRUE(ScreenHooks::Get().SwitchOn(other));
+            }
+        }
+        EXPECT_FALSE(Effects::Reduced());
+        b->onClick.Invoke();
+        EXPECT_EQ(TextOf(t), "ON");
+        EXPECT_EQ(face(b), SettingWindow::ON_COLOUR);
+    }
+
+    ASSERT_NE(w.btnClose, nullptr);
+    w.btnClose->onClick.Invoke();
+    Step(0.5f);
+    EXPECT_FALSE(IsOpen("SettingWindow"));
+    EXPECT_TRUE(IsOpen("MainWindow")) << "the dialog closes alone";
 }
 
 }  // namespace
