@@ -4,13 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "AllocationSites.h"
 #include "LevelWorld.h"
+
+#include <time.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "battle/formations/FormationProxy.h"
 #include "engine/core/Camera.h"
@@ -18,6 +22,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/RenderSystem.h"
 #include "frame/bus/Send.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
@@ -32,6 +38,13 @@ constexpr int FORMATIONS = 5;
 constexpr int SLOTS = VacanciesInfo::MAX_ARCHERY;
 constexpr int CRATE_ARROWS = 8;    // a large crate
 constexpr std::size_t QUEUE_FLOOR = 80;
+
+// CPU time of this thread: a frame the scheduler interrupted on a busy machine does not count the wait.
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 class Battle {
 public:
@@ -97,16 +110,26 @@ void BattleFrames(benchmark::State& state, bool atTheZone) {
     }
     double formations = 0, shooting = 0, arrows = 0, units = 0, bosses = 0, vehicles = 0, loosed = 0, allocations = 0;
     std::array<int, SLOTS> ammo{};
+    std::vector<double> wall;
+    wall.reserve(static_cast<std::size_t>(state.max_iterations));
+    double wallSum = 0;
+    const bool sites = AllocationSites::Wanted();
     for (auto _ : state) {
         battle.TopUp();
         for (const VacanciesItemInfo& s : battle.Info().vacanciesInfo.infoList)
             ammo[static_cast<std::size_t>(s.curIndex)] = s.ammoCount;
+        if (sites) AllocationSites::Start();
         const std::uint64_t a0 = AllocationCounter::Count();
+        const double c0 = ThreadSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         battle.engine->Frame(DT);
         const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = ThreadSeconds();
         allocations += static_cast<double>(AllocationCounter::Count() - a0);
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        if (sites) AllocationSites::Stop();
+        state.SetIterationTime(c1 - c0);
+        wall.push_back(std::chrono::duration<double>(t1 - t0).count());
+        wallSum += wall.back();
 
         GameView& view = battle.View();
         formations += static_cast<double>(view.enemyView->viewList.size());
@@ -124,6 +147,10 @@ void BattleFrames(benchmark::State& state, bool atTheZone) {
         arrows += static_cast<double>(view.arrowRoot->childCount());
     }
     const double n = static_cast<double>(state.iterations());
+    if (sites) AllocationSites::Print(stderr, n, 20);
+    std::nth_element(wall.begin(), wall.begin() + static_cast<std::ptrdiff_t>(wall.size() / 2), wall.end());
+    state.counters["wall_us"] = wallSum / n * 1e6;
+    state.counters["wall_median_us"] = wall.empty() ? 0.0 : wall[wall.size() / 2] * 1e6;
     state.counters["allocs_per_frame"] = allocations / n;
     state.counters["formations"] = formations / n;
     state.counters["slots_aiming"] = shooting / n;
@@ -154,6 +181,34 @@ void BM_MainCameraLookupInBattle(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(battle.engine->scene().ObjectCount());
 }
 BENCHMARK(BM_MainCameraLookupInBattle)->Unit(benchmark::kMicrosecond);
+
+// What a drawn frame of that battle costs the CPU before the GPU: collecting meshes, effects and
+// world UI into the draw lists and batching them, on the null backend. The simulation runs between
+// the timed collections, untimed.
+void BM_BusiestBattleCollection(benchmark::State& state) {
+    Battle battle;
+    if (!battle.Start(true)) {
+        state.SkipWithError("the battle did not fill up");
+        return;
+    }
+    eng::HeadlessPlatform platform;
+    platform.Init({});
+    eng::Renderer renderer;
+    renderer.Init(platform);
+    eng::RenderSystem system(renderer, platform);
+    system.Attach(*battle.engine);
+    system.SetPrepareOnDemand(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.TopUp();
+        battle.engine->Frame(DT);
+        state.ResumeTiming();
+        system.PrepareNow();
+    }
+    state.counters["instances"] = system.LastStats().instances;
+    state.counters["sceneDrawCalls"] = system.LastStats().sceneDrawCalls;
+}
+BENCHMARK(BM_BusiestBattleCollection)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 

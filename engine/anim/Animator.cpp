@@ -30,7 +30,7 @@ const char* TypeLabel(AnimParamType t) {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     ctrl_ = std::move(controller);
-    bindings_.clear();
+    ClearBindings();
     warned_.clear();
     ResetState();
 }
@@ -78,8 +78,13 @@ void Animator::LateUpdate() {
 }
 
 void Animator::Rebind() {
-    bindings_.clear();
+    ClearBindings();
     eulerMemo_.clear();
+}
+
+void Animator::ClearBindings() {
+    for (std::size_t i = 0; i < bound_; ++i) bindings_[i].targets.clear();
+    bound_ = 0;
 }
 
 void Animator::ResetState() {
@@ -259,7 +264,10 @@ void Animator::Advance(float dt) {
 
     // Playing backwards is not supported; a negative speed holds the pose.
     const double step = std::max(0.0, static_cast<double>(dt) * StateSpeed(cur_.state));
-    std::vector<std::string> events;
+    // The kept buffer unless this step runs inside a handler of an outer step's events.
+    std::vector<const std::string*> nested;
+    std::vector<const std::string*>& events = delivering_ ? nested : events_;
+    events.clear();
     CollectEvents(cur_.state, cur_.time, cur_.time + step, fresh_, events);
     cur_.time += step;
     fresh_ = false;
@@ -289,7 +297,7 @@ void Animator::Advance(float dt) {
     Deliver(events);
 }
 
-void Animator::CollectEvents(int state, double lo, double hi, bool includeLo, std::vector<std::string>& out) const {
+void Animator::CollectEvents(int state, double lo, double hi, bool includeLo, std::vector<const std::string*>& out) const {
     const AnimState& s = ctrl_->states[static_cast<size_t>(state)];
     if (!s.clip || s.clip->events.empty() || hi < lo) return;
     const double len = s.clip->length;
@@ -300,15 +308,17 @@ void Animator::CollectEvents(int state, double lo, double hi, bool includeLo, st
         if (k1 - k0 > MAX_EVENT_LOOPS) k0 = k1 - MAX_EVENT_LOOPS;
         for (double k = std::max(0.0, k0); k <= k1; k += 1.0)
             for (const AnimationEvent& e : s.clip->events)
-                if (passed(k * len + e.time)) out.push_back(e.function);
+                if (passed(k * len + e.time)) out.push_back(&e.function);
     } else {
         for (const AnimationEvent& e : s.clip->events)
-            if (passed(e.time)) out.push_back(e.function);
+            if (passed(e.time)) out.push_back(&e.function);
     }
 }
 
-void Animator::Deliver(const std::vector<std::string>& events) {
+void Animator::Deliver(const std::vector<const std::string*>& events) {
     if (events.empty()) return;
+    // The names live in the controller's clips: kept alive while a handler swaps the controller.
+    const std::shared_ptr<const AnimatorController> names = ctrl_;
     Ref<Animator> self(this);
     const unsigned epoch = epoch_;
     // The kept buffer unless a handler's event reached us while it is in use.
@@ -316,10 +326,11 @@ void Animator::Deliver(const std::vector<std::string>& events) {
     std::vector<Ref<Component>>& targets = delivering_ ? nested : eventTargets_;
     const bool outermost = !delivering_;
     delivering_ = true;
-    for (const std::string& fn : events) {
+    for (std::size_t e = 0; e < events.size(); ++e) {
         // A handler that restarts, disables or removes the animator ends the batch of the old pass.
         if (!self) return;
         if (epoch_ != epoch) break;
+        const std::string& fn = *events[e];
         gameObject()->SnapshotComponents(targets);
         // By index, checking we still exist: a handler may destroy us and the buffer with us.
         for (std::size_t k = 0; k < targets.size(); ++k) {
@@ -339,18 +350,20 @@ GameObject* Animator::ResolvePath(const std::string& path) {
 }
 
 const std::vector<Ref<GameObject>>& Animator::Bindings(const AnimationClip& clip) {
-    for (auto& [c, refs] : bindings_) {
-        if (c != &clip) continue;
+    for (std::size_t b = 0; b < bound_; ++b) {
+        std::vector<Ref<GameObject>>& refs = bindings_[b].targets;
+        if (bindings_[b].clip != &clip) continue;
         // Targets destroyed (or never found) are looked up again; curves on missing paths just do nothing.
         for (size_t i = 0; i < refs.size(); ++i)
             if (!refs[i]) refs[i] = ResolvePath(clip.curves[i].path);
         return refs;
     }
-    std::vector<Ref<GameObject>> refs;
-    refs.reserve(clip.curves.size());
-    for (const ClipCurve& c : clip.curves) refs.emplace_back(ResolvePath(c.path));
-    bindings_.emplace_back(&clip, std::move(refs));
-    return bindings_.back().second;
+    if (bound_ == bindings_.size()) bindings_.emplace_back();
+    Binding& binding = bindings_[bound_++];
+    binding.clip = &clip;
+    binding.targets.clear();
+    for (const ClipCurve& c : clip.curves) binding.targets.emplace_back(ResolvePath(c.path));
+    return binding.targets;
 }
 
 void Animator::SampleState(const Playback& pb, std::vector<Sample>& out) {

@@ -87,7 +87,8 @@ private:
     bool ConditionsHold(const AnimTransition& t) const;
     double StateSpeed(int state) const;
     double StateLength(int state) const;
-    void CollectEvents(int state, double lo, double hi, bool includeLo, std::vector<std::string>& out) const;
+    // Names of the events passed, pointing into the controller's clips.
+    void CollectEvents(int state, double lo, double hi, bool includeLo, std::vector<const std::string*>& out) const;
     void SampleState(const Playback& pb, std::vector<Sample>& out);
     // What the clips write to one object in a step.
     struct Pose {
@@ -110,8 +111,9 @@ private:
     void Apply(const std::vector<Sample>& samples);
     Vec3 BaseEuler(GameObject* go) const;
     void SetEuler(GameObject* go, const Vec3& euler);
-    void Deliver(const std::vector<std::string>& events);
+    void Deliver(const std::vector<const std::string*>& events);
     const std::vector<Ref<GameObject>>& Bindings(const AnimationClip& clip);
+    void ClearBindings();
     GameObject* ResolvePath(const std::string& path);
     // Index of `name` if it has one of the allowed types; warns once per name otherwise.
     int Param(std::string_view name, std::initializer_list<AnimParamType> allowed, const char* op) const;
@@ -124,8 +126,16 @@ private:
     float fadeElapsed_ = 0.f, fadeDuration_ = 0.f;
     unsigned epoch_ = 0;  // bumped on every state change; stops a stale batch of events
     std::vector<Ref<Component>> eventTargets_;  // reused by Deliver
+    std::vector<const std::string*> events_;     // reused by Advance
     bool delivering_ = false;
-    std::vector<std::pair<const AnimationClip*, std::vector<Ref<GameObject>>>> bindings_;
+    struct Binding {
+        const AnimationClip* clip;
+        std::vector<Ref<GameObject>> targets;  // one per curve
+    };
+    // The first `bound_` are current; the rest keep their room for the next clips bound after a
+    // rebind (every time a pooled figure is enabled again).
+    std::vector<Binding> bindings_;
+    std::size_t bound_ = 0;
     std::vector<Sample> samples_, fadeSamples_;
     std::vector<Pose> poses_;
     std::vector<EulerMemo> eulerMemo_;  // cleared with the bindings; raw pointers are only compared

@@ -22,10 +22,12 @@ void ParticleSystem::Deserialize(const Json& fields, PrefabContext&) {
 }
 
 void ParticleSystem::OnEnable() {
+    EnabledList<ParticleSystem>::Add(this);
     if (data_.playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
+    EnabledList<ParticleSystem>::Remove(this);
     // A hidden effect is over; the pool shows it fresh next time.
     particles_.clear();
     playing_ = emitting_ = false;

@@ -8,6 +8,7 @@
 
 #include "engine/anim/ParticleSystemData.h"
 #include "engine/core/Component.h"
+#include "engine/core/EnabledList.h"
 
 namespace eng {
 
@@ -30,6 +31,7 @@ public:
         float lifetime = 1.f;
     };
 
+    ~ParticleSystem() override { EnabledList<ParticleSystem>::Remove(this); }
     std::string_view TypeName() const override { return "ParticleSystem"; }
 
     ParticleSystemData& data() { return data_; }

@@ -1,5 +1,7 @@
 #include "engine/anim/Trail.h"
 
+#include <algorithm>
+
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 
@@ -18,7 +20,8 @@ void Trail::Deserialize(const Json& f, PrefabContext&) {
 
 void Trail::LateUpdate() {
     const double now = Time::time();
-    while (!points_.empty() && now - points_.front().time > time) points_.pop_front();
+    const auto fresh = std::find_if(points_.begin(), points_.end(), [&](const TrailPoint& p) { return now - p.time <= time; });
+    points_.erase(points_.begin(), fresh);
     if (!emitting) return;
     const Vec3 pos = transform().position();
     if (!hasLast_ || glm::distance(lastLaid_, pos) >= minVertexDistance) {

@@ -1,10 +1,11 @@
 // A ribbon's history: world points with time stamps for the renderer to draw, dropped once older than `time`.
 #pragma once
 
-#include <deque>
+#include <vector>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnabledList.h"
 
 namespace eng {
 
@@ -16,6 +17,7 @@ struct TrailPoint {
 // Records in LateUpdate, after tweens have moved the object (arrows fly by tween).
 class Trail : public Component {
 public:
+    ~Trail() override { EnabledList<Trail>::Remove(this); }
     std::string_view TypeName() const override { return "Trail"; }
 
     float time = 5.f;  // seconds a point lives
@@ -31,17 +33,23 @@ public:
         hasLast_ = false;
     }
     // Oldest first.
-    const std::deque<TrailPoint>& points() const { return points_; }
+    const std::vector<TrailPoint>& points() const { return points_; }
     // u runs from the head (0) to the tail (1).
     float WidthAt(float u) const { return Lerp(startWidth, endWidth, Clamp01(u)); }
     Vec4 ColorAt(float u) const { return startColor + (endColor - startColor) * Clamp01(u); }
 
     void LateUpdate() override;
-    void OnDisable() override { Clear(); }
+    void OnEnable() override { EnabledList<Trail>::Add(this); }
+    void OnDisable() override {
+        EnabledList<Trail>::Remove(this);
+        Clear();
+    }
     void Deserialize(const Json& fields, PrefabContext& ctx) override;
 
 private:
-    std::deque<TrailPoint> points_;
+    // A vector, not a deque: the few points shift down as the oldest go, and a trail that flies
+    // again reuses its room instead of allocating blocks.
+    std::vector<TrailPoint> points_;
     // Where the last point was laid; an object standing still lays no new ones once the old age out.
     Vec3 lastLaid_{0.f};
     bool hasLast_ = false;

@@ -74,6 +74,12 @@ public:
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
+    // The same into `out` (emptied first), a buffer the caller keeps so no call allocates.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) {
+        out.clear();
+        CollectInChildren<T>(out, includeInactive);
+    }
     template <class T>
     T* GetComponentInParent() {
         for (Transform* t = &transform_; t; t = t->parent())
@@ -97,7 +103,8 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
         for (Transform* c : transform_.children()) c->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
     void Attach(std::unique_ptr<Component> c, unsigned hooks);

@@ -20,8 +20,8 @@ void Resources::SetRoot(std::filesystem::path root) {
 
 const std::filesystem::path& Resources::Root() { return RootSlot(); }
 
-std::map<Resources::CacheKey, std::shared_ptr<const void>>& Resources::Cache() {
-    static std::map<CacheKey, std::shared_ptr<const void>> cache;
+std::map<Resources::CacheKey, std::shared_ptr<const void>, Resources::KeyLess>& Resources::Cache() {
+    static std::map<CacheKey, std::shared_ptr<const void>, KeyLess> cache;
     return cache;
 }
 

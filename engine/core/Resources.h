@@ -57,13 +57,14 @@ public:
     template <class T>
     static std::shared_ptr<const T> Load(std::string_view path, ResourceKind kind) {
         // The kind is part of the key: one path may name a prefab and a settings record alike.
-        CacheKey key{std::type_index(typeid(T)), kind, std::string(path)};
+        // Looked up by view: a hit (a sound played again) builds no string.
+        const KeyView probe{std::type_index(typeid(T)), kind, path};
         auto& cache = Cache();
-        if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<const T>(it->second);
+        if (auto it = cache.find(probe); it != cache.end()) return std::static_pointer_cast<const T>(it->second);
         auto file = Resolve(path, kind);
         if (!file) return nullptr;
         std::shared_ptr<const T> loaded = ResourceLoader<T>::Load(*file);
-        if (loaded) cache[key] = loaded;
+        if (loaded) cache[CacheKey{std::type_index(typeid(T)), kind, std::string(path)}] = loaded;
         return loaded;
     }
 
@@ -77,7 +78,16 @@ public:
 
 private:
     using CacheKey = std::tuple<std::type_index, ResourceKind, std::string>;
-    static std::map<CacheKey, std::shared_ptr<const void>>& Cache();
+    using KeyView = std::tuple<std::type_index, ResourceKind, std::string_view>;
+    // Orders stored keys and views alike, as the stored tuples would order.
+    struct KeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return KeyView(std::get<0>(a), std::get<1>(a), std::get<2>(a)) < KeyView(std::get<0>(b), std::get<1>(b), std::get<2>(b));
+        }
+    };
+    static std::map<CacheKey, std::shared_ptr<const void>, KeyLess>& Cache();
 };
 
 template <>

@@ -216,7 +216,7 @@ void Scene::DestroyNow(GameObject* go) {
         for (auto& o : objects_)
             if (o.get() == go) o.reset();
     }
-    listsDirty_ = true;
+    objectsDirty_ = true;
 }
 
 void Scene::EndFrame() {
@@ -244,9 +244,14 @@ void Scene::EndFrame() {
             list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
             for (size_t i = 0; i < list.size(); ++i) list[i]->slot_[l] = static_cast<int>(i);
         }
+        listsDirty_ = false;
+    }
+    // Apart from the hook lists: a pooled effect switched off leaves a hole in those every frame,
+    // while objects are rarely destroyed in play, and renumbering them all walks thousands.
+    if (objectsDirty_) {
         objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
         for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
-        listsDirty_ = false;
+        objectsDirty_ = false;
     }
 }
 

@@ -105,7 +105,8 @@ private:
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
-    bool listsDirty_ = false;
+    bool listsDirty_ = false;    // a hook list holds nulls
+    bool objectsDirty_ = false;  // the object list holds nulls
 };
 
 // Static helpers in the style game code expects.

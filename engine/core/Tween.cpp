@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <new>
+
+#include "engine/core/FreeListAllocator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -116,14 +120,42 @@ struct TweenCore {
     bool hasTargetObject = false;
     int lastLoop = 0;
 
-    std::function<void(float)> apply;     // eased progress 0..1 (may overshoot)
-    std::function<void()> capture;        // reads start values when the tween starts
-    std::function<void()> makeFrom;
+    // The animated value (getter, setter, start and end) lives inside the core, so a tween is one
+    // block from a free list rather than a handful of heap objects.
+    struct ValueOps {
+        void (*capture)(void*);      // reads start values when the tween starts
+        void (*apply)(void*, float);  // eased progress 0..1 (may overshoot)
+        void (*makeFrom)(void*);
+        void (*destroy)(void*);
+    };
+    static constexpr std::size_t VALUE_BYTES = 128;
+    alignas(std::max_align_t) unsigned char value[VALUE_BYTES];
+    const ValueOps* ops = nullptr;
     std::function<void()> onStart, onUpdate, onComplete, onKill;
 
     bool isSequence = false;
     std::vector<SequenceItem> items;
     float lastAppendAt = 0.f;
+
+    TweenCore() = default;
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+    ~TweenCore() {
+        if (ops) ops->destroy(value);
+    }
+
+    template <class State, class... Args>
+    void EmplaceValue(Args&&... args) {
+        static_assert(sizeof(State) <= VALUE_BYTES && alignof(State) <= alignof(std::max_align_t));
+        static constexpr ValueOps OPS{
+            [](void* v) { static_cast<State*>(v)->Capture(); },
+            [](void* v, float p) { static_cast<State*>(v)->Apply(p); },
+            [](void* v) { static_cast<State*>(v)->MakeFrom(); },
+            [](void* v) { static_cast<State*>(v)->~State(); },
+        };
+        ::new (static_cast<void*>(value)) State(std::forward<Args>(args)...);
+        ops = &OPS;
+    }
 
     float TotalDuration() const { return loops < 0 ? INFINITY : duration * static_cast<float>(loops); }
 
@@ -131,7 +163,7 @@ struct TweenCore {
 
     void Start() {
         started = true;
-        if (capture) capture();
+        if (ops) ops->capture(value);
         Call(onStart, "OnStart");
     }
 
@@ -166,7 +198,7 @@ struct TweenCore {
             return;
         }
         float p = duration > 0.f ? Clamp01(t / duration) : 1.f;
-        if (apply) apply(EaseValue(ease, p, overshoot));
+        if (ops) ops->apply(value, EaseValue(ease, p, overshoot));
     }
 
     void RenderLoop(int index, float t) {
@@ -199,7 +231,7 @@ struct TweenCore {
     // the earliest one's start wins, as at the first pass. Callbacks do not fire.
     void Rewind() {
         if (!isSequence) {
-            if (started && apply) apply(EaseValue(ease, 0.f, overshoot));
+            if (started && ops) ops->apply(value, EaseValue(ease, 0.f, overshoot));
             return;
         }
         std::vector<TweenCore*> ran;
@@ -323,7 +355,7 @@ Tween& Tween::SetTarget(const void* key) {
     return *this;
 }
 Tween& Tween::From() {
-    if (core_ && core_->makeFrom) core_->makeFrom();
+    if (core_ && core_->ops) core_->ops->makeFrom(core_->value);
     return *this;
 }
 Tween& Tween::OnStart(std::function<void()> fn) {
@@ -358,8 +390,12 @@ float Tween::Elapsed() const { return core_ ? core_->elapsed : 0.f; }
 
 // ---- Sequence ----
 
+namespace {
+std::shared_ptr<TweenCore> NewCore() { return std::allocate_shared<TweenCore>(FreeListAllocator<TweenCore>{}); }
+}  // namespace
+
 Sequence::Sequence() {
-    core_ = std::make_shared<TweenCore>();
+    core_ = NewCore();
     core_->isSequence = true;
     core_->ease = Ease::Linear;
     TweenManager::Current().Add(core_);
@@ -493,37 +529,40 @@ struct AsIs {
     V operator()(const V&, const V& to) const { return to; }
 };
 
+// Start, end and the value's accessors of one tween, built inside its core.
+template <class V, class Near>
+struct ValueState {
+    std::function<V()> get;
+    std::function<void(V)> set;
+    V start{}, end{}, target{};
+    bool from = false;
+    [[no_unique_address]] Near nearest;
+
+    void Capture() {
+        if (from) return;  // start and end were fixed when From() was called
+        start = get();
+        end = nearest(start, target);
+    }
+    void Apply(float p) { set(Blend{}(start, end, p)); }
+    void MakeFrom() {
+        from = true;
+        start = target;
+        end = nearest(target, get());
+        set(start);
+    }
+};
+
 template <class V, class Near = AsIs>
 Tween MakeTween(std::function<V()> get, std::function<void(V)> set, V end, float duration, const void* key,
                 GameObject* owner, Near nearest = {}) {
-    auto core = std::make_shared<TweenCore>();
+    auto core = NewCore();
     core->duration = std::max(0.f, duration);
     core->targetKey = key;
     if (owner) {
         core->targetObject = owner;
         core->hasTargetObject = true;
     }
-    struct Data {
-        V start{}, end{}, target{};
-        bool from = false;
-        std::function<void(V)> set;
-    };
-    auto d = std::make_shared<Data>();
-    d->target = end;
-    d->set = std::move(set);
-    core->capture = [d, get, nearest] {
-        if (d->from) return;  // start and end were fixed when From() was called
-        d->start = get();
-        d->end = nearest(d->start, d->target);
-    };
-    // The per-frame path holds a plain pointer (kept alive by the other two), so it fits in the function itself.
-    core->apply = [raw = d.get()](float p) { raw->set(Blend{}(raw->start, raw->end, p)); };
-    core->makeFrom = [d, get, nearest] {
-        d->from = true;
-        d->start = d->target;
-        d->end = nearest(d->target, get());
-        d->set(d->start);
-    };
+    core->EmplaceValue<ValueState<V, Near>>(ValueState<V, Near>{std::move(get), std::move(set), V{}, V{}, end, false, nearest});
     TweenManager::Current().Add(core);
     return Tween(core);
 }

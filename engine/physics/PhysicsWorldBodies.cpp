@@ -112,7 +112,15 @@ void PhysicsWorld::Impl::SyncBodies() {
             rb.velocityDirty_ = true;
             rebuild = true;
         }
-        if (rebuild || rb.isKinematic != b.kinematic || std::max(rb.mass, 1e-4f) != b.mass) ApplyBodyMode(b);
+        // A kinematic body with no collider touches nothing (a standing figure's ragdoll parts):
+        // out of the world it costs the broadphase nothing. It comes back with a fresh pose.
+        if (rb.isKinematic && b.members.empty()) {
+            if (b.inWorld) world->removeRigidBody(b.body.get());
+            b.inWorld = false;
+            b.seen = false;
+            continue;
+        }
+        if (rebuild || !b.inWorld || rb.isKinematic != b.kinematic || std::max(rb.mass, 1e-4f) != b.mass) ApplyBodyMode(b);
         ApplyGravity(b);
         b.body->setDamping(DampingOf(rb.drag), DampingOf(rb.angularDrag));
 
@@ -194,10 +202,16 @@ void PhysicsWorld::Impl::WriteBack() {
 void PhysicsWorld::AddBody(Rigidbody* rb) {
     Impl& m = *impl_;
     if (m.Body(rb)) return;
-    auto b = std::make_unique<BodyProxy>();
+    std::unique_ptr<BodyProxy> b;
+    if (m.spareBodies.empty()) {
+        b = std::make_unique<BodyProxy>();
+    } else {
+        b = std::move(m.spareBodies.back());
+        m.spareBodies.pop_back();
+    }
     b->rb = rb;
     b->host = rb->gameObject();
-    m.bodyHosts.emplace(b->host, b.get());
+    m.spareHostNodes.Insert(m.bodyHosts, b->host, b.get());
     ++m.bodiesChanged;
     m.bodies.push_back(std::move(b));
 }
@@ -207,11 +221,16 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     BodyProxy* b = m.Body(rb);
     if (!b) return;
     if (b->inWorld) m.world->removeRigidBody(b->body.get());
-    if (auto it = m.bodyHosts.find(b->host); it != m.bodyHosts.end() && it->second == b) m.bodyHosts.erase(it);
+    if (auto it = m.bodyHosts.find(b->host); it != m.bodyHosts.end() && it->second == b) m.spareHostNodes.Erase(m.bodyHosts, it);
     ++m.bodiesChanged;
     for (auto& p : m.colliders)
         if (p->body == b) p->body = nullptr;  // regrouped at the next sync
-    std::erase_if(m.bodies, [b](const std::unique_ptr<BodyProxy>& q) { return q.get() == b; });
+    auto it = std::find_if(m.bodies.begin(), m.bodies.end(), [b](const std::unique_ptr<BodyProxy>& q) { return q.get() == b; });
+    if (it == m.bodies.end()) return;
+    std::unique_ptr<BodyProxy> spare = std::move(*it);
+    m.bodies.erase(it);
+    spare->Reset();
+    m.spareBodies.push_back(std::move(spare));
 }
 
 bool PhysicsWorld::BodySleeping(const Rigidbody* rb) const {

@@ -109,19 +109,31 @@ ColliderProxy* PhysicsWorld::Impl::Proxy(const Collider* c) const {
 void PhysicsWorld::Impl::DropProxy(ColliderProxy* p) {
     if (p->object && p->inWorld) world->removeCollisionObject(p->object.get());
     if (p->shape) retired.push_back(std::move(p->shape));
-    colliderIndex.erase(p->collider);
-    std::erase_if(colliders, [p](const std::unique_ptr<ColliderProxy>& q) { return q.get() == p; });
+    if (auto it = colliderIndex.find(p->collider); it != colliderIndex.end()) spareColliderNodes.Erase(colliderIndex, it);
+    auto it = std::find_if(colliders.begin(), colliders.end(), [p](const std::unique_ptr<ColliderProxy>& q) { return q.get() == p; });
+    if (it == colliders.end()) return;
+    std::unique_ptr<ColliderProxy> spare = std::move(*it);
+    colliders.erase(it);
+    spare->object.reset();
+    *spare = ColliderProxy{};
+    spareColliders.push_back(std::move(spare));
 }
 
 void PhysicsWorld::AddCollider(Collider* c) {
     Impl& m = *impl_;
     if (m.Proxy(c)) return;
-    auto p = std::make_unique<ColliderProxy>();
+    std::unique_ptr<ColliderProxy> p;
+    if (m.spareColliders.empty()) {
+        p = std::make_unique<ColliderProxy>();
+    } else {
+        p = std::move(m.spareColliders.back());
+        m.spareColliders.pop_back();
+    }
     p->collider = c;
     p->order = c->creationOrder();
     auto pos = std::lower_bound(m.colliders.begin(), m.colliders.end(), p->order,
                                 [](const std::unique_ptr<ColliderProxy>& q, std::uint64_t o) { return q->order < o; });
-    m.colliderIndex[c] = p.get();
+    m.spareColliderNodes.Insert(m.colliderIndex, c, p.get());
     m.colliders.insert(pos, std::move(p));
 }
 

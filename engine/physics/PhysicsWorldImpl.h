@@ -75,6 +75,40 @@ struct BodyProxy {
     Vec3 seenPos{0.f}, simPos{0.f};  // transform pose last seen, body pose last written back
     Quat seenRot{1.f, 0.f, 0.f, 0.f}, simRot{1.f, 0.f, 0.f, 0.f};
     Vec3 stepForce{0.f};
+
+    // As new, keeping only the lists' room: the Bullet body goes, as it would with the proxy.
+    void Reset() {
+        body.reset();
+        shape.reset();
+        std::vector<BodyMember> keptMembers = std::move(members), keptScratch = std::move(scratch);
+        *this = BodyProxy{};
+        members = std::move(keptMembers);
+        scratch = std::move(keptScratch);
+        members.clear();
+        scratch.clear();
+    }
+};
+
+// Nodes taken out of a map when an entry leaves, put back with the next entry: a figure taken from the
+// pool or a ragdoll switched on then joins the world without a heap allocation once warm.
+template <class Map>
+struct SpareNodes {
+    std::vector<typename Map::node_type> nodes;
+
+    void Erase(Map& map, typename Map::iterator it) { nodes.push_back(map.extract(it)); }
+    // As emplace: an existing key keeps its value.
+    void Insert(Map& map, const typename Map::key_type& key, const typename Map::mapped_type& value) {
+        if (nodes.empty()) {
+            map.emplace(key, value);
+            return;
+        }
+        typename Map::node_type node = std::move(nodes.back());
+        nodes.pop_back();
+        node.key() = key;
+        node.mapped() = value;
+        auto result = map.insert(std::move(node));
+        if (!result.inserted) nodes.push_back(std::move(result.node));
+    }
 };
 
 struct PhysicsWorld::Impl {
@@ -117,6 +151,11 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const Collider*, ColliderProxy*> colliderIndex;
     std::vector<std::unique_ptr<BodyProxy>> bodies;  // in registration order
     std::unordered_map<const GameObject*, BodyProxy*> bodyHosts;
+    // Proxies of colliders and bodies that left, cleared, for the next to join.
+    std::vector<std::unique_ptr<ColliderProxy>> spareColliders;
+    std::vector<std::unique_ptr<BodyProxy>> spareBodies;
+    SpareNodes<decltype(colliderIndex)> spareColliderNodes;
+    SpareNodes<decltype(bodyHosts)> spareHostNodes;
 
     // Hashed, so a step costs no sorting of the whole set; every list of events is sorted by key
     // before it is delivered, which keeps the order deterministic.

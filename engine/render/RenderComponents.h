@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnabledList.h"
 #include "engine/render/scene/Material.h"
 #include "engine/render/RenderHandle.h"
 
@@ -33,23 +34,8 @@ namespace eng {
 
 class Renderer;
 
-// Components of one type in the order they were enabled; the render system walks these instead of
-// searching the scene every frame.
 template <class T>
-class RenderList {
-public:
-    static const std::vector<T*>& Items() { return items(); }
-    static void Add(T* item) {
-        if (std::find(items().begin(), items().end(), item) == items().end()) items().push_back(item);
-    }
-    static void Remove(T* item) { std::erase(items(), item); }
-
-private:
-    static std::vector<T*>& items() {
-        static std::vector<T*> list;
-        return list;
-    }
-};
+using RenderList = EnabledList<T>;
 
 class MeshRenderer : public Component {
 public:

@@ -163,34 +163,18 @@ void RenderSystem::CollectMeshes() {
 
 namespace {
 
-// Particle systems and trails of the active hierarchy, found in one walk. They belong to the
-// animation module, so they are recognised by their type name instead of a cast per component.
-void FindEffects(const Transform& t, std::vector<ParticleSystem*>& systems, std::vector<Trail*>& trails) {
-    const GameObject* go = t.gameObject();
-    if (!go->activeInHierarchy() || go->destroyQueued()) return;
-    for (const auto& c : go->components()) {
-        if (!c->enabled()) continue;
-        const std::string_view type = c->TypeName();
-        if (type == "ParticleSystem") {
-            systems.push_back(static_cast<ParticleSystem*>(c.get()));
-        } else if (type == "Trail") {
-            trails.push_back(static_cast<Trail*>(c.get()));
-        }
-    }
-    for (const Transform* child : t.children()) FindEffects(*child, systems, trails);
-}
+// An enabled effect of the current scene not about to be destroyed.
+bool Shown(const Component& c, const Scene* scene) { return c.gameObject()->scene() == scene && !Scene::Doomed(c.gameObject()); }
 
 }  // namespace
 
 void RenderSystem::CollectEffects() {
     Scene* scene = Scene::Current();
     if (!scene) return;
-    particleSystems.clear();
-    trails.clear();
-    for (const GameObject* root : scene->Roots()) FindEffects(root->transform(), particleSystems, trails);
-
-    for (ParticleSystem* ps : particleSystems) {
-        if (ps->particleCount() == 0) continue;
+    // The lists the effects keep of themselves, in the order they were enabled: a battle's few live
+    // effects are found without a walk over every object.
+    for (ParticleSystem* ps : EnabledList<ParticleSystem>::Items()) {
+        if (ps->particleCount() == 0 || !Shown(*ps, scene)) continue;
         ParticleStyle style;
         if (const auto* look = ps->gameObject()->GetComponent<ParticleRenderer>()) {
             style.additive = look->additive;
@@ -202,8 +186,8 @@ void RenderSystem::CollectEffects() {
         }
         renderer_.SubmitParticles(style, scratch);
     }
-    for (Trail* trail : trails) {
-        if (trail->points().size() < 2) continue;
+    for (Trail* trail : EnabledList<Trail>::Items()) {
+        if (trail->points().size() < 2 || !Shown(*trail, scene)) continue;
         TrailStrip strip;
         strip.points.reserve(trail->points().size());
         for (auto it = trail->points().rbegin(); it != trail->points().rend(); ++it) strip.points.push_back(it->position);

@@ -34,9 +34,6 @@
 
 namespace eng {
 
-class ParticleSystem;
-class Trail;
-
 // What the renderer needs from a camera component for a viewport of this size.
 CameraParams ToCameraParams(const Camera& camera, glm::ivec2 viewport);
 
@@ -104,8 +101,6 @@ private:
     std::unordered_map<std::string, MaterialId> materialsByPath;
     std::unordered_map<std::string, bool> missingMeshes;
     std::vector<BillboardParticle> scratch;
-    std::vector<ParticleSystem*> particleSystems;
-    std::vector<Trail*> trails;
     RenderStats lastStats;
     std::uint64_t framesDrawn = 0;
     bool prepareOnDemand = false;

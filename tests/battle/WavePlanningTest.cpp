@@ -43,9 +43,8 @@ class FakeUnit : public EnemyProxy {
 public:
     ProductType color = P::Soldier_1;
     bool locked = false;
-    std::vector<EnemyProxy*> GetCanShootTarget(int c, bool) override {
-        if (locked || static_cast<int>(color) != c) return {};
-        return {this};
+    void AddShootTargets(int c, bool, std::vector<EnemyProxy*>& out) override {
+        if (!locked && static_cast<int>(color) == c) out.push_back(this);
     }
     std::vector<ProductType> GetCanShootColorList() override { return {color}; }
     std::vector<ProductType> GetRemainProduct() override {

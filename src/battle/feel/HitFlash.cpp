@@ -1,5 +1,6 @@
 #include "battle/feel/HitFlash.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,16 +17,35 @@ void Tint(const std::vector<eng::Ref<eng::MeshRenderer>>& renderers, float level
     for (const auto& r : renderers)
         if (eng::MeshRenderer* m = r.Get()) m->color = eng::Vec4(level, level, level, m->color.a);
 }
+
+// A flash in progress. Slots and their lists are kept for the next hit, so a flash allocates nothing once warm.
+struct Flash {
+    std::vector<eng::Ref<eng::MeshRenderer>> renderers;
+    bool busy = false;
+};
+
+Flash& FreeFlash() {
+    static std::vector<std::unique_ptr<Flash>> flashes;  // boxed: a running timer holds its slot's address
+    for (auto& f : flashes)
+        if (!f->busy) return *f;
+    return *flashes.emplace_back(std::make_unique<Flash>());
+}
 }  // namespace
 
 void HitFlash::Play(eng::GameObject& unit, eng::Vec3 hitPoint, int damage) {
     if (!Effects::Reduced()) {
-        std::vector<eng::Ref<eng::MeshRenderer>> renderers;
-        for (eng::MeshRenderer* r : unit.GetComponentsInChildren<eng::MeshRenderer>(false)) renderers.emplace_back(r);
-        Tint(renderers, FLASH_TINT);
-        // Game time: a hit-stop holds the flash with the rest of the picture.
-        eng::Sequence back = eng::tween::NewSequence();
-        back.AppendInterval(FLASH_SECONDS).AppendCallback([renderers] { Tint(renderers, 1.f); });
+        static std::vector<eng::MeshRenderer*> found;
+        unit.GetComponentsInChildren<eng::MeshRenderer>(found, false);
+        Flash& flash = FreeFlash();
+        flash.busy = true;
+        flash.renderers.assign(found.begin(), found.end());
+        Tint(flash.renderers, FLASH_TINT);
+        // Game time: a hit-stop holds the flash with the rest of the picture. A timer killed early
+        // (the level left) frees its slot without restoring, as a dropped flash always did.
+        Flash* slot = &flash;
+        eng::tween::Delay(FLASH_SECONDS)
+            .OnComplete([slot] { Tint(slot->renderers, 1.f); })
+            .OnKill([slot] { slot->busy = false; });
     }
     if (eng::GameObject* go = ObjectPool::Instance().Get("Particle", "HitNumber", true))
         if (auto* number = go->GetComponent<FloatNumber>()) number->Show(damage, hitPoint + eng::Vec3(0.f, NUMBER_LIFT, 0.f));

@@ -90,14 +90,9 @@ std::vector<ProductType> FormationProxy::GetRemainProduct() const {
     return out;
 }
 
-std::vector<EnemyProxy*> FormationProxy::GetCanShootTarget(int colorNum, bool canShootOut) const {
-    std::vector<EnemyProxy*> out;
-    if (state == FormationState::Run && !canShootOut) return out;
-    for (EnemyProxy* unit : enemyList) {
-        auto part = unit->GetCanShootTarget(colorNum, canShootOut);
-        out.insert(out.end(), part.begin(), part.end());
-    }
-    return out;
+void FormationProxy::AddShootTargets(int colorNum, bool canShootOut, std::vector<EnemyProxy*>& out) const {
+    if (state == FormationState::Run && !canShootOut) return;
+    for (EnemyProxy* unit : enemyList) unit->AddShootTargets(colorNum, canShootOut, out);
 }
 
 std::vector<ProductType> FormationProxy::GetCanShootColorList() const {

@@ -32,7 +32,8 @@ public:
     void Recycle();
 
     std::vector<ProductType> GetRemainProduct() const;
-    std::vector<EnemyProxy*> GetCanShootTarget(int colorNum, bool canShootOut) const;
+    // Appends what its units offer; a formation still running in offers nothing unless `canShootOut`.
+    void AddShootTargets(int colorNum, bool canShootOut, std::vector<EnemyProxy*>& out) const;
     std::vector<ProductType> GetCanShootColorList() const;
 
     EnemyView* enemyView = nullptr;

@@ -87,9 +87,9 @@ std::vector<ProductType> BossProxy::GetRemainProduct() {
     return std::vector<ProductType>(static_cast<std::size_t>(std::max(0, GetLeftHP())), static_cast<ProductType>(colorNum));
 }
 
-std::vector<EnemyProxy*> BossProxy::GetCanShootTarget(int c, bool) {
-    if (c != colorNum || state == EnemyState::Dead) return {};
-    return std::vector<EnemyProxy*>(static_cast<std::size_t>(std::max(0, GetLeftHP())), this);
+void BossProxy::AddShootTargets(int c, bool, std::vector<EnemyProxy*>& out) {
+    if (c != colorNum || state == EnemyState::Dead) return;
+    out.insert(out.end(), static_cast<std::size_t>(std::max(0, GetLeftHP())), this);
 }
 
 void BossProxy::Damage() {

@@ -21,7 +21,7 @@ public:
     void Recycle() override;
     eng::GameObject* GetHitPoint() override;
     std::vector<ProductType> GetRemainProduct() override;
-    std::vector<EnemyProxy*> GetCanShootTarget(int c, bool canShootOut) override;
+    void AddShootTargets(int c, bool canShootOut, std::vector<EnemyProxy*>& out) override;
     void SetLock() override { ++offsetHP; }
     void Damage() override;
     void SkillUnlocked() override { --offsetHP; }

@@ -35,8 +35,14 @@ public:
     virtual eng::GameObject* GetHitPoint() { return nullptr; }
     virtual std::vector<ProductType> GetRemainProduct() { return {}; }
     virtual void StopAllEnemy(bool isStop);
-    // Target entries of colour `colorNum` this unit offers (a boss repeats itself per free hit point).
-    virtual std::vector<EnemyProxy*> GetCanShootTarget(int colorNum, bool canShootOut) { return {}; }
+    // Appends the target entries of colour `colorNum` this unit offers (a boss repeats itself per free
+    // hit point); appending into the caller's list lets the per-frame target search allocate nothing.
+    virtual void AddShootTargets(int colorNum, bool canShootOut, std::vector<EnemyProxy*>& out) {}
+    std::vector<EnemyProxy*> GetCanShootTarget(int colorNum, bool canShootOut) {
+        std::vector<EnemyProxy*> out;
+        AddShootTargets(colorNum, canShootOut, out);
+        return out;
+    }
     // An arrow is reserved for this unit / the reservation is given back.
     virtual void SetLock() {}
     virtual void Damage() {}

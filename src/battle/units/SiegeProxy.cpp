@@ -105,16 +105,11 @@ std::vector<ProductType> SiegeProxy::GetRemainProduct() {
     return out;
 }
 
-std::vector<EnemyProxy*> SiegeProxy::GetCanShootTarget(int c, bool canShootOut) {
-    std::vector<EnemyProxy*> out;
+void SiegeProxy::AddShootTargets(int c, bool canShootOut, std::vector<EnemyProxy*>& out) {
     for (auto it = floorSoldierList.rbegin(); it != floorSoldierList.rend(); ++it) {
-        for (SoldierProxy* s : it->second) {
-            auto part = s->GetCanShootTarget(c, canShootOut);
-            out.insert(out.end(), part.begin(), part.end());
-        }
+        for (SoldierProxy* s : it->second) s->AddShootTargets(c, canShootOut, out);
         if (!canShootOut) break;  // only the top floor stands
     }
-    return out;
 }
 
 std::vector<ProductType> SiegeProxy::GetCanShootColorList() {

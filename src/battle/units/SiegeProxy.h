@@ -20,7 +20,7 @@ public:
 
     void Recycle() override;
     std::vector<ProductType> GetRemainProduct() override;
-    std::vector<EnemyProxy*> GetCanShootTarget(int c, bool canShootOut) override;
+    void AddShootTargets(int c, bool canShootOut, std::vector<EnemyProxy*>& out) override;
     std::vector<ProductType> GetCanShootColorList() override;
     int AttackDamage() override { return static_cast<int>(GetRemainProduct().size()); }
 

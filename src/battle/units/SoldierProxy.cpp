@@ -124,9 +124,8 @@ std::vector<ProductType> SoldierProxy::GetRemainProduct() {
     return {colorNum};
 }
 
-std::vector<EnemyProxy*> SoldierProxy::GetCanShootTarget(int c, bool canShootOut) {
-    if (isLocked || static_cast<int>(colorNum) != c) return {};
-    return {this};
+void SoldierProxy::AddShootTargets(int c, bool, std::vector<EnemyProxy*>& out) {
+    if (!isLocked && static_cast<int>(colorNum) == c) out.push_back(this);
 }
 
 void SoldierProxy::Damage() {

@@ -25,7 +25,7 @@ public:
     void Recycle() override;
     eng::GameObject* GetHitPoint() override { return arrowGO; }
     std::vector<ProductType> GetRemainProduct() override;
-    std::vector<EnemyProxy*> GetCanShootTarget(int colorNum, bool canShootOut) override;
+    void AddShootTargets(int colorNum, bool canShootOut, std::vector<EnemyProxy*>& out) override;
     void SetLock() override { isLocked = true; }
     void Damage() override;
     void SkillUnlocked() override { isLocked = false; }

@@ -172,21 +172,24 @@ void EnemyView::RemoveFormation(FormationProxy* formation) {
     }
 }
 
+namespace {
+bool Nearer(EnemyProxy* a, EnemyProxy* b) { return a->transform().position().z < b->transform().position().z; }
+}  // namespace
+
 std::vector<EnemyProxy*> EnemyView::GetCanShootTargetList(int colorNum, bool canShootOut) {
     std::vector<EnemyProxy*> out;
-    for (FormationProxy* formation : viewList) {
-        auto part = formation->GetCanShootTarget(colorNum, canShootOut);
-        out.insert(out.end(), part.begin(), part.end());
-    }
-    std::stable_sort(out.begin(), out.end(), [](EnemyProxy* a, EnemyProxy* b) {
-        return a->transform().position().z < b->transform().position().z;
-    });
+    for (FormationProxy* formation : viewList) formation->AddShootTargets(colorNum, canShootOut, out);
+    std::stable_sort(out.begin(), out.end(), Nearer);
     return out;
 }
 
 EnemyProxy* EnemyView::GetCanShootTarget(int colorNum) {
-    auto list = GetCanShootTargetList(colorNum, false);
-    return list.empty() ? nullptr : list.front();
+    // The sorted list's head without the sort: the first of the nearest. Asked every frame per slot,
+    // so the list is a kept buffer.
+    targetScratch_.clear();
+    for (FormationProxy* formation : viewList) formation->AddShootTargets(colorNum, false, targetScratch_);
+    auto nearest = std::min_element(targetScratch_.begin(), targetScratch_.end(), Nearer);
+    return nearest == targetScratch_.end() ? nullptr : *nearest;
 }
 
 void EnemyView::SkillTakeColor(int colorNum, int leftCount, int curIndex) {

@@ -78,4 +78,5 @@ private:
     int PlannedCountFor(std::size_t queueLength) const;
 
     LevelPace& pace_;
+    std::vector<EnemyProxy*> targetScratch_;  // GetCanShootTarget's, kept between calls
 };

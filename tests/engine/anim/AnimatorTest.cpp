@@ -311,15 +311,63 @@ TEST_F(AnimatorTest, PlayRestartsAState) {
     EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "no layer 2"));
 }
 
-TEST_F(AnimatorTest, HandlerThatRestartsTheStateEndsTheOldBatch) {
-    auto* log = root->AddComponent<EventLog>();
-    auto* a = Make(EVENT_CLIPS);
-    log->hook = [a](std::string_view fn) {
-        if (fn == "A") a->Play("Other");
+TEST_F(AnimatorTest, WhatAHandlerDoesOnTheFirstEventDecidesWhetherTheBatchGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(eng::Animator&)> onA;
+        std::vector<std::string> heard;
+        const char* stateAfter;
     };
-    Run(2.f);
-    EXPECT_EQ(log->calls, std::vector<std::string>{"A"});
-    EXPECT_EQ(a->currentStateName(), "Other");
+    const std::vector<std::string> all{"A", "B", "C", "A", "B", "C", "A"};
+    const std::vector<Case> cases{
+        {"restarts another state: the old batch ends", [](eng::Animator& a) { a.Play("Other"); }, {"A"}, "Other"},
+        // The batch's names belong to the controller it drops.
+        {"swaps the controller: the old batch ends", [](eng::Animator& a) { a.SetController(Controller(EVENT_CLIPS)); },
+         {"A"}, "Loop"},
+        {"steps the animator itself: the batch goes on", [](eng::Animator& a) { a.Advance(0.f); }, all, "Loop"},
+    };
+    for (const Case& c : cases) {
+        eng::GameObject* go = engine.scene().CreateGameObject("Figure");
+        auto* log = go->AddComponent<EventLog>();
+        auto* a = Make(EVENT_CLIPS, go);
+        bool once = false;
+        log->hook = [&](std::string_view fn) {
+            if (fn == "A" && !once) {
+                once = true;
+                c.onA(*a);
+            }
+        };
+        Run(2.f);
+        EXPECT_EQ(log->calls, c.heard) << c.what;
+        EXPECT_EQ(a->currentStateName(), c.stateAfter) << c.what;
+        eng::Destroy(go);
+        Run(0.f);
+    }
+}
+
+TEST_F(AnimatorTest, EnabledAgainItDrivesTheObjectsNowOnItsPathsWhicheverClipComesFirst) {
+    auto* a = Make(R"({"defaultState": "Wave", "states": [
+        {"name": "Wave", "clip": {"length": 1, "curves": [{"path": "Body/Arm", "property": "localPosition.y", "keys": [[0, 1], [1, 1]]}]}},
+        {"name": "Nod", "clip": {"length": 1, "curves": [
+            {"path": "Body", "property": "localPosition.x", "keys": [[0, 2], [1, 2]]},
+            {"path": "Body/Arm", "property": "localPosition.z", "keys": [[0, 3], [1, 3]]}]}}
+    ]})");
+    Run(0.25f);
+    ASSERT_FLOAT_EQ(arm->transform().localPosition().y, 1.f);
+    // Parked in a pool, its arm swapped for a new one.
+    a->SetEnabled(false);
+    arm->SetName("OldArm");
+    arm->transform().SetLocalPosition(eng::Vec3(0.f));
+    eng::GameObject* newArm = engine.scene().CreateGameObject("Arm", &body->transform());
+    a->SetEnabled(true);
+    a->Play("Nod");
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(body->transform().localPosition().x, 2.f);
+    EXPECT_FLOAT_EQ(newArm->transform().localPosition().z, 3.f);
+    a->Play("Wave");
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(newArm->transform().localPosition().y, 1.f);
+    EXPECT_EQ(arm->transform().localPosition(), eng::Vec3(0.f)) << "the old arm is left alone";
 }
 
 TEST_F(AnimatorTest, SpeedParameterAndAnimatorSpeedScalePlayback) {

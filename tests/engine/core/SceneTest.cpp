@@ -46,6 +46,9 @@ TEST_F(SceneTest, FindsComponentsByTypeActiveUnlessAskedOtherwise) {
     EXPECT_EQ(eng::FindObjectOfType<Other>(), on->GetComponent<Other>());
     EXPECT_EQ(on->GetComponentInChildren<Marker>()->value, 2);
     EXPECT_EQ(values(on->GetComponentsInChildren<Marker>()), (std::vector<int>{2, 3}));
+    std::vector<Marker*> kept{off->GetComponent<Marker>()};  // a caller's buffer holding last time's find
+    on->GetComponentsInChildren(kept, false);
+    EXPECT_EQ(values(kept), (std::vector<int>{2, 3}));
     EXPECT_EQ(on->transform().GetChild(0)->gameObject()->GetComponentInParent<Other>(), on->GetComponent<Other>());
     // Queued for destruction: no longer found.
     scene.Destroy(on);

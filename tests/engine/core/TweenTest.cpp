@@ -1,6 +1,7 @@
 // Tweens: easing curves, delays, loops, sequences, callbacks, killing, unscaled time and From().
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "Probe.h"
@@ -255,6 +256,26 @@ INSTANTIATE_TEST_SUITE_P(
                     [](eng::Transform& t) { return Vec3(t.EnsureRect().anchoredPosition, 0.f); }, Vec3(4, -2, 0),
                     Vec3(8, -4, 0)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A tween's accessors live in its recycled storage: whatever they hold must go when the tween ends.
+TEST_F(TweenTest, AnEndedTweenLetsGoOfWhatItsAccessorsHold) {
+    const std::vector<std::pair<const char*, std::function<void(Tween&)>>> ends{
+        {"runs out", [](Tween&) {}},
+        {"killed", [](Tween& t) { t.Kill(); }},
+        {"completed early", [](Tween& t) { t.Complete(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        auto held = std::make_shared<float>(0.f);
+        {
+            Tween t = tween::To([held] { return *held; }, [held](float x) { *held = x; }, 1.f, 0.25f);
+            EXPECT_EQ(held.use_count(), 3) << name;
+            end(t);
+            Run(0.5f);
+        }
+        EXPECT_FLOAT_EQ(*held, std::string(name) == "killed" ? 0.f : 1.f) << name;
+        EXPECT_EQ(held.use_count(), 1) << name;
+    }
+}
 
 TEST_F(TweenTest, ADelayTweenIsATimer) {
     Tween t = tween::Delay(0.5f).OnComplete([this] { journal.push_back("rang @" + std::to_string(Time::time())); });

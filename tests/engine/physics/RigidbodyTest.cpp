@@ -110,6 +110,37 @@ TEST_F(RigidbodyTest, AKinematicBodyLetGoIsThrownAndLandsOnTheGround) {
     EXPECT_FLOAT_EQ(rb->transform().position().y, 5.f);
 }
 
+TEST_F(RigidbodyTest, AFigureWalkingWithItsCollidersOffFallsAndBlocksFromWhereItStands) {
+    // A standing soldier: a kinematic body whose collider is off while it walks.
+    eng::GameObject* ground = Body("Ground", Vec3(0.f, -0.5f, 0.f), Shape::Box);
+    ground->transform().SetLocalScale(Vec3(100.f, 1.f, 100.f));
+    auto* walker = Dynamic("Walker", Vec3(0.f, 1.f, 0.f), Shape::Box);
+    auto* thrown = Dynamic("Thrown", Vec3(10.f, 1.f, 0.f), Shape::Box);
+    for (auto* rb : {walker, thrown}) {
+        rb->isKinematic = true;
+        rb->gameObject()->GetComponent<eng::Collider>()->SetEnabled(false);
+    }
+    for (int i = 1; i <= 30; ++i) {
+        walker->transform().SetPosition(Vec3(0.f, 1.f, 0.2f * static_cast<float>(i)));
+        thrown->transform().SetPosition(Vec3(10.f, 1.f, 0.2f * static_cast<float>(i)));
+        Run();
+    }
+    // The walker's collider comes back where it now stands, still kinematic; a crate dropped there lands on it.
+    walker->gameObject()->GetComponent<eng::Collider>()->SetEnabled(true);
+    auto* crate = Dynamic("Crate", Vec3(0.f, 4.f, 6.f), Shape::Box);
+    // The other dies there: it falls from where it stood, not from where it started.
+    thrown->gameObject()->GetComponent<eng::Collider>()->SetEnabled(true);
+    thrown->isKinematic = false;
+    Run();
+    EXPECT_NEAR(thrown->transform().position().z, 6.f, 0.01f);
+    EXPECT_LT(glm::length(thrown->velocity()), 0.5f) << "no kick from the walk it missed";
+    Run(180);
+    EXPECT_NEAR(thrown->transform().position().y, 0.5f, 0.1f);
+    EXPECT_NEAR(thrown->transform().position().z, 6.f, 0.05f);
+    EXPECT_NEAR(crate->transform().position().y, 2.f, 0.1f) << "rests on the walker";
+    EXPECT_FLOAT_EQ(walker->transform().position().y, 1.f);
+}
+
 TEST_F(RigidbodyTest, NestedRagdollBodiesEachFallOnce) {
     // A soldier's ragdoll: the spine's body sits under the hip's body; both switch on together.
     eng::GameObject* soldier = engine.scene().CreateGameObject("Soldier");

@@ -17,6 +17,8 @@
 #include "engine/platform/BackKey.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/core/CameraMath.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/Trail.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/RenderSystem.h"
@@ -173,6 +175,41 @@ TEST_F(RenderSceneFixture, SkipsHiddenAndDisabledRenderersAndUnknownMeshes) {
     engine.scene().Destroy(shown);
     Frame();  // destroyed at the end of this frame
     EXPECT_EQ(Frame().instances, 1u);
+}
+
+// Effects are found through the lists they keep of themselves, not a walk of the scene: each must
+// leave it when hidden, disabled or destroyed and come back when shown again.
+TEST_F(RenderSceneFixture, ParticlesAndTrailsDrawOnlyWhileTheyAreShown) {
+    RegisterAnimComponents();
+    const RenderStats none = Frame();
+    GameObject* sparks = Spawn(Json::parse(R"({"name": "Sparks", "components": [{"type": "ParticleSystem",
+        "looping": true, "startLifetime": 5, "emission": {"rateOverTime": 60}}]})"));
+    GameObject* arrow = Spawn(Json::parse(R"({"name": "Arrow", "components": [{"type": "Trail", "time": 5,
+        "minVertexDistance": 0.01}]})"));
+    float z = 0.f;
+    auto frame = [&] {
+        z += 0.1f;
+        if (arrow) arrow->transform().SetPosition({0.f, 1.f, z});
+        return Frame().sceneDrawCalls;
+    };
+    for (int i = 0; i < 3; ++i) frame();
+    const std::uint32_t both = frame();
+    sparks->SetActive(false);
+    const std::uint32_t trailOnly = frame();
+    EXPECT_LT(trailOnly, both);
+    EXPECT_GT(trailOnly, none.sceneDrawCalls);
+    arrow->GetComponent<Trail>()->SetEnabled(false);
+    EXPECT_EQ(frame(), none.sceneDrawCalls);
+
+    sparks->SetActive(true);
+    arrow->GetComponent<Trail>()->SetEnabled(true);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(frame(), both);
+    engine.scene().Destroy(sparks);
+    engine.scene().Destroy(arrow);
+    EXPECT_EQ(frame(), none.sceneDrawCalls) << "queued for destruction: no longer drawn";
+    arrow = nullptr;  // gone at the end of that frame
+    EXPECT_EQ(frame(), none.sceneDrawCalls);
 }
 
 TEST_F(RenderSceneFixture, TransparentMaterialsAndFadedTintsDrawInTheirOwnPass) {

@@ -148,6 +148,31 @@ TEST_F(FeelTest, AHitFlashesTheUnitForAMomentUnlessEffectsAreReducedAndTheNumber
     }
 }
 
+TEST_F(FeelTest, FlashesThatOverlapEachRestoreTheirOwnUnitOnTime) {
+    auto makeUnit = [&](const char* name) {
+        eng::GameObject* unit = world.engine().scene().CreateGameObject(name);
+        world.engine().scene().CreateGameObject("Body", &unit->transform())->AddComponent<eng::MeshRenderer>();
+        return unit;
+    };
+    eng::GameObject* first = makeUnit("First");
+    eng::GameObject* second = makeUnit("Second");
+    auto tint = [](eng::GameObject* unit) { return unit->GetComponentInChildren<eng::MeshRenderer>()->color.r; };
+    // Three rounds, so a later round flashes with what the earlier ones left behind.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        HitFlash::Play(*first, eng::Vec3(0.f), 1);
+        Frames(3);
+        HitFlash::Play(*second, eng::Vec3(0.f), 1);
+        EXPECT_FLOAT_EQ(tint(first), HitFlash::FLASH_TINT);
+        EXPECT_FLOAT_EQ(tint(second), HitFlash::FLASH_TINT);
+        Frames(3);
+        EXPECT_FLOAT_EQ(tint(first), 1.f);
+        EXPECT_FLOAT_EQ(tint(second), HitFlash::FLASH_TINT);
+        Frames(3);
+        EXPECT_FLOAT_EQ(tint(second), 1.f);
+    }
+}
+
 TEST_F(FeelTest, TheStoredReducedEffectsSwitchStopsTheShakeFromBootAndWhenFlipped) {
     SettingsMgr::Instance().SetEffectsReduced(true);
     EXPECT_EQ(eng::PrefStore::Current().GetInt("EFFECTS_REDUCED"), 1);
