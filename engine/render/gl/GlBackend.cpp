@@ -315,6 +315,8 @@ void GlBackend::DrawMeshBatches(const FramePacket& f, std::span<const MeshBatch>
     } else {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
+        // Opaque batches come near to far: on a tie the nearer-sorted one, drawn first, keeps the pixel.
+        glDepthFunc(GL_LESS);
     }
     for (const MeshBatch& b : batches) {
         if (!b.mesh.Valid() || b.mesh.value > meshes.size()) continue;
@@ -337,6 +339,7 @@ void GlBackend::DrawMeshBatches(const FramePacket& f, std::span<const MeshBatch>
                                 static_cast<GLsizei>(b.instanceCount));
     }
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
 }
 
 void GlBackend::DrawShadows(const FramePacket& f) {

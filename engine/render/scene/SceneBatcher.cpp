@@ -76,18 +76,33 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
             const float height = ScreenHeight(*mesh, it.world, camera, forward, resources.viewportHeight);
             for (; low && height < low->belowPixels; low = meshes.LowDetailOf(low->mesh)) drawnMesh[i] = low->mesh;
         }
+        const glm::vec3 center = glm::vec3(it.world * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.0f));
+        const float depth = glm::dot(center - camera.position, forward);
         if (material(it.material).transparent || it.tint.a < 1.0f) {
-            const glm::vec3 center = glm::vec3(it.world * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.0f));
-            transparentKeys.push_back({glm::dot(center - camera.position, forward), 0, i});
+            transparentKeys.push_back({depth, 0, i});
         } else {
             const std::uint64_t look = LookOf(it.material, material(it.material));
-            opaqueKeys.push_back({0.0f, (look << 32) | drawnMesh[i].value, i});
+            opaqueKeys.push_back({depth, (look << 32) | drawnMesh[i].value, i});
         }
     }
-    // Opaque: grouping is all that matters (the depth buffer sorts pixels).
+    // Opaque: grouped into draws, each group near to far and the groups by their nearest member,
+    // so what is drawn first hides what lies behind it and the pixels under it are never shaded
+    // (crates under the top layer, ground under the pile). The depth buffer keeps the picture the same.
     std::sort(opaqueKeys.begin(), opaqueKeys.end(), [](const SortKey& a, const SortKey& b) {
-        return a.group != b.group ? a.group < b.group : a.index < b.index;
+        if (a.group != b.group) return a.group < b.group;
+        return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
     });
+    groupRuns.clear();
+    for (std::uint32_t k = 0; k < opaqueKeys.size(); ++k) {
+        if (k == 0 || opaqueKeys[k].group != opaqueKeys[k - 1].group) groupRuns.push_back({opaqueKeys[k].depth, k, k});
+        ++groupRuns.back().end;
+    }
+    std::sort(groupRuns.begin(), groupRuns.end(), [](const GroupRun& a, const GroupRun& b) {
+        return a.nearest != b.nearest ? a.nearest < b.nearest : a.begin < b.begin;
+    });
+    nearFirst.clear();
+    for (const GroupRun& run : groupRuns)
+        nearFirst.insert(nearFirst.end(), opaqueKeys.begin() + run.begin, opaqueKeys.begin() + run.end);
     // Transparent: far to near, so blending composes correctly.
     std::sort(transparentKeys.begin(), transparentKeys.end(), [](const SortKey& a, const SortKey& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.index < b.index;
@@ -110,7 +125,7 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
             ++out.back().instanceCount;
         }
     };
-    emit(opaqueKeys, opaque, true);
+    emit(nearFirst, opaque, true);
     emit(transparentKeys, transparent, false);
 
     shadowFirst = static_cast<std::uint32_t>(instances.size());
