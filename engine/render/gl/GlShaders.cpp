@@ -28,10 +28,12 @@ float FogAmount(vec3 worldPosition) {
 }
 )";
 
-const char* const FOG_PRELUDE = R"(
-uniform vec3 uCameraPosition;
-uniform vec4 uFogColor;
-)";
+#define FRAGMENT_UNIFORMS "uniform vec3 uCameraPosition;\nuniform vec4 uFogColor;\n"
+const char* const FOG_PRELUDE = FRAGMENT_UNIFORMS;
+// Most meshes are plain colours; sampling a white texture for them cost software GL a fetch and an
+// interpolated uv per pixel, so textured meshes get their own build of the mesh program.
+const char* const TEXTURED_FOG_PRELUDE = "#define TEXTURED 1\n" FRAGMENT_UNIFORMS;
+#undef FRAGMENT_UNIFORMS
 
 const char* const MESH_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
@@ -82,7 +84,10 @@ uniform float uRim;
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-    vec4 base = uColor * vTint * texture(uTexture, vUv);
+    vec4 base = uColor * vTint;
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     vec3 color = base.rgb;
     if (uLit > 0.5) {
         vec3 n = normalize(vNormal);

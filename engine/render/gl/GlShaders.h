@@ -7,6 +7,7 @@ namespace eng::glshaders {
 // the view-projection and the distance fog; to the fragment stage the camera and fog colour.
 extern const char* const INSTANCE_PRELUDE;
 extern const char* const FOG_PRELUDE;
+extern const char* const TEXTURED_FOG_PRELUDE;  // the same, for the textured mesh program
 
 extern const char* const MESH_VERTEX;
 extern const char* const MESH_FRAGMENT;
