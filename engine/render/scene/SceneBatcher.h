@@ -1,6 +1,6 @@
 // Sorts and groups a frame's meshes into instanced draws: opaque grouped by material and mesh,
-// transparent back to front (merging neighbours that share mesh and material), blob shadows in one
-// draw, particles per style. Pure CPU, so draw-call counts exist headless too.
+// nearest first, transparent back to front (merging neighbours that share mesh and material), blob
+// shadows in one draw, particles per style. Pure CPU, so draw-call counts exist headless too.
 #pragma once
 
 #include <functional>
