@@ -63,6 +63,8 @@ bool GlBackend::Init() {
     // none of them, so every program builds on first use; a broken one fails that draw, logged once.
     uiProgram.Defer(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui");
     meshProgram.Defer(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "mesh", instanced);
+    texturedMeshProgram.Defer(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "textured mesh",
+                              {glshaders::INSTANCE_PRELUDE, glshaders::TEXTURED_FOG_PRELUDE});
     shadowProgram.Defer(dialect, glshaders::SHADOW_VERTEX, glshaders::SHADOW_FRAGMENT, "shadow", instanced);
     particleProgram.Defer(dialect, glshaders::PARTICLE_VERTEX, glshaders::PARTICLE_FRAGMENT, "particle");
 
@@ -306,48 +308,60 @@ void GlBackend::SetLighting(GlProgram& p, const FramePacket& f) {
     p.Set("uFogRange", glm::vec2(l.fogStart, l.fogEnd));
 }
 
-void GlBackend::DrawMeshBatches(const FramePacket& f, std::span<const MeshBatch> batches, bool transparent) {
-    if (batches.empty()) return;
-    if (!meshProgram.Use()) return;
-    SetLighting(meshProgram, f);
+bool GlBackend::UseMeshProgram(GlProgram& p, const FramePacket& f) {
+    if (!p.Use()) return false;
+    SetLighting(p, f);
     const LightingParams& l = f.lighting;
     const float len = glm::length(l.sunDirection);
-    meshProgram.Set("uSunDirection", len > 1e-6f ? l.sunDirection / len : glm::vec3(0, -1, 0));
-    meshProgram.Set("uSunColor", l.sunColor * l.sunIntensity);
-    meshProgram.Set("uSkyColor", l.skyColor * l.ambientIntensity);
-    meshProgram.Set("uGroundColor", l.groundColor * l.ambientIntensity);
-    meshProgram.Set("uRim", l.rim);
-    meshProgram.Set("uTexture", 0);
-    glActiveTexture(GL_TEXTURE0);
+    p.Set("uSunDirection", len > 1e-6f ? l.sunDirection / len : glm::vec3(0, -1, 0));
+    p.Set("uSunColor", l.sunColor * l.sunIntensity);
+    p.Set("uSkyColor", l.skyColor * l.ambientIntensity);
+    p.Set("uGroundColor", l.groundColor * l.ambientIntensity);
+    p.Set("uRim", l.rim);
+    p.Set("uTexture", 0);
+    return true;
+}
 
+void GlBackend::DrawMeshBatches(const FramePacket& f, std::span<const MeshBatch> batches, bool transparent) {
+    if (batches.empty()) return;
+    glActiveTexture(GL_TEXTURE0);
     if (transparent) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
     } else {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
+        // Opaque batches come near to far: on a tie the nearer-sorted one, drawn first, keeps the pixel.
+        glDepthFunc(GL_LESS);
     }
+    GlProgram* current = nullptr;
     for (const MeshBatch& b : batches) {
         if (!b.mesh.Valid() || b.mesh.value > meshes.size()) continue;
         const GpuMesh& m = meshes[b.mesh.value - 1];
         if (!m.vao || m.indexCount == 0) continue;
+        GlProgram& program = b.texture.Valid() ? texturedMeshProgram : meshProgram;
+        if (&program != current) {
+            if (!UseMeshProgram(program, f)) continue;
+            current = &program;
+        }
         const Material& mat = *b.material;
         if (mat.doubleSided) {
             glDisable(GL_CULL_FACE);
         } else {
             glEnable(GL_CULL_FACE);
         }
-        meshProgram.Set("uColor", mat.color);
-        meshProgram.Set("uEmission", mat.emission);
-        meshProgram.Set("uLit", mat.lit ? 1.0f : 0.0f);
-        meshProgram.Set("uSpecular", f.lighting.specular * mat.specular);
-        glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
+        program.Set("uColor", mat.color);
+        program.Set("uEmission", mat.emission);
+        program.Set("uLit", mat.lit ? 1.0f : 0.0f);
+        program.Set("uSpecular", f.lighting.specular * mat.specular);
+        if (b.texture.Valid()) glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
         glBindVertexArray(m.vao);
         BindInstances(b.firstInstance);
         glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, Offset(0),
                                 static_cast<GLsizei>(b.instanceCount));
     }
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
 }
 
 void GlBackend::DrawShadows(const FramePacket& f) {

@@ -56,12 +56,15 @@ private:
     void DrawParticles(const FramePacket& frame);
     void DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::ivec2 viewport, bool world);
     void SetLighting(GlProgram& program, const FramePacket& frame);
+    // Makes a mesh program current with the frame's light; false when it cannot be built.
+    bool UseMeshProgram(GlProgram& program, const FramePacket& frame);
 
     ShaderDialect dialect;
     int requestedSamples;
     int samples = 0;
 
-    GlProgram meshProgram;
+    GlProgram meshProgram;  // plain colours
+    GlProgram texturedMeshProgram;
     GlProgram shadowProgram;
     GlProgram particleProgram;
     GlProgram uiProgram;

@@ -13,22 +13,27 @@ layout(location = 6) in vec4 aWorld3;
 layout(location = 7) in vec4 aTint;
 
 uniform mat4 uViewProjection;
-
-mat4 InstanceWorld() { return mat4(aWorld0, aWorld1, aWorld2, aWorld3); }
-)";
-
-const char* const FOG_PRELUDE = R"(
 uniform vec3 uCameraPosition;
 uniform vec4 uFogColor;  // alpha 0: no fog
 uniform vec2 uFogRange;
 
-// 0 up to the fog's start, 1 from its end on.
+mat4 InstanceWorld() { return mat4(aWorld0, aWorld1, aWorld2, aWorld3); }
+
+// 0 up to the fog's start, 1 from its end on. Taken per vertex: fog changes slowly over a
+// triangle, and software GL pays for a per-pixel distance even with the fog off.
 float FogAmount(vec3 worldPosition) {
     if (uFogColor.a <= 0.5) return 0.0;
     return clamp((distance(worldPosition, uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001),
                  0.0, 1.0);
 }
 )";
+
+#define FRAGMENT_UNIFORMS "uniform vec3 uCameraPosition;\nuniform vec4 uFogColor;\n"
+const char* const FOG_PRELUDE = FRAGMENT_UNIFORMS;
+// Most meshes are plain colours; sampling a white texture for them cost software GL a fetch and an
+// interpolated uv per pixel, so textured meshes get their own build of the mesh program.
+const char* const TEXTURED_FOG_PRELUDE = "#define TEXTURED 1\n" FRAGMENT_UNIFORMS;
+#undef FRAGMENT_UNIFORMS
 
 const char* const MESH_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
@@ -39,16 +44,21 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vTint;
+out float vFog;
 
 void main() {
     mat4 world = InstanceWorld();
     vec4 worldPosition = world * vec4(aPosition, 1.0);
-    // Inverse-transpose keeps normals right under the squash-and-stretch scales tweens produce.
-    vNormal = transpose(inverse(mat3(world))) * aNormal;
+    // The cofactor matrix is the inverse-transpose up to the determinant's size, which normalising
+    // drops, so normals stay right under squash-and-stretch scales without a per-vertex inverse.
+    mat3 m = mat3(world);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0) * (cofactor * aNormal);
     vWorldPosition = worldPosition.xyz;
     // Mesh uvs start at the bottom-left, images at the top-left.
     vUv = vec2(aUv.x, 1.0 - aUv.y);
     vTint = aTint;
+    vFog = FogAmount(worldPosition.xyz);
     gl_Position = uViewProjection * worldPosition;
 }
 )";
@@ -58,6 +68,7 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vTint;
+in float vFog;
 
 uniform sampler2D uTexture;
 uniform vec4 uColor;
@@ -73,7 +84,10 @@ uniform float uRim;
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-    vec4 base = uColor * vTint * texture(uTexture, vUv);
+    vec4 base = uColor * vTint;
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     vec3 color = base.rgb;
     if (uLit > 0.5) {
         vec3 n = normalize(vNormal);
@@ -83,12 +97,16 @@ void main() {
         // Wrapped diffuse keeps shaded sides bright and soft, as toys look under daylight.
         float diffuse = clamp((dot(n, toLight) + 0.4) / 1.4, 0.0, 1.0);
         vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
-        float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * uSpecular;
-        float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * uRim;
+        // Whole powers by multiplying: software GL turns pow() into a log and an exp per pixel.
+        float h = max(dot(n, normalize(toLight + toEye)), 0.0);
+        float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4, h16 = h8 * h8;
+        float specular = h16 * h16 * h8 * uSpecular;
+        float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+        float rim = edge * edge * edge * uRim;
         color = base.rgb * (ambient + uSunColor * diffuse) + uSunColor * specular + uSkyColor * rim;
     }
     color += uEmission;
-    color = mix(color, uFogColor.rgb, FogAmount(vWorldPosition));
+    color = mix(color, uFogColor.rgb, vFog);
     fragColor = vec4(color, base.a);
 }
 )";
@@ -99,13 +117,11 @@ layout(location = 2) in vec2 aUv;
 
 out vec2 vUv;
 out float vAlpha;
-out vec3 vWorldPosition;
 
 void main() {
     vec4 worldPosition = InstanceWorld() * vec4(aPosition, 1.0);
     vUv = aUv;
-    vAlpha = aTint.a;
-    vWorldPosition = worldPosition.xyz;
+    vAlpha = aTint.a * (1.0 - FogAmount(worldPosition.xyz));
     gl_Position = uViewProjection * worldPosition;
 }
 )";
@@ -113,7 +129,6 @@ void main() {
 const char* const SHADOW_FRAGMENT = R"(
 in vec2 vUv;
 in float vAlpha;
-in vec3 vWorldPosition;
 
 uniform vec3 uShadowColor;
 
@@ -122,7 +137,7 @@ layout(location = 0) out vec4 fragColor;
 void main() {
     float d = length(vUv * 2.0 - 1.0);
     // Solid core under the caster, soft edge well past its footprint.
-    float alpha = vAlpha * (1.0 - smoothstep(0.35, 1.0, d)) * (1.0 - FogAmount(vWorldPosition));
+    float alpha = vAlpha * (1.0 - smoothstep(0.35, 1.0, d));
     fragColor = vec4(uShadowColor, alpha);
 }
 )";

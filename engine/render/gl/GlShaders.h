@@ -3,10 +3,11 @@
 
 namespace eng::glshaders {
 
-// Prepended to the instanced mesh programs' stages: the per-instance attributes with the
-// view-projection, and the distance fog.
+// Prepended to the instanced mesh programs' stages: to the vertex stage the per-instance attributes,
+// the view-projection and the distance fog; to the fragment stage the camera and fog colour.
 extern const char* const INSTANCE_PRELUDE;
 extern const char* const FOG_PRELUDE;
+extern const char* const TEXTURED_FOG_PRELUDE;  // the same, for the textured mesh program
 
 extern const char* const MESH_VERTEX;
 extern const char* const MESH_FRAGMENT;

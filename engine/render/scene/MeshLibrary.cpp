@@ -26,7 +26,11 @@ MeshLibrary::MeshLibrary() {
     low("cylinder", "cylinder_low", MeshBuilder::Cylinder(12), 64.0f);
     low("cone", "cone_low", MeshBuilder::Cone(12), 64.0f);
     low("sphere", "sphere_low", MeshBuilder::Sphere(10, 6), 64.0f);
+    // A crowd's figures a dozen pixels high: eight sides stay within a third of a pixel of round,
+    // and each triangle fewer is setup work a software rasterizer does on the main thread.
+    low("sphere_low", "sphere_tiny", MeshBuilder::Sphere(8, 5), 28.0f);
     low("capsule", "capsule_low", MeshBuilder::Capsule(10, 2), 64.0f);
+    low("capsule_low", "capsule_tiny", MeshBuilder::Capsule(8, 2), 28.0f);
     low("torus", "torus_low", MeshBuilder::Torus(14, 8), 64.0f);
 }
 

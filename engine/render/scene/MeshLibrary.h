@@ -15,7 +15,8 @@ class MeshLibrary {
 public:
     // Registers "cube", "rounded_cube", "cylinder", "cone", "sphere", "capsule", "plane", "quad",
     // "torus" and "wedge"; the round ones get a low-detail variant ("<name>_low") for small figures,
-    // the rounded cube a middle one before it ("rounded_cube_mid").
+    // the rounded cube a middle one before it ("rounded_cube_mid"), the sphere and the capsule (heads
+    // and bodies of crowds) a tiny one after it ("<name>_tiny").
     MeshLibrary();
 
     // A name already taken gets its mesh replaced under the same id.

@@ -20,8 +20,9 @@ const Material& DefaultMaterial() {
 glm::vec3 Horizontal(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
 // Pixels of screen height the mesh's bounding sphere spans; huge when it reaches the camera.
+// `tanHalfFov` is the tangent of half the camera's vertical field of view, taken once a frame.
 float ScreenHeight(const MeshData& mesh, const glm::mat4& world, const CameraParams& camera, glm::vec3 forward,
-                   float viewportHeight) {
+                   float tanHalfFov, float viewportHeight) {
     const glm::vec3 half = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
     const glm::vec3 center = glm::vec3(world * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f));
     const float radius = glm::length(glm::vec3(glm::length(glm::vec3(world[0]) * half.x),
@@ -31,7 +32,7 @@ float ScreenHeight(const MeshData& mesh, const glm::mat4& world, const CameraPar
     if (!camera.orthographic) {
         const float depth = glm::dot(center - camera.position, forward) - radius;
         if (depth <= camera.nearClip) return 1e9f;
-        visibleHeight = 2.0f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+        visibleHeight = 2.0f * depth * tanHalfFov;
     }
     return visibleHeight > 0.0f ? 2.0f * radius / visibleHeight * viewportHeight : 1e9f;
 }
@@ -64,6 +65,7 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
     transparentKeys.clear();
     lookOfMaterial.clear();  // inline material ids mean something else each frame
     const glm::vec3 forward = CameraForward(camera);
+    const float tanHalfFov = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     drawnMesh.resize(items.size());
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const MeshInstance& it = items[i];
@@ -73,21 +75,36 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
         drawnMesh[i] = it.mesh;
         if (const MeshLibrary::LowDetail* low = meshes.LowDetailOf(it.mesh); low && resources.viewportHeight > 0.0f) {
             // Down the chain of coarser variants as far as the figure is small enough for.
-            const float height = ScreenHeight(*mesh, it.world, camera, forward, resources.viewportHeight);
+            const float height = ScreenHeight(*mesh, it.world, camera, forward, tanHalfFov, resources.viewportHeight);
             for (; low && height < low->belowPixels; low = meshes.LowDetailOf(low->mesh)) drawnMesh[i] = low->mesh;
         }
+        const glm::vec3 center = glm::vec3(it.world * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.0f));
+        const float depth = glm::dot(center - camera.position, forward);
         if (material(it.material).transparent || it.tint.a < 1.0f) {
-            const glm::vec3 center = glm::vec3(it.world * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.0f));
-            transparentKeys.push_back({glm::dot(center - camera.position, forward), 0, i});
+            transparentKeys.push_back({depth, 0, i});
         } else {
             const std::uint64_t look = LookOf(it.material, material(it.material));
-            opaqueKeys.push_back({0.0f, (look << 32) | drawnMesh[i].value, i});
+            opaqueKeys.push_back({depth, (look << 32) | drawnMesh[i].value, i});
         }
     }
-    // Opaque: grouping is all that matters (the depth buffer sorts pixels).
+    // Opaque: grouped into draws, each group near to far and the groups by their nearest member,
+    // so what is drawn first hides what lies behind it and the pixels under it are never shaded
+    // (crates under the top layer, ground under the pile). The depth buffer keeps the picture the same.
     std::sort(opaqueKeys.begin(), opaqueKeys.end(), [](const SortKey& a, const SortKey& b) {
-        return a.group != b.group ? a.group < b.group : a.index < b.index;
+        if (a.group != b.group) return a.group < b.group;
+        return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
     });
+    groupRuns.clear();
+    for (std::uint32_t k = 0; k < opaqueKeys.size(); ++k) {
+        if (k == 0 || opaqueKeys[k].group != opaqueKeys[k - 1].group) groupRuns.push_back({opaqueKeys[k].depth, k, k});
+        ++groupRuns.back().end;
+    }
+    std::sort(groupRuns.begin(), groupRuns.end(), [](const GroupRun& a, const GroupRun& b) {
+        return a.nearest != b.nearest ? a.nearest < b.nearest : a.begin < b.begin;
+    });
+    nearFirst.clear();
+    for (const GroupRun& run : groupRuns)
+        nearFirst.insert(nearFirst.end(), opaqueKeys.begin() + run.begin, opaqueKeys.begin() + run.end);
     // Transparent: far to near, so blending composes correctly.
     std::sort(transparentKeys.begin(), transparentKeys.end(), [](const SortKey& a, const SortKey& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.index < b.index;
@@ -110,7 +127,7 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
             ++out.back().instanceCount;
         }
     };
-    emit(opaqueKeys, opaque, true);
+    emit(nearFirst, opaque, true);
     emit(transparentKeys, transparent, false);
 
     shadowFirst = static_cast<std::uint32_t>(instances.size());

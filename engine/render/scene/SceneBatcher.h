@@ -1,6 +1,6 @@
 // Sorts and groups a frame's meshes into instanced draws: opaque grouped by material and mesh,
-// transparent back to front (merging neighbours that share mesh and material), blob shadows in one
-// draw, particles per style. Pure CPU, so draw-call counts exist headless too.
+// nearest first, transparent back to front (merging neighbours that share mesh and material), blob
+// shadows in one draw, particles per style. Pure CPU, so draw-call counts exist headless too.
 #pragma once
 
 #include <functional>
@@ -52,11 +52,17 @@ private:
     std::vector<ParticleInstance> particles;
     std::vector<ParticleBatch> particleBatches;
     struct SortKey {
-        float depth;          // transparent: distance along the view
+        float depth;          // distance along the view
         std::uint64_t group;  // opaque: material, then mesh
         std::uint32_t index;  // into the draw list; ties keep submission order
     };
     std::vector<SortKey> opaqueKeys, transparentKeys;
+    struct GroupRun {
+        float nearest;
+        std::uint32_t begin, end;  // into opaqueKeys
+    };
+    std::vector<GroupRun> groupRuns;
+    std::vector<SortKey> nearFirst;  // opaqueKeys in drawing order
     std::vector<MeshId> drawnMesh;  // per draw-list item: its mesh or the low-detail variant
     std::vector<Material> looks;    // kept across frames: it only grows by distinct looks
     std::vector<std::pair<std::uint32_t, std::uint32_t>> lookOfMaterial;  // this frame's material id, look

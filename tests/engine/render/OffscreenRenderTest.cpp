@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -61,7 +62,8 @@ const glm::vec3 CRATE_CENTER{0.0f, 0.8f, 0.0f};
 const glm::vec3 BARE_GROUND{1.6f, 0.0f, 2.6f};
 const glm::vec3 SHADOWED_GROUND{0.0f, 0.0f, -1.0f};
 
-void DrawScene(Renderer& r) {
+// `extra` submits more meshes after the scene's own.
+void DrawScene(Renderer& r, const std::function<void(Renderer&)>& extra = {}) {
     r.BeginFrame(WIDTH, HEIGHT, SKY);
     r.SetCamera(SceneCamera());
 
@@ -75,6 +77,7 @@ void DrawScene(Renderer& r) {
                                  glm::mat4_cast(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0))) *
                                  glm::scale(glm::mat4(1.0f), glm::vec3(1.6f));
     r.Submit({r.FindMesh("rounded_cube"), r.AddMaterial("test/crate", crate), crateWorld, glm::vec4(1.0f), true});
+    if (extra) extra(r);
 
     UiDrawList& ui = r.Ui();
     RoundedRectStyle panel;
@@ -122,8 +125,8 @@ protected:
         ASSERT_TRUE(renderer.DrawsPixels());
     }
 
-    Image Draw(const std::string& pictureName) {
-        DrawScene(renderer);
+    Image Draw(const std::string& pictureName, const std::function<void(Renderer&)>& extra = {}) {
+        DrawScene(renderer, extra);
         Image frame;
         EXPECT_TRUE(renderer.ReadPixels(frame));
         EXPECT_EQ(frame.width, WIDTH);
@@ -235,6 +238,26 @@ TEST_P(OffscreenRenderTest, SkyFillsOnlyTheEmptyPixelsWithItsGradient) {
         }
         EXPECT_EQ(renderer.Stats().drawCalls, plainCalls + 1);
     }
+}
+
+// Plain and textured meshes draw with separate programs in one frame: the texture multiplies the
+// colour on the textured one and the plain crate beside it keeps its own.
+TEST_P(OffscreenRenderTest, TexturedMeshesTakeTheirTextureBesidePlainOnes) {
+    const glm::vec4 magenta{1.0f, 0.0f, 1.0f, 1.0f};
+    renderer.AddTexture("test/magenta", Image::Filled(2, 2, {255, 0, 255, 255}));
+    const glm::vec3 tile{1.6f, 0.05f, 2.6f};
+    const Image frame = Draw("offscreen_textured", [&](Renderer& r) {
+        Material textured;
+        textured.lit = false;
+        textured.color = {1.0f, 1.0f, 0.0f, 1.0f};  // times magenta: red
+        textured.texture = "test/magenta";
+        const glm::mat4 world = glm::translate(glm::mat4(1.0f), tile) * glm::scale(glm::mat4(1.0f), {1.0f, 0.1f, 1.0f});
+        r.Submit({r.FindMesh("cube"), r.AddMaterial("test/textured", textured), world});
+    });
+    EXPECT_LT(ColorDistance(PixelAt(frame, tile + glm::vec3(0, 0.05f, 0)), magenta * glm::vec4(1, 1, 0, 1)), 6);
+    const glm::u8vec4 crate = PixelAt(frame, CRATE_CENTER + glm::vec3(0, 0.5f, 0));
+    EXPECT_GT(crate.r, crate.g);
+    EXPECT_GT(crate.g, crate.b) << "the plain crate is still orange, not tinted by the texture";
 }
 
 // Multisampling by driver: software rasterizers pay for every sample, so they get none unless the
