@@ -19,14 +19,15 @@ protected:
         ss << in.rdbuf();
         return ss.str();
     }
+    void ExpectReplayMatches(const std::string& liveArgs);
 };
 
-TEST_F(RecordRunTest, ARecordedSessionReplaysToTheSameFinalState) {
-    // The built-in player taps from the main screen into a level; the recording keeps every frame.
+// Records a run of the built-in player (its flags in `liveArgs`), replays the recording headless from
+// the same save and seed, and compares the final states and the replay's own recording.
+void RecordRunTest::ExpectReplayMatches(const std::string& liveArgs) {
     FreshSave();
     const fs::path recorded = dir / "recorded.txt";
-    const RunResult live =
-        Start("--headless --quiet --autoplay --seconds 45 --seed 5 --dump-state --record '" + recorded.string() + "'");
+    const RunResult live = Start(liveArgs + " --quiet --autoplay --seed 5 --dump-state --record '" + recorded.string() + "'");
     ASSERT_EQ(live.exitCode, 0) << live.err;
     const std::string script = ReadText(recorded);
     EXPECT_NE(script.find("touch down 0 "), std::string::npos) << "the player's taps are recorded";
@@ -45,6 +46,23 @@ TEST_F(RecordRunTest, ARecordedSessionReplaysToTheSameFinalState) {
     EXPECT_EQ(replayed, played);
     // Recording the replay gives the recording back: every event and every step survived the text.
     EXPECT_TRUE(ReadText(again) == script) << "replay drifted from the recording";
+}
+
+TEST_F(RecordRunTest, ARecordedSessionReplaysToTheSameFinalState) {
+    // The built-in player taps from the main screen into a level; the recording keeps every frame.
+    ExpectReplayMatches("--headless --seconds 45");
+}
+
+TEST_F(RecordRunTest, ARecordedWindowSessionReplaysHeadlessToTheSameFinalState) {
+    // A real window on SDL's offscreen video driver: frames take the wall clock's uneven steps,
+    // which the recording keeps and the headless replay takes instead of its fixed 1/60 s.
+    struct OffscreenVideo {
+        OffscreenVideo() { ::setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+        ~OffscreenVideo() { ::unsetenv("SDL_VIDEODRIVER"); }
+    } video;
+    FreshSave();
+    if (Start("--frames 1 --quiet").exitCode == 1) GTEST_SKIP() << "no GL window on this machine";
+    ExpectReplayMatches("--seconds 8");
 }
 
 TEST_F(RecordRunTest, RecordedStepsSetTheFrameTimeOfAHeadlessRun) {
