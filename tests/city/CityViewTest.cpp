@@ -165,7 +165,9 @@ TEST_F(CityViewTest, AWalkerFromTheOnlyBuildingGoesToTheCastleAndBackIntoThePool
     Boot();
     for (int k = 0; k < 20; ++k) EXPECT_EQ(FactoryViewMgr::Instance().GetTargetMove(0), View().castlePoint);
 
+    const int parked = ObjectPool::Instance().ParkedCount("BuildPeople(Clone)");  // the warmed-up walkers
     View().viewList[0]->CreatePeople();
+    EXPECT_EQ(ObjectPool::Instance().ParkedCount("BuildPeople(Clone)"), parked - 1);
     ASSERT_EQ(View().peopleRoot->childCount(), 1);
     auto* walker = View().peopleRoot->GetChild(0)->gameObject()->GetComponent<BuildPeopleProxy>();
     ASSERT_NE(walker, nullptr);
@@ -176,7 +178,7 @@ TEST_F(CityViewTest, AWalkerFromTheOnlyBuildingGoesToTheCastleAndBackIntoThePool
     // Four units at walking pace, well before the building's own clock sends the next walker.
     Run(6.f);
     EXPECT_FALSE(walker->gameObject()->activeSelf());
-    EXPECT_EQ(ObjectPool::Instance().ParkedCount("BuildPeople(Clone)"), 1);
+    EXPECT_EQ(ObjectPool::Instance().ParkedCount("BuildPeople(Clone)"), parked);
 }
 
 TEST_F(CityViewTest, WalkersGoToOtherBuildingsOrTheCastleNeverTheirOwn) {

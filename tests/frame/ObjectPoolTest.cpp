@@ -1,5 +1,5 @@
-// The object pool: clone names, oldest-first reuse, placement on the way out, missing templates and
-// effects that park themselves.
+// The object pool: clone names, oldest-first reuse, placement on the way out, missing templates,
+// effects that park themselves and warming up ahead of need.
 #include <gtest/gtest.h>
 
 #include "FrameFixture.h"
@@ -11,6 +11,16 @@
 
 namespace {
 
+// Counts its wake-ups, so a test can tell an object that slept from one that ran.
+class WakeCounter : public eng::Component {
+public:
+    std::string_view TypeName() const override { return "WakeCounter"; }
+    void Awake() override { ++awakes; }
+    void OnEnable() override { ++enables; }
+    static inline int awakes = 0;
+    static inline int enables = 0;
+};
+
 class ObjectPoolTest : public frametest::FrameTest {
 protected:
     ObjectPoolTest() {
@@ -18,7 +28,11 @@ protected:
                    R"({"name": "Arrow", "transform": {"position": [0, 2, 0], "euler": [0, 30, 0]}})");
         root.Write("Prefab/Particle/Explosion.prefab.json",
                    R"({"name": "Explosion", "components": [{"type": "AutoRecycleFX", "fixedAngle": true}]})");
+        root.Write("Prefab/Enemy/Unit/Soldier.prefab.json",
+                   R"({"name": "Soldier", "transform": {"position": [0, 1, 0]}, "components": [{"type": "WakeCounter"}]})");
         eng::ComponentRegistry::Register<AutoRecycleFX>("AutoRecycleFX");
+        eng::ComponentRegistry::Register<WakeCounter>("WakeCounter");
+        WakeCounter::awakes = WakeCounter::enables = 0;
         ObjectPool::Instance().Init();
     }
     ~ObjectPoolTest() override { ObjectPool::Instance().Clear(); }
@@ -128,6 +142,41 @@ TEST_F(ObjectPoolTest, FixedAngleEffectStaysUprightAndParksWhenItStops) {
     EXPECT_EQ(fx->transform().parent(), pool.PoolTrans());
     EXPECT_FALSE(fx->activeSelf());
     EXPECT_EQ(pool.ParkedCount("Explosion(Clone)"), 1);
+}
+
+TEST_F(ObjectPoolTest, WarmedUpObjectsSleepUntilHandedOutAndArriveAsFreshOnesWould) {
+    pool.WarmUp("Enemy/Unit", "Soldier", 2);
+    pool.WarmUp("Enemy/Unit", "Soldier", 2);  // already there: makes none
+    EXPECT_EQ(pool.ParkedCount("Soldier(Clone)"), 2);
+    EXPECT_EQ(WakeCounter::awakes, 0);
+    EXPECT_EQ(WakeCounter::enables, 0);
+    const int objects = engine.scene().ObjectCount();
+
+    eng::GameObject* parent = engine.scene().CreateGameObject("Parent");
+    parent->transform().SetPosition(eng::Vec3(10.f, 0.f, 0.f));
+    eng::GameObject* a = pool.Get("Enemy/Unit", "Soldier", &parent->transform(), false);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->name(), "Soldier(Clone)");
+    EXPECT_TRUE(a->activeInHierarchy());
+    EXPECT_EQ(WakeCounter::awakes, 1);
+    EXPECT_EQ(WakeCounter::enables, 1);
+    // The template's local placement under the new parent, not the place it was parked at.
+    EXPECT_FLOAT_EQ(a->transform().position().x, 10.f);
+    EXPECT_FLOAT_EQ(a->transform().position().y, 1.f);
+
+    // Once used, it comes back like any recycled object: where it was left.
+    a->transform().SetPosition(eng::Vec3(5.f, 5.f, 5.f));
+    pool.Recycle(a, true);
+    pool.Get("Enemy/Unit", "Soldier", &parent->transform(), false);  // the other warmed one, oldest first
+    EXPECT_EQ(pool.Get("Enemy/Unit", "Soldier", &parent->transform(), false), a);
+    EXPECT_FLOAT_EQ(a->transform().localPosition().x, -5.f);
+    EXPECT_EQ(engine.scene().ObjectCount(), objects + 1);  // only the parent is new
+}
+
+TEST_F(ObjectPoolTest, WarmingUpAMissingTemplateParksNothing) {
+    pool.WarmUp("Enemy/Unit", "Dragon", 3);
+    EXPECT_EQ(pool.ParkedCount("Dragon(Clone)"), 0);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Failed Load_UIPrefab from Prefab/Enemy/Unit/Dragon"));
 }
 
 }  // namespace

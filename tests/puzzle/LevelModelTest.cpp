@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "puzzle/level/LevelMgr.h"
+#include "puzzle/pile/BoxRowLayer.h"
 #include "puzzle/play/GameMgr.h"
 
 namespace {
@@ -61,6 +62,24 @@ TEST_F(LevelModelTest, NormalLevelLayersUseSlotsFromSecondLastUp) {
     for (const auto& l : d.boxStack) sizes.push_back(l.size());
     EXPECT_EQ(sizes, (std::vector<size_t>{5, 5, 4, 3, 2, 1}));
     for (float a : d.LayerAngleList) EXPECT_TRUE(a == 0 || a == 90 || a == 180 || a == 270) << a;
+}
+
+// The pools are warmed to this bound once; a pile over it would instantiate crates mid-game.
+TEST_F(LevelModelTest, NoGeneratedPileHoldsMoreCratesThanTheWarmUpBound) {
+    InitManagers();
+    const auto bound = BoxRowLayer::LargestPile(*Info().layerTypeData);
+    std::array<int, BoxRowLayer::SIZE_COUNT> most{};
+    for (int level = 1; level <= 60; ++level) {
+        std::array<int, BoxRowLayer::SIZE_COUNT> n{};
+        for (const auto& layer : Generate(level).boxStack)
+            for (const auto& box : layer) ++n[static_cast<std::size_t>(box.BoxType)];
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            EXPECT_LE(n[i], bound[i]) << "level " << level << " size " << i;
+            most[i] = std::max(most[i], n[i]);
+        }
+    }
+    // Not a blind overestimate either: what sixty levels reach stays near it.
+    for (std::size_t i = 0; i < most.size(); ++i) EXPECT_GE(most[i] * 10, bound[i] * 7) << "size " << i;
 }
 
 TEST_F(LevelModelTest, SpecialStagesEveryThirdLevelFromSix) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BossMgr.h"
 #include "battle/formations/FormationProxy.h"
 #include "battle/units/EnemyProxy.h"
 #include "engine/core/GameObject.h"
@@ -264,6 +265,29 @@ ProductType EnemyView::GetMostColor(const std::vector<ProductType>& firstFloorCo
         }
     }
     return best;
+}
+
+void EnemyView::WarmUpPools() {
+    // High-water marks of the pools over 300 autoplayed levels with seeds 1 and 2, some first reached
+    // past level 250. A battle that needs more still instantiates; it only costs memory.
+    struct Warm {
+        const char* path;
+        std::string name;
+        int count;
+    };
+    std::vector<Warm> table = {
+        {"Enemy/Unit", "Soldier", 36},
+        {"Enemy/Unit", "Siege Vehicle", 3},
+        {"Particle", "BloodExplosion", 14},
+        {"Particle", "HitNumber", 14},
+        {"Particle", "Explosion", 3},
+    };
+    // One of a kind leaving as the next arrives.
+    for (int i = 1; i <= RefFormation::ROW_COUNT; ++i)
+        table.push_back({"Enemy/Formation", "Formation_" + std::to_string(i), 2});
+    for (int i = 1; i <= BossMgr::BOSS_COUNT; ++i) table.push_back({"Enemy/Unit", "M" + std::to_string(i), 2});
+    for (int i = 0; i <= SIEGE_FLOOR_COUNT; ++i) table.push_back({"Item/SiegeBroken", "Floor" + std::to_string(i), 3});
+    for (const Warm& w : table) ObjectPool::Instance().WarmUp(w.path, w.name, w.count);
 }
 
 void EnemyView::Clear() {

@@ -30,6 +30,10 @@ public:
 
     explicit EnemyView(LevelPace& pace) : pace_(pace) {}
 
+    // Parks as many units, formations and effects as the busiest battle keeps alive at once, so later
+    // levels instantiate none of them.
+    static void WarmUpPools();
+
     void SetData(eng::GameObject* itemGO);
     void AddProductList(const std::vector<ProductType>& list);
     void RefreshProduct();

@@ -1,5 +1,6 @@
 #include "city/view/FactoryViewMgr.h"
 
+#include <string>
 #include <vector>
 
 #include "battle/BattleMgr.h"
@@ -33,6 +34,19 @@ void FactoryViewMgr::InitView() {
     else view_ = std::make_unique<FactoryView>();
     eng::GameObject* castle = ObjectPool::Instance().Get("Build", "Castle", nullptr, false);
     if (!castle) return;
+    // Walkers come and go between the buildings and the castle; 13 were the most out at once over
+    // 300 autoplayed levels (seeds 1 and 2), every building bought. Made asleep, so later levels reuse them.
+    ObjectPool::Instance().WarmUp("Build", "BuildPeople", 13);
+    // Every building not bought yet, asleep, so buying one later makes nothing new. Each is made once,
+    // so its template goes straight away.
+    if (FactoryInfo* info = FactoryMgr::Instance().info.get()) {
+        for (const auto& f : info->infoList) {
+            if (f->State() == UnlockState::Unlock) continue;
+            const std::string name = "Build_" + std::to_string(f->curIndex + 1);
+            ObjectPool::Instance().WarmUp("Build", name, 1);
+            ObjectPool::Instance().ForgetTemplate("Build", name);
+        }
+    }
     view_->SetData(castle, FactoryMgr::Instance().info.get());
 }
 

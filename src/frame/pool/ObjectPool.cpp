@@ -14,6 +14,7 @@ void ObjectPool::Clear() {
     poolDic.clear();
     GODic.clear();
     parked_.clear();
+    unused_.clear();
 }
 
 eng::Transform* ObjectPool::GetTrans() {
@@ -53,24 +54,12 @@ eng::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view templ
         }
         if (go) {
             parked_.erase(go->InstanceId());
-            go->transform().SetParent(parentTrans, true);
+            // A warmed-up object still holds its template's local placement, as a fresh one would.
+            go->transform().SetParent(parentTrans, unused_.erase(go->InstanceId()) == 0);
         }
     }
     if (!go) {
-        auto tpl = GODic.find(name);
-        if (tpl == GODic.end()) {
-            const std::string full = std::string(PREFAB_FOLDER) + (path.empty() ? name : std::string(path) + "/" + name);
-            auto asset = eng::Resources::Load<eng::PrefabAsset>(full, eng::ResourceKind::Prefab);
-            if (!asset) {
-                DataFault::Report("Failed Load_UIPrefab from " + full);
-                return nullptr;
-            }
-            // Cached by bare name: the first folder a name came from serves it for the run.
-            tpl = GODic.emplace(name, std::move(asset)).first;
-        }
-        eng::Scene* scene = parentTrans ? parentTrans->gameObject()->scene() : eng::Scene::Current();
-        if (!scene) return nullptr;
-        go = eng::Prefab::Instantiate(*scene, *tpl->second, parentTrans);
+        go = Instantiate(path, name, parentTrans);
         if (!go) return nullptr;
     }
 
@@ -81,6 +70,47 @@ eng::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view templ
     }
     go->SetActive(true);
     return go;
+}
+
+eng::GameObject* ObjectPool::Instantiate(std::string_view path, const std::string& name, eng::Transform* parentTrans) {
+    auto tpl = GODic.find(name);
+    if (tpl == GODic.end()) {
+        const std::string full = std::string(PREFAB_FOLDER) + (path.empty() ? name : std::string(path) + "/" + name);
+        auto asset = eng::Resources::Load<eng::PrefabAsset>(full, eng::ResourceKind::Prefab);
+        if (!asset) {
+            DataFault::Report("Failed Load_UIPrefab from " + full);
+            return nullptr;
+        }
+        // Cached by bare name: the first folder a name came from serves it for the run.
+        tpl = GODic.emplace(name, std::move(asset)).first;
+    }
+    eng::Scene* scene = parentTrans ? parentTrans->gameObject()->scene() : eng::Scene::Current();
+    if (!scene) return nullptr;
+    return eng::Prefab::Instantiate(*scene, *tpl->second, parentTrans);
+}
+
+void ObjectPool::WarmUp(std::string_view path, std::string_view templateName, int count) {
+    eng::Transform* root = GetTrans();
+    if (!root) return;
+    if (!warmHolder_) {
+        warmHolder_ = eng::CreateGameObject("Pool warm-up");
+        if (!warmHolder_) return;
+        warmHolder_->SetActive(false);
+        warmHolder_->transform().SetParent(root, false);
+    }
+    const std::string name(templateName);
+    const std::string key = name + std::string(CLONE_SUFFIX);
+    for (int have = ParkedCount(key); have < count; ++have) {
+        eng::GameObject* go = Instantiate(path, name, &warmHolder_->transform());
+        if (!go) return;
+        go->SetName(key);
+        go->SetActive(false);
+        // Parked under the pool root, switched off itself, so it stays asleep there.
+        go->transform().SetParent(root, false);
+        parked_.insert(go->InstanceId());
+        unused_.insert(go->InstanceId());
+        poolDic[key].emplace_back(go);
+    }
 }
 
 void ObjectPool::ForgetTemplate(std::string_view path, std::string_view templateName) {

@@ -39,6 +39,11 @@ public:
     // Parked objects still come back; a later Get with none parked reads the file again.
     void ForgetTemplate(std::string_view path, std::string_view templateName);
 
+    // Makes parked objects until `count` wait under the name, so a later level that needs that many
+    // instantiates nothing. They are built under a hidden holder, so none wakes (no hooks, no physics)
+    // before it is handed out, and the first hand-out places it as a fresh instance would be placed.
+    void WarmUp(std::string_view path, std::string_view templateName, int count);
+
     // Parks the object under its name, hidden; under the pool root when isResetParent.
     eng::GameObject* Recycle(eng::GameObject* o, bool isResetParent);
 
@@ -50,8 +55,12 @@ public:
     int ParkedCount(std::string_view key) const;
 
 private:
+    eng::GameObject* Instantiate(std::string_view path, const std::string& name, eng::Transform* parentTrans);
+
     std::unordered_map<std::string, std::deque<eng::Ref<eng::GameObject>>> poolDic;  // oldest first
     std::unordered_map<std::string, std::shared_ptr<const eng::PrefabAsset>> GODic;  // by bare name
-    std::unordered_set<std::uint64_t> parked_;  // instance ids of parked objects, so one is never parked twice
+    std::unordered_set<std::uint64_t> parked_;
+    std::unordered_set<std::uint64_t> unused_;  // parked by WarmUp and never handed out yet
+    eng::Ref<eng::GameObject> warmHolder_;  // instance ids of parked objects, so one is never parked twice
     eng::Ref<eng::GameObject> poolTrans;
 };

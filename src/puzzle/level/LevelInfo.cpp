@@ -160,6 +160,11 @@ void LevelInfo::CreateSpecialStage() {
     for (const auto& layer : layers) levelData->boxStack.push_back(layer);
 }
 
+int LevelInfo::NormalSlot(int layer, int layerCount, int slotCount) {
+    // The top slot is never used and the one below it twice; a one-slot library still makes a level.
+    return std::clamp(std::min(slotCount - 2, layerCount - 1 - layer), 0, slotCount - 1);
+}
+
 void LevelInfo::CreateNormalLevel() {
     std::vector<ProductType> pool;
     for (int c = 1; c <= PRODUCT_COLOR_COUNT; ++c) pool.push_back(static_cast<ProductType>(c));
@@ -172,9 +177,7 @@ void LevelInfo::CreateNormalLevel() {
     const int poolSize = static_cast<int>(pool.size());
     std::vector<BoxLayer*> chosen;
     for (int i = 0; i < layerCount; ++i) {
-        int slot = std::min(slotCount - 2, layerCount - 1 - i);
-        slot = std::clamp(slot, 0, slotCount - 1);  // a one-slot library still makes a level
-        auto& alternatives = slots[static_cast<size_t>(slot)];
+        auto& alternatives = slots[static_cast<size_t>(NormalSlot(i, layerCount, slotCount))];
         BoxLayer& layout = alternatives[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(alternatives.size())))];
         chosen.push_back(&layout);
         for (BoxData& box : layout) {

@@ -44,6 +44,8 @@ public:
     void Tick(float dt);
 
     static bool IsSpecialLevel(int level);
+    // The library slot a normal pile of `layerCount` layers takes its layer `layer` (0 = bottom) from.
+    static int NormalSlot(int layer, int layerCount, int slotCount);
     static std::string LevelKey(int level) { return std::string(ColorMapData) + std::to_string(level); }
 
     std::optional<LevelData> levelData;

@@ -9,6 +9,7 @@
 #include "frame/CoDelegator.h"
 #include "frame/pool/ObjectPool.h"
 #include "puzzle/box/BoxView.h"
+#include "puzzle/level/LevelInfo.h"
 #include "puzzle/pile/BoxPile.h"
 
 namespace {
@@ -21,6 +22,46 @@ const char* SizeName(BoxType t) {
     return "Small";
 }
 }  // namespace
+
+std::array<int, BoxRowLayer::SIZE_COUNT> BoxRowLayer::LargestPile(const LayerTypeData& library) {
+    auto count = [](const BoxLayer& layer) {
+        std::array<int, SIZE_COUNT> n{};
+        for (const BoxData& b : layer) {
+            const auto i = static_cast<std::size_t>(b.BoxType);
+            if (i < n.size()) ++n[i];
+        }
+        return n;
+    };
+    std::array<int, SIZE_COUNT> most{};
+    // The first level's few layers take a subset of the slots a full pile takes.
+    const auto& slots = library.NormalBasketLayerTypeList;
+    const int slotCount = static_cast<int>(slots.size());
+    for (int layer = 0; layer < slotCount; ++layer) {
+        std::array<int, SIZE_COUNT> fullest{};
+        for (const BoxLayer& alternative : slots[static_cast<std::size_t>(LevelInfo::NormalSlot(layer, slotCount, slotCount))]) {
+            const auto n = count(alternative);
+            for (std::size_t i = 0; i < n.size(); ++i) fullest[i] = std::max(fullest[i], n[i]);
+        }
+        for (std::size_t i = 0; i < most.size(); ++i) most[i] += fullest[i];
+    }
+    for (const auto& pile : library.SpecialBasketLayerTypeList) {
+        std::array<int, SIZE_COUNT> total{};
+        for (const BoxLayer& layer : pile) {
+            const auto n = count(layer);
+            for (std::size_t i = 0; i < n.size(); ++i) total[i] += n[i];
+        }
+        for (std::size_t i = 0; i < most.size(); ++i) most[i] = std::max(most[i], total[i]);
+    }
+    return most;
+}
+
+void BoxRowLayer::WarmUpPool(const LayerTypeData& library) {
+    const auto most = LargestPile(library);
+    for (std::size_t i = 0; i < most.size(); ++i) {
+        const auto size = static_cast<BoxType>(i);
+        ObjectPool::Instance().WarmUp("Box", std::string("Box_") + SizeName(size), most[i]);
+    }
+}
 
 BoxRowLayer::BoxRowLayer(BoxPile* pile, eng::GameObject* go)
     : ItemGo(go), Trans(go ? &go->transform() : nullptr), boxPile(pile) {}

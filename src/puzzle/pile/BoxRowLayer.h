@@ -19,6 +19,12 @@ public:
     static constexpr float ENABLE_DELAY = 0.1f;
     static constexpr int SIZE_COUNT = 3;
 
+    // The most crates of each size one pile built from the library can hold: a full normal pile with
+    // every layer at its fullest alternative, or the fullest special pile.
+    static std::array<int, SIZE_COUNT> LargestPile(const LayerTypeData& library);
+    // Parks that many crates of each size, so no later level instantiates one.
+    static void WarmUpPool(const LayerTypeData& library);
+
     BoxRowLayer(BoxPile* pile, eng::GameObject* go);
     ~BoxRowLayer();
     BoxRowLayer(const BoxRowLayer&) = delete;

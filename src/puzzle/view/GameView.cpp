@@ -102,6 +102,9 @@ void GameView::InitView() {
         itemGO = ObjectPool::Instance().Get("Game", "Game", nullptr, false);
         if (!itemGO.Alive()) return;
         FindChildren();
+        // Once, with the first battle: later levels then take everything from the pools.
+        if (levelInfo->layerTypeData) BoxRowLayer::WarmUpPool(*levelInfo->layerTypeData);
+        EnemyView::WarmUpPools();
     }
     itemGO->SetActive(true);
     ArcheryProxy::arrowRoot = arrowRoot;
