@@ -59,8 +59,8 @@ private:
 
     std::unordered_map<std::string, std::deque<eng::Ref<eng::GameObject>>> poolDic;  // oldest first
     std::unordered_map<std::string, std::shared_ptr<const eng::PrefabAsset>> GODic;  // by bare name
-    std::unordered_set<std::uint64_t> parked_;
+    std::unordered_set<std::uint64_t> parked_;  // instance ids of parked objects, so one is never parked twice
     std::unordered_set<std::uint64_t> unused_;  // parked by WarmUp and never handed out yet
-    eng::Ref<eng::GameObject> warmHolder_;  // instance ids of parked objects, so one is never parked twice
+    eng::Ref<eng::GameObject> warmHolder_;      // the hidden parent warmed objects sleep under
     eng::Ref<eng::GameObject> poolTrans;
 };
