@@ -31,8 +31,12 @@ void LocalConsentService::Load() {
     auto text = eng::ReadFileText(StoreFile());
     if (!text) return;
     eng::Json data = eng::Json::parse(*text, nullptr, false);
-    // A damaged file is as good as none: the player is simply asked again.
-    if (data.is_object() && data.value("status", "") == "Obtained") status_ = ConsentStatus::Obtained;
+    // A damaged file is as good as none: the player is simply asked again. A status of another type
+    // must not reach the typed read, which throws.
+    if (!data.is_object()) return;
+    const auto status = data.find("status");
+    if (status != data.end() && status->is_string() && status->get<std::string>() == "Obtained")
+        status_ = ConsentStatus::Obtained;
 }
 
 void LocalConsentService::Store(ConsentChoice choice) const {
