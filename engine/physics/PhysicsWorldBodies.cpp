@@ -202,13 +202,7 @@ void PhysicsWorld::Impl::WriteBack() {
 void PhysicsWorld::AddBody(Rigidbody* rb) {
     Impl& m = *impl_;
     if (m.Body(rb)) return;
-    std::unique_ptr<BodyProxy> b;
-    if (m.spareBodies.empty()) {
-        b = std::make_unique<BodyProxy>();
-    } else {
-        b = std::move(m.spareBodies.back());
-        m.spareBodies.pop_back();
-    }
+    std::unique_ptr<BodyProxy> b = TakeSpare(m.spareBodies);
     b->rb = rb;
     b->host = rb->gameObject();
     m.spareHostNodes.Insert(m.bodyHosts, b->host, b.get());

@@ -122,13 +122,7 @@ void PhysicsWorld::Impl::DropProxy(ColliderProxy* p) {
 void PhysicsWorld::AddCollider(Collider* c) {
     Impl& m = *impl_;
     if (m.Proxy(c)) return;
-    std::unique_ptr<ColliderProxy> p;
-    if (m.spareColliders.empty()) {
-        p = std::make_unique<ColliderProxy>();
-    } else {
-        p = std::move(m.spareColliders.back());
-        m.spareColliders.pop_back();
-    }
+    std::unique_ptr<ColliderProxy> p = TakeSpare(m.spareColliders);
     p->collider = c;
     p->order = c->creationOrder();
     auto pos = std::lower_bound(m.colliders.begin(), m.colliders.end(), p->order,

@@ -111,6 +111,15 @@ struct SpareNodes {
     }
 };
 
+// A proxy kept from one that left when there is one, else a new one.
+template <class Proxy>
+std::unique_ptr<Proxy> TakeSpare(std::vector<std::unique_ptr<Proxy>>& spares) {
+    if (spares.empty()) return std::make_unique<Proxy>();
+    std::unique_ptr<Proxy> p = std::move(spares.back());
+    spares.pop_back();
+    return p;
+}
+
 struct PhysicsWorld::Impl {
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // creation orders, lower first
 

@@ -39,6 +39,13 @@ eng::GameObject* ObjectPool::Get(std::string_view path, std::string_view templat
     return GetGO(path, templateName, GetTrans(), isResetPos);
 }
 
+namespace {
+// "Prefab/<path>/<name>", or "Prefab/<name>" without a path: where a template is loaded from.
+std::string PrefabPath(std::string_view path, const std::string& name) {
+    return std::string(ObjectPool::PREFAB_FOLDER) + (path.empty() ? name : std::string(path) + "/" + name);
+}
+}  // namespace
+
 eng::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view templateName, eng::Transform* parentTrans,
                                    bool isResetPos) {
     const std::string name(templateName);
@@ -75,7 +82,7 @@ eng::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view templ
 eng::GameObject* ObjectPool::Instantiate(std::string_view path, const std::string& name, eng::Transform* parentTrans) {
     auto tpl = GODic.find(name);
     if (tpl == GODic.end()) {
-        const std::string full = std::string(PREFAB_FOLDER) + (path.empty() ? name : std::string(path) + "/" + name);
+        const std::string full = PrefabPath(path, name);
         auto asset = eng::Resources::Load<eng::PrefabAsset>(full, eng::ResourceKind::Prefab);
         if (!asset) {
             DataFault::Report("Failed Load_UIPrefab from " + full);
@@ -116,8 +123,7 @@ void ObjectPool::WarmUp(std::string_view path, std::string_view templateName, in
 void ObjectPool::ForgetTemplate(std::string_view path, std::string_view templateName) {
     const std::string name(templateName);
     GODic.erase(name);
-    eng::Resources::Forget<eng::PrefabAsset>(std::string(PREFAB_FOLDER) + (path.empty() ? name : std::string(path) + "/" + name),
-                                             eng::ResourceKind::Prefab);
+    eng::Resources::Forget<eng::PrefabAsset>(PrefabPath(path, name), eng::ResourceKind::Prefab);
 }
 
 eng::GameObject* ObjectPool::Recycle(eng::GameObject* o, bool isResetParent) {
