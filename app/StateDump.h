@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/Math.h"
 
 namespace eng {

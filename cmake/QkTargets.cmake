@@ -10,6 +10,34 @@ function(qk_warnings target)
     -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<BOOL:${QK_WERROR}>:-Werror>)
 endfunction()
 
+# qk_include_root(TARGET FOLDER): TARGET's headers are found as "<folder>/X.h" (the game's folders
+# without their "src/" prefix) through a folder of its own in the build tree that holds nothing but
+# a link to FOLDER. A library therefore sees only its own headers and those of what it links
+# (include roots travel with PUBLIC links), so an include that runs up a layer fails to compile.
+function(qk_include_root target folder)
+  string(REGEX REPLACE "^src/" "" name ${folder})
+  set(root ${CMAKE_BINARY_DIR}/include_roots/${target})
+  get_filename_component(parent ${root}/${name} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT IS_SYMLINK ${root}/${name})
+    file(CREATE_LINK ${QK_ROOT}/${folder} ${root}/${name} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# qk_record_layer(TARGET FOLDER DEPS...): notes a library's folder and its direct links to our own
+# libraries, for the layering test's table (tests/layering writes them out), so it cannot drift.
+function(qk_record_layer target folder)
+  set(links "")
+  foreach(dep ${ARGN})
+    if(dep MATCHES "^(eng|qk)_")
+      list(APPEND links ${dep})
+    endif()
+  endforeach()
+  list(JOIN links "," links)
+  set_property(GLOBAL APPEND PROPERTY QK_LAYERS "${folder} ${target} ${links}")
+endfunction()
+
 # qk_library(NAME DEPS a b c): a static library from every .cpp below the current folder.
 function(qk_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -18,7 +46,9 @@ function(qk_library name)
     message(FATAL_ERROR "qk_library(${name}): no .cpp files in ${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${QK_ROOT} ${QK_ROOT}/src)
+  file(RELATIVE_PATH folder ${QK_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+  qk_include_root(${name} ${folder})
+  qk_record_layer(${name} ${folder} ${ARG_DEPS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   qk_warnings(${name})
 endfunction()

@@ -1,6 +1,7 @@
 // The publisher kit's outside files: SDKBundle/Settings.json, SDKBundle/LocalServices.json and the
 // stored consent.json; the first byte picks which. None may crash the kit's start.
 #include "FuzzSupport.h"
+#include "engine/core/Json.h"
 #include "publisher_kit/SDKBundleSettings.h"
 #include "publisher_kit/services/LocalConsentService.h"
 #include "publisher_kit/services/LocalServicesSettings.h"

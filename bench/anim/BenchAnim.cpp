@@ -8,6 +8,7 @@
 #include "engine/anim/NavAgent.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace {

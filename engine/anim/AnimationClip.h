@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/Resources.h"
 
 namespace eng {

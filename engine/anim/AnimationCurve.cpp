@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationCurve.h"
 
+#include "engine/core/Json.h"
+
 #include <algorithm>
 
 namespace eng {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 
 namespace eng {
 

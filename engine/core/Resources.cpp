@@ -3,9 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace eng {
+
+JsonAsset::JsonAsset(Json data) : data_(std::make_unique<const Json>(std::move(data))) {}
+JsonAsset::~JsonAsset() = default;
 namespace {
 std::filesystem::path& RootSlot() {
     static std::filesystem::path root = "resources";

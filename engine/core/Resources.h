@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 
 namespace eng {
 
@@ -24,11 +24,12 @@ struct ResourceLoader;
 // A parsed JSON document (prefabs, materials, clips, scenes, settings records).
 class JsonAsset {
 public:
-    explicit JsonAsset(Json data) : data_(std::move(data)) {}
-    const Json& Data() const { return data_; }
+    explicit JsonAsset(Json data);
+    ~JsonAsset();
+    const Json& Data() const { return *data_; }
 
 private:
-    Json data_;
+    std::unique_ptr<const Json> data_;  // behind a pointer so this header needs only the declaration
 };
 using PrefabAsset = JsonAsset;
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 

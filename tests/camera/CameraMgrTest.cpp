@@ -20,26 +20,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "frame/boot/Launch.h"
 #include "frame/bus/Send.h"
-#include "frame/WindowOpener.h"
+#include "JournalWindows.h"
 
 namespace {
 
 using eng::Vec2;
 using eng::Vec3;
-using Journal = std::vector<std::string>;
 
 const Vec2 CENTRE(cameratest::SCREEN_W / 2, cameratest::SCREEN_H / 2);
-
-class JournalWindows : public IWindowOpener {
-public:
-    explicit JournalWindows(Journal& journal) : journal_(journal) {}
-    void OpenWindow(std::string_view name) override { journal_.push_back("open " + std::string(name)); }
-    void CloseWindow(std::string_view name) override { journal_.push_back("close " + std::string(name)); }
-    void CloseGroupWindow(int group) override { journal_.push_back("group " + std::to_string(group)); }
-
-private:
-    Journal& journal_;
-};
 
 class CameraMgrTest : public cameratest::CameraFixture {
 protected:
@@ -47,7 +35,7 @@ protected:
         eng::RegisterCoreComponents();
         RegisterCameraComponents();
         eng::Resources::SetRoot(QK_RESOURCES_DIR);
-        Send::Instance().broadcastTable.clear();
+        Send::ResetForTests();
         BattleMgr::Instance().state = BattleState::Main;
         FrameWindows::SetOpener(&windows);
         mainPoint = Point("MainPoint", Vec3(0, 10, 0), Vec3(90, 0, 0));
@@ -68,7 +56,7 @@ protected:
     ~CameraMgrTest() override {
         CameraMgr::links = CameraLinks{};
         FrameWindows::SetOpener(nullptr);
-        Send::Instance().broadcastTable.clear();
+        Send::ResetForTests();
         BattleMgr::Instance().state = BattleState::Main;
         Launch::Boot() = BootTable{};
     }

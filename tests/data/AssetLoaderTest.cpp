@@ -100,10 +100,10 @@ TEST_F(AssetKindTest, SpritesComeFromTheirAtlasByName) {
     auto coin = Assets().Load_UISprite("Icons", "coin");
     ASSERT_TRUE(coin);
     EXPECT_EQ(coin->name, "coin");
-    EXPECT_EQ(coin->data.value("w", 0), 32);
+    EXPECT_EQ(coin->data->value("w", 0), 32);
     auto smile = Assets().Load_UISprite("Faces", "smile");
     ASSERT_TRUE(smile);
-    EXPECT_EQ(smile->data.value("x", 0), 8);
+    EXPECT_EQ(smile->data->value("x", 0), 8);
     EXPECT_EQ(Errors(), "");
 
     EXPECT_FALSE(Assets().Load_UISprite("Icons", "gem"));

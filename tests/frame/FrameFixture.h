@@ -14,22 +14,12 @@
 #include "frame/pool/ObjectPool.h"
 #include "frame/bus/Send.h"
 #include "frame/WindowOpener.h"
+#include "JournalWindows.h"
 
 namespace frametest {
 
-using Journal = std::vector<std::string>;
-
-// Writes every window call into a journal: "open X", "close X", "group N".
-class JournalWindows : public IWindowOpener {
-public:
-    explicit JournalWindows(Journal& journal) : journal_(journal) {}
-    void OpenWindow(std::string_view name) override { journal_.push_back("open " + std::string(name)); }
-    void CloseWindow(std::string_view name) override { journal_.push_back("close " + std::string(name)); }
-    void CloseGroupWindow(int group) override { journal_.push_back("group " + std::to_string(group)); }
-
-private:
-    Journal& journal_;
-};
+using ::Journal;
+using ::JournalWindows;
 
 class FrameTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,37 +18,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The libraries and what each links directly, as in their CMakeLists.txt; links are transitive.
-// A new library folder needs a row here before its first include is checked.
+// The libraries and what each links directly, as the build declares them (one line each:
+// folder, target, comma-separated links); links are transitive.
 struct Library {
     std::string folder;
     std::string target;
     std::vector<std::string> links;
 };
 
-const std::vector<Library> LIBRARIES = {
-    {"engine/core", "eng_core", {}},
-    {"engine/storage", "eng_storage", {"eng_core"}},
-    {"engine/platform", "eng_platform", {"eng_core"}},
-    {"engine/anim", "eng_anim", {"eng_core"}},
-    {"engine/physics", "eng_physics", {"eng_core"}},
-    {"engine/render", "eng_render", {"eng_core", "eng_anim", "eng_platform"}},
-    {"engine/ui", "eng_ui", {"eng_core", "eng_render", "eng_physics"}},
-    {"engine/audio", "eng_audio", {"eng_core"}},
-    {"src/frame", "qk_frame", {"eng_core", "eng_audio"}},
-    {"src/data", "qk_data", {"eng_core", "eng_storage", "qk_frame"}},
-    {"src/publisher_kit", "qk_kit", {"eng_core", "eng_ui", "qk_frame", "qk_data"}},
-    {"src/battle", "qk_battle", {"qk_frame", "qk_data", "eng_anim", "eng_physics", "eng_render"}},
-    {"src/puzzle", "qk_puzzle", {"qk_frame", "qk_data", "qk_battle", "qk_ui", "qk_kit"}},
-    {"src/city", "qk_city",
-     {"qk_frame", "qk_data", "qk_kit", "qk_battle", "qk_ui", "eng_ui", "eng_render", "eng_anim", "eng_physics"}},
-    {"src/ui", "qk_ui", {"qk_frame", "qk_data", "qk_battle", "eng_ui", "eng_anim"}},
-    {"src/camera", "qk_camera", {"qk_frame", "qk_data", "qk_battle", "eng_physics", "eng_ui"}},
-    {"src/game", "qk_game",
-     {"qk_camera", "qk_city", "qk_ui", "qk_kit", "qk_puzzle", "qk_battle", "qk_data", "qk_frame", "eng_ui", "eng_render", "eng_anim",
-      "eng_physics", "eng_storage", "eng_core"}},
-    {"app", "qk_app", {"qk_game", "eng_render", "eng_platform", "eng_storage", "eng_core"}},
-};
+std::vector<Library> LoadLibraries() {
+    std::vector<Library> libs;
+    std::ifstream in(QK_LAYERS_FILE);
+    std::string folder, target, links;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        if (!(fields >> folder >> target)) continue;
+        Library lib{folder, target, {}};
+        links.clear();
+        fields >> links;
+        std::istringstream each(links);
+        for (std::string t; std::getline(each, t, ',');)
+            if (!t.empty()) lib.links.push_back(t);
+        libs.push_back(std::move(lib));
+    }
+    return libs;
+}
+
+const std::vector<Library> LIBRARIES = LoadLibraries();
 
 void PrintTo(const Library& lib, std::ostream* os) { *os << lib.target; }
 
@@ -142,12 +139,13 @@ INSTANTIATE_TEST_SUITE_P(Libraries, Layering, ::testing::ValuesIn(LIBRARIES),
                          [](const ::testing::TestParamInfo<Library>& info) { return info.param.target; });
 
 TEST(LayeringTable, EveryLibraryFolderHasARowAndEveryLinkIsKnown) {
+    ASSERT_FALSE(LIBRARIES.empty()) << "no libraries read from " << QK_LAYERS_FILE;
     for (const char* parent : {"engine", "src"}) {
         for (const auto& entry : fs::directory_iterator(ROOT / parent)) {
             if (!fs::exists(entry.path() / "CMakeLists.txt")) continue;
             const std::string folder = FolderOf(entry.path() / "CMakeLists.txt");
             EXPECT_TRUE(std::any_of(LIBRARIES.begin(), LIBRARIES.end(), [&](const Library& l) { return l.folder == folder; }))
-                << folder << " has no row in the layering table";
+                << folder << " builds no library the build recorded";
         }
     }
     for (const Library& lib : LIBRARIES)

@@ -25,6 +25,7 @@ std::vector<eng::Json> JsonLines(const fs::path& file) {
 TEST(EventLogTest, LinesCarryWallClockTimeAndOneSessionIdPerRun) {
     TempDir dir;
     std::string firstSession;
+    const std::string before = EventLog::WallClockNow();
     for (int run = 0; run < 2; ++run) {
         EventLog log(dir.Path());
         log.Append("analytics", "design", "run" + std::to_string(run), {});
@@ -41,10 +42,13 @@ TEST(EventLogTest, LinesCarryWallClockTimeAndOneSessionIdPerRun) {
     }
     EXPECT_EQ(lines[0]["session"], firstSession);
     EXPECT_NE(lines[0]["session"], lines[1]["session"]);
-    // The wall clock is now, in UTC, to within the test's own run.
-    const std::string now = EventLog::WallClockNow();
-    EXPECT_LE(lines[1]["wallTime"].get<std::string>(), now);
-    EXPECT_EQ(lines[1]["wallTime"].get<std::string>().substr(0, 10), now.substr(0, 10));
+    // The wall clock is now, in UTC: between two readings taken around the runs (ISO 8601 texts of
+    // one length compare as times, across midnight too).
+    const std::string after = EventLog::WallClockNow();
+    for (const eng::Json& line : lines) {
+        EXPECT_LE(before, line["wallTime"].get<std::string>());
+        EXPECT_LE(line["wallTime"].get<std::string>(), after);
+    }
 }
 
 TEST(EventLogTest, PastTheLimitTheFileRotatesKeepingTwoOldFiles) {

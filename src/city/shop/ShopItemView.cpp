@@ -3,9 +3,9 @@
 #include <string>
 
 #include "city/shop/ShopMgr.h"
-#include "city/shop/TemplateList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/TemplateList.h"
 
 namespace {
 

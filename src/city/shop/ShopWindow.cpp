@@ -5,7 +5,7 @@
 
 void ShopWindow::InitCtrl() {
     btnClose = EntryCtrl<eng::Button>(*gameObject(), "Root/BG/btnClose");
-    itemList.Bind(*this, ITEM_TEMPLATE, COLUMNS, eng::Vec2(GAP));
+    items.Bind(*this, ITEM_TEMPLATE, COLUMNS, eng::Vec2(GAP));
 }
 
 void ShopWindow::OnPreOpen() { SetList(); }
@@ -26,13 +26,6 @@ void ShopWindow::OnItemChange(const Payload&) { SetList(); }
 
 void ShopWindow::SetList() {
     const auto& infos = ShopMgr::Instance().itemInfoList;
-    const int count = static_cast<int>(infos.size());
-    for (int i = 0; i < count; ++i) {
-        infos[i]->Refresh();
-        eng::GameObject* entry = itemList.Show(i);
-        if (!entry) break;
-        if (static_cast<int>(itemViews.size()) <= i) itemViews.push_back(std::make_unique<ShopItemView>(*entry));
-        itemViews[i]->SetData(infos[i].get());
-    }
-    for (int i = count; i < static_cast<int>(itemViews.size()); ++i) itemViews[i]->ClearData();
+    for (const auto& info : infos) info->Refresh();
+    items.Fill(infos);
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "city/shop/ShopItemView.h"
-#include "city/shop/TemplateList.h"
 #include "frame/bus/Send.h"
 #include "ui/BaseWindowWrapper.h"
+#include "ui/TemplateList.h"
 
 namespace eng {
 class Button;
@@ -32,6 +32,5 @@ public:
     void SetList();
 
     eng::Button* btnClose = nullptr;
-    TemplateList itemList;
-    std::vector<std::unique_ptr<ShopItemView>> itemViews;
+    TemplateListViews<ShopItemView> items;
 };

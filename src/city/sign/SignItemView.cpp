@@ -4,10 +4,10 @@
 
 #include "city/sign/SignInfo.h"
 #include "city/sign/SignMgr.h"
-#include "city/shop/TemplateList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/ToolMgr.h"
+#include "ui/TemplateList.h"
 
 namespace {
 

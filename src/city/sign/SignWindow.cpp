@@ -5,7 +5,7 @@
 
 void SignWindow::InitCtrl() {
     btnClose = EntryCtrl<eng::Button>(*gameObject(), "Root/BG/btnClose");
-    dayList.Bind(*this, DAY_TEMPLATE, COLUMNS, eng::Vec2(GAP));
+    days.Bind(*this, DAY_TEMPLATE, COLUMNS, eng::Vec2(GAP));
 }
 
 void SignWindow::OnPreOpen() {
@@ -26,14 +26,4 @@ void SignWindow::ClearMsg() {
 // Not RefreshList: mid-claim the date is not yet stored, so the next day would read claimable.
 void SignWindow::OnSignDayChange(const Payload&) { SetList(); }
 
-void SignWindow::SetList() {
-    const auto& infos = SignMgr::Instance().signInfoList;
-    const int count = static_cast<int>(infos.size());
-    for (int i = 0; i < count; ++i) {
-        eng::GameObject* entry = dayList.Show(i);
-        if (!entry) break;
-        if (static_cast<int>(itemViews.size()) <= i) itemViews.push_back(std::make_unique<SignItemView>(*entry));
-        itemViews[i]->SetData(infos[i].get());
-    }
-    dayList.HideFrom(count);
-}
+void SignWindow::SetList() { days.Fill(SignMgr::Instance().signInfoList); }

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "city/shop/TemplateList.h"
 #include "city/sign/SignItemView.h"
 #include "frame/bus/Send.h"
 #include "ui/BaseWindowWrapper.h"
+#include "ui/TemplateList.h"
 
 namespace eng {
 class Button;
@@ -32,6 +32,5 @@ public:
     void SetList();
 
     eng::Button* btnClose = nullptr;
-    TemplateList dayList;
-    std::vector<std::unique_ptr<SignItemView>> itemViews;
+    TemplateListViews<SignItemView> days;
 };

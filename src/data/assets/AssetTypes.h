@@ -13,9 +13,9 @@ using MaterialAsset = eng::JsonAsset;    // ".mat.json"
 using AtlasAsset = eng::JsonAsset;       // ".atlas.json": {"texture": ..., "sprites": {name: {...}}}
 using AudioClipAsset = eng::AudioClip;   // ".wav", ".ogg"
 
-// One sprite of an atlas: the atlas it came from and its entry there.
+// One sprite of an atlas: the atlas it came from and its entry there (which the atlas keeps alive).
 struct UISprite {
     std::shared_ptr<const AtlasAsset> atlas;
     std::string name;
-    eng::Json data;
+    const eng::Json* data = nullptr;
 };

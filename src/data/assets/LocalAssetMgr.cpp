@@ -1,5 +1,6 @@
 #include "data/assets/LocalAssetMgr.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Scene.h"
 #include "frame/boot/DataFault.h"
 
@@ -105,7 +106,7 @@ std::optional<UISprite> LocalAssetMgr::Load_UISprite(std::string_view pack, std:
         eng::Log::Error("Load_UISprite: sprite = " + std::string(name) + ", failed!");
         return std::nullopt;
     }
-    return UISprite{atlas, std::string(name), *entry};
+    return UISprite{atlas, std::string(name), entry};
 }
 
 bool LocalAssetMgr::Load_Scene(std::string_view name) {

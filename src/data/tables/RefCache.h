@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+
 template <class K>
 struct RefKeyHash {
     std::size_t operator()(const K& k) const { return std::hash<K>{}(k); }
@@ -42,6 +46,13 @@ public:
     const T* Find(const Q& key) const {
         auto it = index_.find(key);
         return it == index_.end() ? nullptr : records_[it->second].second.get();
+    }
+    // The record under `key`, or nullptr after one error line: `missing` formatted with the key.
+    template <class Q>
+    const T* FindOrReport(const Q& key, std::string_view missing) const {
+        if (const T* record = Find(key)) return record;
+        eng::Log::Error(fmt::format(fmt::runtime(missing), key));
+        return nullptr;
     }
     template <class Q>
     bool Contains(const Q& key) const {

@@ -7,8 +7,4 @@ void RefFloor::LoadByLine(const TableRow& _value, int _line) {
     SecondIncome = GetStrictDouble("SecondIncome");
 }
 
-const RefFloor* RefFloor::GetRef(int index) {
-    if (const RefFloor* ref = cacheMap.Find(index)) return ref;
-    eng::Log::Error(fmt::format("Not found RefFloor by index:{}", index));
-    return nullptr;
-}
+const RefFloor* RefFloor::GetRef(int index) { return cacheMap.FindOrReport(index, "Not found RefFloor by index:{}"); }

@@ -8,8 +8,4 @@ void RefShop::LoadByLine(const TableRow& _value, int _line) {
     Desc = GetString("Desc");
 }
 
-const RefShop* RefShop::GetRef(int itemID) {
-    if (const RefShop* ref = cacheMap.Find(itemID)) return ref;
-    eng::Log::Error(fmt::format("error RefShop key:{}", itemID));
-    return nullptr;
-}
+const RefShop* RefShop::GetRef(int itemID) { return cacheMap.FindOrReport(itemID, "error RefShop key:{}"); }

@@ -7,8 +7,4 @@ void RefSign::LoadByLine(const TableRow& _value, int _line) {
     RewardNum = GetInt("RewardNum");
 }
 
-const RefSign* RefSign::GetRef(int day) {
-    if (const RefSign* ref = cacheMap.Find(day)) return ref;
-    eng::Log::Error(fmt::format("error RefSign key:{}", day));
-    return nullptr;
-}
+const RefSign* RefSign::GetRef(int day) { return cacheMap.FindOrReport(day, "error RefSign key:{}"); }

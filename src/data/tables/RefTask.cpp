@@ -7,8 +7,4 @@ void RefTask::LoadByLine(const TableRow& _value, int _line) {
     Condition = GetInt("Condition");
 }
 
-const RefTask* RefTask::GetRef(int taskId) {
-    if (const RefTask* ref = cacheMap.Find(taskId)) return ref;
-    eng::Log::Error(fmt::format("error RefTask key:{}", taskId));
-    return nullptr;
-}
+const RefTask* RefTask::GetRef(int taskId) { return cacheMap.FindOrReport(taskId, "error RefTask key:{}"); }

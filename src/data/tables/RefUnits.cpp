@@ -6,8 +6,4 @@ void RefUnits::LoadByLine(const TableRow& _value, int _line) {
     Part = GetString("Part");
 }
 
-const RefUnits* RefUnits::GetRef(int id) {
-    if (const RefUnits* ref = cacheMap.Find(id)) return ref;
-    eng::Log::Error(fmt::format("error RefUnits key:{}", id));
-    return nullptr;
-}
+const RefUnits* RefUnits::GetRef(int id) { return cacheMap.FindOrReport(id, "error RefUnits key:{}"); }

@@ -6,8 +6,4 @@ void RefWorld::LoadByLine(const TableRow& _value, int _line) {
     Name = GetString("Name");
 }
 
-const RefWorld* RefWorld::GetRef(int worldID) {
-    if (const RefWorld* ref = cacheMap.Find(worldID)) return ref;
-    eng::Log::Error(fmt::format("error RefWorld key:{}", worldID));
-    return nullptr;
-}
+const RefWorld* RefWorld::GetRef(int worldID) { return cacheMap.FindOrReport(worldID, "error RefWorld key:{}"); }

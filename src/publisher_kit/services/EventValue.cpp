@@ -1,5 +1,7 @@
 #include "publisher_kit/services/EventValue.h"
 
+#include "engine/core/Json.h"
+
 #include <fmt/format.h>
 
 #include <cmath>

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 
 namespace Quorrel::Bundles::Internal::kitsvc {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 
 namespace Quorrel::Bundles::Internal::kitsvc {
 

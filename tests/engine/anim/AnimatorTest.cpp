@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatedColorTarget.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 

@@ -3,6 +3,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Random.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TempResources.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 

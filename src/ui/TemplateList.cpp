@@ -1,4 +1,4 @@
-#include "city/shop/TemplateList.h"
+#include "ui/TemplateList.h"
 
 #include <algorithm>
 #include <string>
