@@ -130,8 +130,10 @@ TEST_F(LevelLoopRunTest, AReviveByAWatchedAdOpensASlotHalvesTheHitPointsAndAsksF
     const json& before = *(revived - 1);
     const std::vector<int> held = HeldArrows(before);
     ASSERT_FALSE(held.empty()) << "the fixture needs arrows held at the revive: " << before.dump();
-    // The ad plays to its end before anything is granted.
-    EXPECT_GT((*revived)["time"].get<double>(), fall["time"].get<double>() + 4.0) << "paid before the ad ended";
+    // The ad plays to its end before anything is granted, and the game stands still meanwhile.
+    EXPECT_GT((*revived)["frame"].get<int>(), fall["frame"].get<int>() + 4 * 60) << "paid before the ad ended";
+    EXPECT_FALSE(IsOpen(before, "AdWindow")) << "paid while the ad still showed";
+    EXPECT_LT((*revived)["time"].get<double>(), fall["time"].get<double>() + 0.5) << "game time ran during the ad";
     EXPECT_FALSE(IsOpen(*revived, "ContinueWindow"));
     EXPECT_EQ(SlotsIn(*revived, "Unlock"), SlotsIn(fall, "Unlock") + 1);
     EXPECT_EQ((*revived)["hp"]["cur"], fall["hp"]["max"].get<int>() / 2);
