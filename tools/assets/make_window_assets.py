@@ -386,7 +386,7 @@ def ad_scene():
         node("Sky", stretch(), [ui.image(SKY_TOP, radius=30)]),
         node("Haze", {"anchorMin": [0, 0], "anchorMax": [1, 0.55], "anchoredPosition": [0, 0], "size": [0, 0]},
              [ui.image(SKY_LOW, radius=30)]),
-        node("Halo", rect((1, 1), (-92, -86), (170, 170)), [ui.image("#FFF3B0", alpha=0.45, radius=85)]),
+        node("Halo", rect((1, 1), (-92, -86), (170, 170)), [ui.image("#FFFFFF", alpha=0.35, radius=85)]),
         node("Sun", rect((1, 1), (-92, -86), (110, 110)), [ui.image("#FFD84A", radius=55)]),
         node("Cloud", rect((0, 1), (150, -120), (190, 64)), [ui.image(WHITE_SOFT, radius=32)]),
         node("Cloud2", rect((0, 1), (330, -70), (130, 48)), [ui.image(WHITE_SOFT, radius=24)]),
