@@ -11,7 +11,7 @@
 #include "city/ads/AdType.h"
 #include "frame/Singleton.h"
 
-struct Payload;
+class Payload;
 
 class ADHelper : public Singleton<ADHelper> {
 public:
