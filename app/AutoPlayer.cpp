@@ -36,6 +36,7 @@
 #include "frame/bus/Send.h"
 #include "ui/UiControlLocator.h"
 #include "ui/WindowMgr.h"
+#include "ui/windows/AdWindow.h"
 
 namespace app {
 namespace {
@@ -46,6 +47,8 @@ constexpr const char* WIN_WINDOW = "WinWindow";
 constexpr const char* CONTINUE_WINDOW = "ContinueWindow";
 constexpr const char* CITY_WINDOW = "CityWindow";
 constexpr const char* MASK_WINDOW = "WorldMaskWindow";
+constexpr const char* AD_WINDOW = "AdWindow";
+constexpr const char* AD_CLOSE = "Root/Top/btnClose";
 constexpr const char* WIN_NEXT = "Root/BG/btnNext";
 constexpr const char* WIN_CITY = "Root/btnCity";
 constexpr const char* UNLOCK_TRIGGER = "UnlockUI/Click";
@@ -286,6 +289,11 @@ bool AutoPlayer::PollEvents(eng::Engine&) {
     if (releasePending_) {
         eng::Input::QueuePointer(0, releaseAt_.x, eng::Input::screenSize().y - releaseAt_.y, eng::TouchPhase::Ended);
         releasePending_ = false;
+        return true;
+    }
+    // An advertisement holds the game still: watch it, then close it as soon as it lets you.
+    if (AdWindow::Showing()) {
+        Press(AD_WINDOW, AD_CLOSE);
         return true;
     }
     const double now = eng::Time::time();

@@ -45,6 +45,8 @@
 #include "ui/TapBurst.h"
 #include "ui/UiFrameBridge.h"
 #include "ui/WindowMgr.h"
+#include "publisher_kit/services/AdScreen.h"
+#include "ui/windows/AdWindow.h"
 #include "ui/windows/QvMsgTipWindow.h"
 #include "ui/windows/ScreenHooks.h"
 
@@ -81,6 +83,34 @@ void WireScreens() {
     };
     ADHelper::Instance().showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
     CityHooks::showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
+}
+
+// The local ad network's screens show on the advertisement panel, above every window.
+void WireAdScreen() {
+    namespace kitsvc = Quorrel::Bundles::Internal::kitsvc;
+    kitsvc::AdScreen::SetPresenter([](kitsvc::AdScreen& screen) {
+        const eng::Ref<kitsvc::AdScreen> ref(&screen);
+        AdWindow::Ad ad;
+        ad.kind = screen.kind() == kitsvc::AdScreen::Kind::Rewarded ? AdWindow::Kind::Rewarded
+                                                                    : AdWindow::Kind::Interstitial;
+        ad.seconds = screen.CountdownSeconds();
+        ad.remaining = [ref] {
+            const kitsvc::AdScreen* s = ref.Get();
+            return s ? s->RemainingSeconds() : 0.f;
+        };
+        ad.canClose = [ref] {
+            const kitsvc::AdScreen* s = ref.Get();
+            return s && s->CanClose();
+        };
+        ad.isOpen = [ref] {
+            const kitsvc::AdScreen* s = ref.Get();
+            return s && s->IsOpen();
+        };
+        ad.close = [ref] {
+            if (kitsvc::AdScreen* s = ref.Get()) s->Close();
+        };
+        AdWindow::Show(std::move(ad));
+    });
 }
 }  // namespace
 
@@ -123,6 +153,7 @@ void ApplyEffectsSwitch() {
 // Subsystems not built yet leave their slots empty; the boot skips them.
 void WireBoot(BootTable& boot) {
     WireScreens();
+    WireAdScreen();
     // The tables also hand the units suffixes to the number formatter once loaded.
     boot.loadTables = [] { return RefDataMgr::Instance().Init(); };
     boot[BootStep::LanguageMgr] = [] { LanguageMgr::Instance().Init(); };

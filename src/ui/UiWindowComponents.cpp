@@ -5,6 +5,7 @@
 #include "ui/QvGraphicRaycaster.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowInfo.h"
+#include "ui/windows/AdWindow.h"
 #include "ui/windows/LoadingWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/PauseWindow.h"
@@ -27,4 +28,5 @@ void RegisterUiWindowComponents() {
     QuitWindow::Register();
     PauseWindow::Register();
     SettingWindow::Register();
+    AdWindow::Register();
 }

@@ -1,6 +1,8 @@
-// The timed boosts' countdown and the game's interstitial rule (none during the first battle's tutorial).
+// The timed boosts' countdown, the game's interstitial rule (none during the first battle's tutorial)
+// and whom a rewarded advertisement's reward belongs to.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "publisher_kit/KitInstall.h"
 #include "publisher_kit/SDKBundle.h"
 #include "publisher_kit/services/KitServices.h"
+#include "ui/WindowMgr.h"
 
 namespace {
 
@@ -122,6 +125,39 @@ TEST(AdInterstitialRuleTest, NoInterstitialWhileTheFirstBattlesTutorialRuns) {
         GuideMgr::Instance().Clear();
     }
     kit::ResetPublisherKit();
+}
+
+TEST(RewardOwnerTest, ARewardIsPaidOnlyWhileThePlayTheModeAndTheWindowThatAskedStand) {
+    struct Case {
+        const char* what;
+        AdType type;
+        bool windowOpenAtAsk;
+        std::function<void()> meanwhile;
+        bool paid;
+    } cases[] = {
+        {"nothing changed", AdType::Revive, true, [] {}, true},
+        {"the level replayed", AdType::Revive, true, [] { Send::SendMsg(SendType::RestartLevel, {}); }, false},
+        {"the next level built", AdType::DoubleReward, true, [] { Send::SendMsg(SendType::SetNewLevel, {}); }, false},
+        {"the level left", AdType::FreeSkill, true, [] { Send::SendMsg(SendType::ExitBattle, {}); }, false},
+        {"the mode changed", AdType::UnlockArea, false, [] { BattleMgr::Instance().SwitchState(BattleState::Build); }, false},
+        {"the asking window closed", AdType::Revive, true, [] { WindowMgr::Instance().openList.clear(); }, false},
+        // A slot's sign lies in the scene: a placement reached without its window still pays.
+        {"asked without its window", AdType::UnlockArea, false, [] { WindowMgr::Instance().openList.clear(); }, true},
+    };
+    ADHelper& helper = ADHelper::Instance();
+    helper.Init();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattleMgr::Instance().SwitchState(BattleState::Battle);
+        WindowMgr::Instance().openList.clear();
+        if (c.windowOpenAtAsk) WindowMgr::Instance().openList.emplace_back(ADHelper::WindowOf(c.type));
+        const ADHelper::Asker asker = helper.CurrentAsker(c.type);
+        c.meanwhile();
+        EXPECT_EQ(!helper.Gone(asker).has_value(), c.paid) << helper.Gone(asker).value_or("");
+    }
+    helper.Clear();
+    WindowMgr::Instance().openList.clear();
+    BattleMgr::Instance().SwitchState(BattleState::Main);
 }
 
 }  // namespace

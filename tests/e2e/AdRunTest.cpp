@@ -1,5 +1,6 @@
 // Rewarded placements in runs of the binary: with no ad loaded the tip says so and nothing changes;
-// with the shipped fill the same taps pay once the ad has played out.
+// with the shipped fill the same taps pay once the ad has played out, and under the ad's panel the
+// field stands still and a tap on a crate takes nothing.
 #include "RunFixture.h"
 
 namespace {
@@ -62,6 +63,35 @@ TEST_F(AdRunTest, WithNoAdLoadedTheTipSaysSoAndNothingChanges) {
                 << "a watched ad pays";
         }
     }
+}
+
+TEST_F(AdRunTest, UnderTheAdsPanelTheFieldStandsStillAndACrateTapTakesNothing) {
+    FinishTutorials();
+    // A crate the first state lists as free, tapped once the slot's ad is on screen; then the ad ends.
+    const std::string start = "wait 0.5\ntap-ui MainWindow Root/Bottom/btnStart\nwait 3\n";
+    const RunResult first = Start("--headless --quiet --seed 1 --script " + Script("a.qks", start + "dump\n"));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::vector<json> at = States(first.out);
+    ASSERT_EQ(at.size(), 1u);
+    ASSERT_FALSE(at[0]["pile"]["freeAt"].empty());
+    const std::string tap = "tap " + std::to_string(at[0]["pile"]["freeAt"][0][0].get<int>()) + " " +
+                            std::to_string(at[0]["pile"]["freeAt"][0][1].get<int>()) + "\n";
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    FinishTutorials();
+    const RunResult r = Start("--headless --quiet --seed 1 --script " +
+                              Script("b.qks", start + "tap btnUnlock\nframes 30\ndump\n" + tap + "frames 60\ndump\n"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<json> states = States(r.out);
+    ASSERT_EQ(states.size(), 2u);
+    const json &shown = states[0], &tapped = states[1];
+    const json panel = json::array({"BattleWindow", "AdWindow"});
+    EXPECT_EQ(shown["openWindows"], panel);
+    EXPECT_EQ(tapped["openWindows"], panel);
+    EXPECT_EQ(tapped["time"], shown["time"]) << "game time ran under the ad";
+    EXPECT_EQ(tapped["enemies"], shown["enemies"]);
+    EXPECT_EQ(tapped["slots"], shown["slots"]) << "the tap went through the panel";
+    EXPECT_EQ(tapped["pile"]["boxes"], shown["pile"]["boxes"]);
 }
 
 }  // namespace

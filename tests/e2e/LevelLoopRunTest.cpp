@@ -59,13 +59,37 @@ protected:
     // The run's STATE lines from a returning player's fresh save (a won level is stored, so every run
     // starts over); a run that fails is a failed test.
     std::vector<json> Play(const std::string& script) {
+        const RunResult r = Run(script, "--quiet", 1);
+        EXPECT_EQ(r.err, "");
+        return States(r.out);
+    }
+    // The same from a store at `level`, with more flags.
+    RunResult Run(const std::string& script, const std::string& flags, int level) {
         fs::remove_all(dir / "data");
         fs::create_directories(dir / "data");
         FinishTutorials();
-        const RunResult r = Start("--headless --quiet --seed 1 --script " + Script("s.qks", script));
+        if (level > 1) eng::SqlitePrefStore(dir / "data").SetInt("CUR_LEVEL", level);
+        const RunResult r = Start("--headless --seed 1 " + flags + " --script " + Script("s.qks", script));
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_EQ(r.err, "");
-        return States(r.out);
+        return r;
+    }
+    // A copy of the shipped resources whose ad network pays its rewards `seconds` after the countdown,
+    // as a platform ad may (after its screen has closed); "" for the shipped ones.
+    std::string LateRewardResources(float seconds) {
+        if (seconds <= 0.f) return "";
+        const fs::path res = dir / "res";
+        fs::remove_all(res);
+        fs::copy(QK_RESOURCES_DIR, res, fs::copy_options::recursive);
+        const fs::path settings = res / "SDKBundle" / "LocalServices.json";
+        json s = json::parse(ReadAll(settings));
+        s["adNetwork"]["rewardLateSeconds"] = seconds;
+        std::ofstream(settings) << s.dump(2);
+        return "--resources '" + res.string() + "'";
+    }
+    static int Dropped(const std::string& err, const std::string& placement) {
+        int n = 0;
+        for (const std::string& l : Lines(err)) n += l.find("Reward " + placement + " dropped") != std::string::npos;
+        return n;
     }
 
     // Extends `script` with taps on the first free crate whenever an open slot is empty, until the
@@ -130,8 +154,10 @@ TEST_F(LevelLoopRunTest, AReviveByAWatchedAdOpensASlotHalvesTheHitPointsAndAsksF
     const json& before = *(revived - 1);
     const std::vector<int> held = HeldArrows(before);
     ASSERT_FALSE(held.empty()) << "the fixture needs arrows held at the revive: " << before.dump();
-    // The ad plays to its end before anything is granted.
-    EXPECT_GT((*revived)["time"].get<double>(), fall["time"].get<double>() + 4.0) << "paid before the ad ended";
+    // The ad plays to its end before anything is granted, and the game stands still meanwhile.
+    EXPECT_GT((*revived)["frame"].get<int>(), fall["frame"].get<int>() + 4 * 60) << "paid before the ad ended";
+    EXPECT_FALSE(IsOpen(before, "AdWindow")) << "paid while the ad still showed";
+    EXPECT_LT((*revived)["time"].get<double>(), fall["time"].get<double>() + 0.5) << "game time ran during the ad";
     EXPECT_FALSE(IsOpen(*revived, "ContinueWindow"));
     EXPECT_EQ(SlotsIn(*revived, "Unlock"), SlotsIn(fall, "Unlock") + 1);
     EXPECT_EQ((*revived)["hp"]["cur"], fall["hp"]["max"].get<int>() / 2);
@@ -185,6 +211,92 @@ TEST_F(LevelLoopRunTest, QuittingAFallenLevelClosesItsWindowsAndOpensTheMainScre
     EXPECT_EQ(states.back()["openWindows"], json::array({"MainWindow"}));
     EXPECT_EQ(states.back()["battleState"], "Main");
     EXPECT_FALSE(states.back().contains("pile")) << "the level's view is torn down";
+}
+
+// A reward belongs to the play and window that asked for it. The player presses the way on while the
+// reward is still owed: under the ad's panel (the press goes nowhere), or after the panel closed with
+// the network's reward still to come (it then finds its asker gone and is dropped).
+struct OwedCase {
+    const char* what;
+    float lateSeconds;
+    const char* waitBeforePress;  // from the ad's button to the way-on press
+};
+const OwedCase OWED_CASES[] = {
+    {"pressed under the panel", 0.f, "frames 60\n"},
+    {"pressed after the panel closed, the reward late", 3.f, "frames 420\n"},
+};
+
+TEST_F(LevelLoopRunTest, AReviveOwedWhenTheLevelIsReplayedNeverReachesTheReplay) {
+    // A later start at level 3, left alone until the castle falls.
+    const std::string fallen = "wait 2\ntap-ui MainWindow Root/Bottom/btnStart\nwait 48\ndump\n";
+    for (const OwedCase& c : OWED_CASES) {
+        SCOPED_TRACE(c.what);
+        const RunResult r =
+            Run(fallen + REVIVE + c.waitBeforePress + REPLAY + Polls(24), LateRewardResources(c.lateSeconds), 3);
+        const std::vector<json> states = States(r.out);
+        ASSERT_EQ(states.size(), 25u) << r.err;
+        const json &fall = states[0], &after = states.back();
+        const bool replayed = std::any_of(states.begin(), states.end(), [](const json& s) { return IsOpen(s, "WorldMaskWindow"); });
+        EXPECT_EQ(replayed, c.lateSeconds > 0.f);
+        ASSERT_TRUE(fall["hp"]["dead"].get<bool>()) << fall.dump();
+        EXPECT_EQ(after["level"], 3);
+        EXPECT_FALSE(IsOpen(after, "ContinueWindow")) << after.dump();
+        if (c.lateSeconds > 0.f) {
+            // The replay went ahead and starts as any replay does.
+            EXPECT_EQ(after["hp"]["cur"], after["hp"]["max"]) << after.dump();
+            EXPECT_EQ(SlotsIn(after, "Unlock"), SlotsIn(fall, "Unlock")) << "no slot opened on the replay";
+            EXPECT_EQ(Dropped(r.err, "Revive"), 1) << r.err;
+        } else {
+            // The press never reached the window under the panel: the revive landed where it was asked.
+            EXPECT_EQ(SlotsIn(after, "Unlock"), SlotsIn(fall, "Unlock") + 1);
+            EXPECT_LE(after["hp"]["cur"].get<int>(), fall["hp"]["max"].get<int>() / 2);
+            EXPECT_GT(after["hp"]["cur"].get<int>(), 0);
+            EXPECT_EQ(Dropped(r.err, "Revive"), 0) << r.err;
+        }
+    }
+}
+
+TEST_F(LevelLoopRunTest, ADoubleRewardOwedWhenNextIsPressedIsPaidOnceOrNotAtAll) {
+    const std::string won = PlayOut(START);
+    // How often the screen went dark, and the diamonds at the end.
+    auto transitions = [](const std::vector<json>& states) {
+        int n = 0;
+        bool dark = false;
+        for (const json& s : states) {
+            const bool now = IsOpen(s, "WorldMaskWindow");
+            n += now && !dark;
+            dark = now;
+        }
+        return n;
+    };
+    auto diamonds = [](const json& s) { return s["currency"]["diamond"].get<double>(); };
+
+    // The plain next button: what one reward is worth.
+    std::vector<json> plain = Play(won + "dump\ntap-ui WinWindow Root/BG/btnNext\n" + Polls(32));
+    ASSERT_EQ(plain.size(), 33u);
+    const double reward = diamonds(plain.back()) - diamonds(plain.front());
+    ASSERT_GT(reward, 0.0);
+    EXPECT_EQ(transitions(plain), 1);
+
+    for (const OwedCase& c : OWED_CASES) {
+        SCOPED_TRACE(c.what);
+        const RunResult r = Run(won + "dump\ntap-ui WinWindow Root/BG/btnAD\n" + c.waitBeforePress +
+                                    "tap-ui WinWindow Root/BG/btnNext\n" + Polls(48),
+                                LateRewardResources(c.lateSeconds), 1);
+        const std::vector<json> states = States(r.out);
+        ASSERT_EQ(states.size(), 49u) << r.err;
+        const json& last = states.back();
+        EXPECT_EQ(transitions(states), 1) << "the next level is built once";
+        EXPECT_EQ(last["openWindows"], json::array({"BattleWindow"})) << last.dump();
+        EXPECT_EQ(last["level"], 2);
+        if (c.lateSeconds > 0.f) {
+            EXPECT_DOUBLE_EQ(diamonds(last) - diamonds(states.front()), reward) << "next pays once, the late x2 nothing";
+            EXPECT_EQ(Dropped(r.err, "DoubleReward"), 1) << r.err;
+        } else {
+            EXPECT_DOUBLE_EQ(diamonds(last) - diamonds(states.front()), 2 * reward) << "the x2 alone pays";
+            EXPECT_EQ(Dropped(r.err, "DoubleReward"), 0) << r.err;
+        }
+    }
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ struct ScreenCase {
     float closeAfter;     // the network's auto-close; negative: only the close button
     double pressCloseAt;  // seconds after opening; negative: never pressed
     bool rewarded;
+    float rewardLate = 0.f;  // the reward callback this long after the countdown, as a platform's may come
 };
 
 class AdScreenTest : public LocalAdNetworkTest, public ::testing::WithParamInterface<ScreenCase> {};
@@ -53,36 +54,49 @@ class AdScreenTest : public LocalAdNetworkTest, public ::testing::WithParamInter
 TEST_P(AdScreenTest, RewardOnlyWhenTheCountdownRanOut) {
     const ScreenCase& c = GetParam();
     Ads().Settings().closeAfterSeconds = c.closeAfter;
+    Ads().Settings().rewardLateSeconds = c.rewardLate;
     auto ad = LoadRewarded();
     ASSERT_TRUE(ad && ad->CanShowAd());
     int opened = 0, closed = 0, rewards = 0, paid = 0;
+    std::vector<std::string> order;
     ad->OnAdFullScreenContentOpened = [&] { ++opened; };
-    ad->OnAdFullScreenContentClosed = [&] { ++closed; };
+    ad->OnAdFullScreenContentClosed = [&] {
+        ++closed;
+        order.push_back("closed");
+    };
     ad->OnAdPaid = [&](const svc::AdValue& v) { paid += v.valueMicros > 0; };
-    ad->Show([&](const svc::AdReward&) { ++rewards; });
+    ad->Show([&](const svc::AdReward&) {
+        ++rewards;
+        order.push_back("reward");
+    });
     svc::AdScreen* screen = svc::AdScreen::Current();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->kind(), svc::AdScreen::Kind::Rewarded);
     EXPECT_FLOAT_EQ(screen->RemainingSeconds(), services.ads.rewardedSeconds);
     EXPECT_FALSE(ad->CanShowAd()) << "an advertisement shows once";
+    EXPECT_FALSE(screen->CanClose()) << "no close button before the countdown has run";
 
     double opening = Now();
     while (svc::AdScreen::Current() && Now() - opening < 10.0) {
         if (c.pressCloseAt >= 0.0 && Now() - opening >= c.pressCloseAt) svc::AdScreen::Current()->Close();
         Frame();
     }
-    RunFor(0.5);
+    RunFor(0.5 + c.rewardLate);
     EXPECT_EQ(svc::AdScreen::Current(), nullptr);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(rewards, c.rewarded ? 1 : 0);
+    if (c.rewardLate > 0.f) {
+        EXPECT_EQ(order, (std::vector<std::string>{"closed", "reward"}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AdScreenTest,
                          ::testing::Values(ScreenCase{"ClosesByItself", 0.5f, -1.0, true},
                                            ScreenCase{"ClosedEarly", -1.f, 0.5, false},
-                                           ScreenCase{"ClosedAfterTheCountdown", -1.f, 3.0, true}),
+                                           ScreenCase{"ClosedAfterTheCountdown", -1.f, 3.0, true},
+                                           ScreenCase{"PaidAfterItClosed", 0.5f, -1.0, true, 3.f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalAdNetworkTest, TheUiIsToldOfTheWindowAndDrawsItEveryGuiPassWhileItIsOpen) {

@@ -32,6 +32,7 @@ SCREENS = {
     "tip.png": ["BattleWindow", "QvMsgTipWindow"],
     "city.png": ["CityWindow"],
     "city_all.png": ["CityWindow"],
+    "ad.png": ["AdWindow"],
 }
 # A pixel within this distance (RGB) of the text's colour belongs to the glyphs.
 FILL_TOLERANCE = 40

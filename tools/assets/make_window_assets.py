@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the game's window prefabs (loading, main, battle with its skill panel, continue, win, the
-screen transition, the tip, quit, pause, settings) and the animator controllers of the transition,
-the tip and the win confetti, all in the shared screen style of ui_kit.
+screen transition, the tip, quit, pause, settings, the advertisement panel) and the animator
+controllers of the transition, the tip, the win confetti and the advertisement's card, all in the
+shared screen style of ui_kit.
 
 Groups: the screens that replace each other (loading, main, battle, win) share group 1, the continue
 window is 2 and the small dialogs 3, so a screen change closes what belongs to the old screen. The
-transition (5) and the tip (6) lie outside the groups 0-4 a game-state change closes, and on the two
-top canvases.
+transition (5), the tip (6) and the advertisement panel (7) lie outside the groups 0-4 a game-state
+change closes, on the two top canvases; the panel brings a canvas of its own above both.
 
 Run from anywhere: python3 tools/assets/make_window_assets.py
 """
@@ -25,6 +26,8 @@ GROUP_CONTINUE = 2
 GROUP_DIALOG = 3
 GROUP_TRANSITION = 5
 GROUP_TIP = 6
+GROUP_AD = 7
+AD_SORTING_ORDER = 35  # above the transition's canvas, below the tap sparks
 
 SKY_TOP = "#6EC3F5"
 SKY_LOW = "#BFE7FF"
@@ -336,6 +339,107 @@ def msg_tip_window():
     return ui.window("QvMsgTipWindow", ui.window_info("Tips", GROUP_TIP, open_anim="Alpha", anim_time=0.15), [bg, close])
 
 
+# ---- advertisement -------------------------------------------------------------------------------
+
+AD_LOOP = 4.0
+# Houses that go up around the castle on the card, left to right: (x, bottom, width, height, roof).
+AD_HOUSES = [(-235, 150, 96, 84, "#4AA8F0"), (-130, 118, 104, 96, "#FFC93C"),
+             (140, 118, 104, 96, "#6FD34B"), (240, 150, 96, 84, "#B36BFF")]
+AD_POP = [0.35, 0.95, 1.55, 2.15]  # when each house pops up in the loop
+
+
+def ad_card_controller():
+    """The card's loop: the houses pop up one after another, each throws a diamond into the counter,
+    the sun glows; the houses sink back just before the loop starts over."""
+    curves = scale_curves("Halo", [(0, 1.0), (AD_LOOP / 2, 1.15), (AD_LOOP, 1.0)])
+    for i, t in enumerate(AD_POP):
+        h = f"House{i}"
+        curves += scale_curves(h, [(0, 0), (t, 0), (t + 0.16, 1.18), (t + 0.3, 1.0), (AD_LOOP - 0.3, 1.0), (AD_LOOP, 0)])
+        g = f"Gem{i}"
+        curves.append(curve(g, "localPosition.y", [(0, 0), (t + 0.2, 0), (t + 0.9, 110), (AD_LOOP, 110)], "smooth"))
+        curves.append(curve(g, "alpha", [(0, 0), (t + 0.2, 0), (t + 0.3, 1), (t + 0.8, 1), (t + 1.0, 0), (AD_LOOP, 0)]))
+    # The counter bumps as each diamond lands in it.
+    bumps = [(0, 1.0)]
+    for t in AD_POP:
+        bumps += [(t + 0.9, 1.0), (t + 1.0, 1.14), (t + 1.15, 1.0)]
+    curves += scale_curves("Gems", bumps, "linear")
+    clip = {"loop": True, "length": AD_LOOP, "events": [], "curves": curves}
+    return {"parameters": [], "defaultState": "Loop", "states": [{"name": "Loop", "clip": clip}], "transitions": []}
+
+
+def ad_house(i, x, bottom, w, h, roof):
+    body = ui.node("Body", rect((0.5, 0), (0, h / 2), (w, h)), [ui.image("#FFF1D6", radius=12, outline=4, outline_color=INK_SOFT)])
+    return node(f"House{i}", rect((0.5, 0), (x, bottom), (w, h + 60), pivot=(0.5, 0)), children=[
+        body,
+        node("Roof", rect((0.5, 0), (0, h + 18), (w + 26, 56)), [ui.image(roof, radius=26, outline=4, outline_color=INK_SOFT)]),
+        node("Door", rect((0.5, 0), (0, 24), (30, 46)), [ui.image(DOOR, radius=14)]),
+        node("Window", rect((0.5, 0), (0, h - 26), (26, 22)), [ui.image(SKY_TOP, radius=6)]),
+    ])
+
+
+INK_SOFT = "#5A4A6E"
+
+
+def ad_scene():
+    """A castle on its island in a summer sky, houses going up round it and diamonds flying."""
+    kids = [
+        node("Sky", stretch(), [ui.image(SKY_TOP, radius=30)]),
+        node("Haze", {"anchorMin": [0, 0], "anchorMax": [1, 0.55], "anchoredPosition": [0, 0], "size": [0, 0]},
+             [ui.image(SKY_LOW, radius=30)]),
+        node("Halo", rect((1, 1), (-92, -86), (170, 170)), [ui.image("#FFFFFF", alpha=0.35, radius=85)]),
+        node("Sun", rect((1, 1), (-92, -86), (110, 110)), [ui.image("#FFD84A", radius=55)]),
+        node("Cloud", rect((0, 1), (150, -120), (190, 64)), [ui.image(WHITE_SOFT, radius=32)]),
+        node("Cloud2", rect((0, 1), (330, -70), (130, 48)), [ui.image(WHITE_SOFT, radius=24)]),
+        node("Sea", rect((0.5, 0), (0, 40), (640, 120)), [ui.image("#4FB6E8", radius=60)]),
+        node("Island", rect((0.5, 0), (0, 110), (600, 150)), [ui.image(HILL, radius=75)], [
+            node("Shade", rect((0.5, 0), (0, 30), (560, 40)), [ui.image(HILL_DARK, radius=20)]),
+        ]),
+        node("Castle", rect((0.5, 0), (0, -75), (750, 1000)), children=castle("Keep", bottom=400)["children"]),
+    ]
+    castle_node = kids[-1]
+    castle_node["transform"]["pivot"] = [0.5, 0]
+    castle_node["transform"]["scale"] = [0.6, 0.6, 1]
+    kids += [ad_house(i, *hse) for i, hse in enumerate(AD_HOUSES)]
+    kids += [label(f"Gem{i}", "\u25C6", rect((0.5, 0), (x, bottom + h + 70), (70, 70)), 58, DIAMOND)
+             for i, (x, bottom, _, h, _) in enumerate(AD_HOUSES)]
+    kids.append(ui.pill("Gems", rect((0, 1), (118, -56), (200, 76)), [
+        label("Icon", "\u25C6", rect((0, 0.5), (42, 0), (60, 60)), 46, DIAMOND),
+        label("txtGems", "0", stretch(left=70, right=14), 44),
+    ]))
+    return node("Scene", rect((0.5, 1), (0, -92), (620, 560), pivot=(0.5, 1)),
+                [comp("Animator", controller="ui/Anim/AdCard", updateMode="unscaledTime")], kids)
+
+
+WHITE_SOFT = "#F4FBFF"
+
+
+def ad_window():
+    top = ui.safe_top([
+        ui.pill("Tag", rect((0, 0.5), (84, 0), (120, 64)), [label("Text", "AD", stretch(), 36, GOLD_TEXT)], alpha=0.9),
+        ui.pill("Timer", rect((1, 0.5), (-176, 0), (300, 84)), [label("Text", "Reward in 5", stretch(), 38)], alpha=0.9),
+        ui.round_button("btnClose", CLOSE, rect((1, 0.5), (-82, 0), (112, 112)), "red", active=False),
+    ], height=170)
+    card = ui.panel("Card", rect((0.5, 0.5), (0, 10), (680, 900)), [
+        ad_scene(),
+        ui.ribbon("Title", "CASTLE CITY", rect((0.5, 1), (0, 0), (470, 108)), size=56),
+        ui.ink_label("Headline", "Build houses that earn diamonds while you play!",
+                     rect((0.5, 0), (0, 185), (600, 120)), 42),
+        ui.well("Hint", rect((0.5, 0), (0, 70), (520, 80)), [
+            ui.ink_label("Text", "Win a level, then tap \u2302", stretch(), 34),
+        ]),
+    ])
+    progress = node("Progress", rect((0.5, 0), (0, 120), (560, 40)),
+                    [ui.image(ui.PILL, radius=20, outline=4, outline_color="#D9D2E6")], [
+        node("Fill", stretch(7, 7, 7, 7), [comp("Image", color=ui.BUTTONS["gold"][0], imageType="Filled",
+                                               fillMethod="Horizontal", fillOrigin="Left", fillAmount=0.0)]),
+    ])
+    footer = label("Footer", "Your reward comes when the ad ends", rect((0.5, 0), (0, 60), (700, 60)), 30, "#D9D2E6")
+    info = ui.window_info("System", GROUP_AD, open_anim="Alpha", anim_time=0.2)
+    return ui.window("AdWindow", info, [ui.blocker("Blocker", alpha=0.9, color=DARK), top, card, progress, footer],
+                     extra_components=[comp("Canvas", overrideSorting=True, sortingOrder=AD_SORTING_ORDER),
+                                       comp("QvGraphicRaycaster")])
+
+
 # ---- small dialogs -------------------------------------------------------------------------------
 
 def dialog(class_name, title, body, size, buttons=(), close=False):
@@ -382,12 +486,13 @@ def setting_window():
 
 
 WINDOWS = [loading_window, main_window, battle_window, continue_window, win_window, world_mask_window,
-           msg_tip_window, quit_window, pause_window, setting_window]
+           msg_tip_window, quit_window, pause_window, setting_window, ad_window]
 CONTROLLERS = {
     "ui/Anim/WorldMask": world_mask_controller,
     "ui/Anim/MsgTip": msg_tip_controller,
     "ui/Anim/LoadingBar": loading_controller,
     "ui/Anim/Confetti": lambda: confetti_controller(confetti_pieces()),
+    "ui/Anim/AdCard": ad_card_controller,
 }
 
 

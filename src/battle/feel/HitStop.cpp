@@ -23,3 +23,9 @@ void HitStop::Tick(float unscaledDeltaTime) {
     // A scale someone set during the freeze wins over ours.
     if (eng::Time::timeScale() == 0.f) eng::Time::SetTimeScale(resumeScale_);
 }
+
+float HitStop::TakeOver() {
+    if (!Active()) return eng::Time::timeScale();
+    left_ = 0.f;
+    return resumeScale_;
+}

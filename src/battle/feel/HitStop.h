@@ -11,6 +11,9 @@ public:
     void Begin(float seconds);
     // Real (unscaled) frame time; ends the freeze once it has run.
     void Tick(float unscaledDeltaTime);
+    // Ends a freeze under way without touching the scale, for a longer pause taking over; returns the
+    // scale to come back to afterwards (the current one when no freeze runs).
+    float TakeOver();
     bool Active() const { return left_ > 0.f; }
     float Left() const { return left_; }
 

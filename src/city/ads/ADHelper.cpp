@@ -1,8 +1,58 @@
 #include "city/ads/ADHelper.h"
 
+#include <array>
+
+#include <fmt/format.h>
+
 #include "city/guide/GuideMgr.h"
 #include "engine/core/Log.h"
+#include "frame/bus/Send.h"
 #include "publisher_kit/AdManager.h"
+#include "ui/WindowMgr.h"
+
+namespace {
+// A level built, rebuilt or left ends the play that was.
+constexpr std::array PLAY_CHANGES{SendType::StartBattle, SendType::RestartLevel, SendType::SetNewLevel,
+                                  SendType::ExitBattle, SendType::BattleToCastle};
+}  // namespace
+
+void ADHelper::Init() {
+    Clear();
+    for (SendType t : PLAY_CHANGES) Send::RegisterMsg(t, MakeCallback(this, &ADHelper::OnPlayChange));
+}
+
+void ADHelper::Clear() {
+    for (SendType t : PLAY_CHANGES) Send::UnregisterMsg(t, MakeCallback(this, &ADHelper::OnPlayChange));
+}
+
+void ADHelper::OnPlayChange(const Payload&) { ++play_; }
+
+std::string_view ADHelper::WindowOf(AdType type) {
+    switch (type) {
+        case AdType::FreeSkill:
+        case AdType::UnlockArea: return "BattleWindow";
+        case AdType::Revive: return "ContinueWindow";
+        case AdType::DoubleReward: return "WinWindow";
+        default: return {};
+    }
+}
+
+ADHelper::Asker ADHelper::CurrentAsker(AdType type) const {
+    // Only a window open at the request can have asked; a placement may be reached without it.
+    const std::string_view window = WindowOf(type);
+    const bool asked = !window.empty() && WindowMgr::Instance().IsOpen(window);
+    return Asker{play_, BattleMgr::Instance().state, asked ? std::string(window) : std::string()};
+}
+
+std::optional<std::string> ADHelper::Gone(const Asker& asker) const {
+    if (asker.play != play_) return "the play that asked for it has ended";
+    if (asker.state != BattleMgr::Instance().state)
+        return fmt::format("the game has moved from {} to {}", EnumToString(asker.state),
+                           EnumToString(BattleMgr::Instance().state));
+    if (!asker.window.empty() && !WindowMgr::Instance().IsOpen(asker.window))
+        return fmt::format("{} has closed", asker.window);
+    return std::nullopt;
+}
 
 void ADHelper::CheckShowRewardAD(AdType type, Reward successAD) {
     Quorrel::AdManager* ads = Quorrel::AdManager::Existing();
@@ -10,7 +60,12 @@ void ADHelper::CheckShowRewardAD(AdType type, Reward successAD) {
         ShowTip(TIP_NO_AD);
         return;
     }
-    ads->ShowRewardAD(EnumToString(type), [successAD = std::move(successAD)] {
+    // A platform ad may call back late: the reward goes to the asker or to nobody, never elsewhere.
+    ads->ShowRewardAD(EnumToString(type), [type, asker = CurrentAsker(type), successAD = std::move(successAD)] {
+        if (const std::optional<std::string> why = ADHelper::Instance().Gone(asker)) {
+            eng::Log::WarningF("Reward {} dropped: {}", EnumToString(type), *why);
+            return;
+        }
         if (successAD) successAD();
     });
 }

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "battle/BattleMgr.h"
 #include "city/ads/AdType.h"
 #include "frame/Singleton.h"
+
+class Payload;
 
 class ADHelper : public Singleton<ADHelper> {
 public:
@@ -16,11 +21,29 @@ public:
     // The shape of the placement hooks of the layers below (a slot's unlock, a skill's refill).
     using Placement = std::function<void(Reward successAD)>;
 
-    void Init() {}
+    // Who asked for a reward: the play it belongs to, the game's mode and the window whose button
+    // asked (none for placements without one). A reward is paid only while all three still stand.
+    struct Asker {
+        int play = 0;
+        BattleState state = BattleState::Main;
+        std::string window;
+    };
+
+    // Starts counting plays (a level built, rebuilt, left): every reward asked for before belongs to
+    // the play that asked.
+    void Init();
+    void Clear();
 
     // No advertisement ready: the tip, and `successAD` is never called. Otherwise the kit shows one;
-    // closing it early or a failed show pays nothing.
+    // closing it early or a failed show pays nothing, and a reward that arrives after its asker has
+    // gone is dropped with one log line.
     void CheckShowRewardAD(AdType type, Reward successAD);
+    Asker CurrentAsker(AdType type) const;
+    // Why the asker can no longer take its reward; none while it can.
+    std::optional<std::string> Gone(const Asker& asker) const;
+    // The window whose button asks for the placement; empty for those asked from the scene alone.
+    static std::string_view WindowOf(AdType type);
+    int Play() const { return play_; }
     // A hook that asks for the advertisement of `type` through this helper.
     static Placement PlacementFor(AdType type);
 
@@ -33,4 +56,6 @@ public:
 
 private:
     void ShowTip(std::string_view text) const;
+    void OnPlayChange(const Payload& objs);
+    int play_ = 0;
 };

@@ -14,6 +14,7 @@ AdScreen* AdScreen::Open(Kind kind, float countdownSeconds, float closeAfterSeco
     AdScreen* screen = go->AddComponent<AdScreen>();
     screen->kind_ = kind;
     screen->remaining_ = countdownSeconds > 0.f ? countdownSeconds : 0.f;
+    screen->countdown_ = screen->remaining_;
     screen->closeAfter_ = closeAfterSeconds;
     screen->hooks_ = std::move(hooks);
     current_ = screen;

@@ -32,7 +32,10 @@ public:
 
     Kind kind() const { return kind_; }
     float RemainingSeconds() const { return remaining_; }
+    float CountdownSeconds() const { return countdown_; }
     bool CountdownDone() const { return countdownDone_; }
+    // The close button may show: the countdown has run (earlier, a rewarded ad would pay nothing).
+    bool CanClose() const { return countdownDone_ && !closed_; }
     bool IsOpen() const { return !closed_; }
     // The player's close button; before the countdown ends a rewarded advertisement pays nothing.
     void Close();
@@ -44,6 +47,7 @@ public:
 private:
     Kind kind_ = Kind::Interstitial;
     float remaining_ = 0.f;
+    float countdown_ = 0.f;
     float closeAfter_ = -1.f;
     float sinceDone_ = 0.f;
     bool countdownDone_ = false;

@@ -36,6 +36,7 @@ public:
     bool CanShowAd() const override { return !shown_ && !destroyed_ && !network_.expired(); }
     void Destroy() override { destroyed_ = true; }
     bool Destroyed() const { return destroyed_; }
+    std::shared_ptr<LocalAdNetwork::State> Network() const { return network_.lock(); }
 
 protected:
     void Open(std::function<void()> onCountdownDone) {
@@ -89,15 +90,26 @@ public:
 class LocalRewardedAd final : public LocalFullScreenAd<RewardedAd> {
 public:
     using LocalFullScreenAd::LocalFullScreenAd;
-    void Show(std::function<void(const AdReward&)> onReward) override {
+    void Show(std::function<void(const AdReward&)> onReward, float lateSeconds) {
         auto self = weak_from_this();
         // The reward is earned only when the advertisement has run to its end.
-        Open([self, onReward = std::move(onReward)] {
+        Open([self, lateSeconds, onReward = std::move(onReward)] {
+            if (lateSeconds > 0.f) {
+                // Once earned the reward is owed, whatever became of the advertisement object meanwhile.
+                Post(lateSeconds, [onReward] {
+                    if (onReward) onReward(AdReward{});
+                });
+                return;
+            }
             Post(0.f, [self, onReward] {
                 auto ad = self.lock();
                 if (ad && !ad->Destroyed() && onReward) onReward(AdReward{});
             });
         });
+    }
+    void Show(std::function<void(const AdReward&)> onReward) override {
+        auto network = Network();
+        Show(std::move(onReward), network ? network->settings.rewardLateSeconds : 0.f);
     }
 };
 

@@ -50,6 +50,7 @@ LocalServicesSettings LocalServicesSettings::FromJson(const eng::Json& data) {
         s.ads.interstitialSeconds = Seconds(ads, "interstitialSeconds", s.ads.interstitialSeconds);
         s.ads.rewardedSeconds = Seconds(ads, "rewardedSeconds", s.ads.rewardedSeconds);
         s.ads.closeAfterSeconds = eng::json::Get<float>(ads, "closeAfterSeconds", s.ads.closeAfterSeconds);
+        s.ads.rewardLateSeconds = Seconds(ads, "rewardLateSeconds", s.ads.rewardLateSeconds);
         s.ads.bannerHeightPx = Seconds(ads, "bannerHeightPx", s.ads.bannerHeightPx);
     }
     const eng::Json& consent = Child(data, "consent");

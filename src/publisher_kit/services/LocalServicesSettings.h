@@ -26,6 +26,9 @@ struct LocalAdSettings {
     float rewardedSeconds = 5.f;      // a rewarded one pays only once this has run out
     // The screen closes by itself this long after its countdown; negative: only the close action does.
     float closeAfterSeconds = 0.5f;
+    // A platform's reward callback may come late, even after the screen closed: this long after the
+    // countdown (0: at once).
+    float rewardLateSeconds = 0.f;
     float bannerHeightPx = 150.f;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/platform/BackKey.h"
 #include "puzzle/windows/BattleWindow.h"
 #include "ui/WindowMgr.h"
+#include "ui/windows/AdWindow.h"
 #include "ui/windows/QuitWindow.h"
 #include "ui/windows/WorldMaskWindow.h"
 
@@ -12,7 +13,7 @@ void BackKeyRoute::Disconnect() { eng::BackKey::SetHandler(nullptr); }
 
 void BackKeyRoute::Press() {
     WindowMgr& windows = WindowMgr::Instance();
-    if (windows.IsOpen(WorldMaskWindow::CLASS_NAME)) return;
+    if (windows.IsOpen(WorldMaskWindow::CLASS_NAME) || AdWindow::Showing()) return;
     // A copy: closing a window edits the open list.
     const std::vector<std::string> open = windows.openList;
     for (auto it = open.rbegin(); it != open.rend(); ++it) {

@@ -8,6 +8,6 @@ public:
     static void Disconnect();
 
     // Closes the top dialog a tap beside it would close; with none, during a level, opens the quit
-    // window. Nothing while the transition changes the screens.
+    // window. Nothing while the transition changes the screens or an advertisement covers them.
     static void Press();
 };

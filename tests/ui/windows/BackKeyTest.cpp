@@ -26,6 +26,7 @@ TEST_F(BackKeyTest, OffersTheQuitWindowDuringALevelAndClosesTheTopDialogElsewher
         {"the main screen alone", {"MainWindow"}, {"MainWindow"}},
         {"a won level", {"WinWindow"}, {"WinWindow"}},
         {"the transition running", {"BattleWindow", "WorldMaskWindow"}, {"BattleWindow", "WorldMaskWindow"}},
+        {"an ad showing", {"BattleWindow", "AdWindow"}, {"BattleWindow", "AdWindow"}},
         {"a tip above the dialog", {"MainWindow", "PauseWindow", "QvMsgTipWindow"}, {"MainWindow", "QvMsgTipWindow"}},
     };
     for (const BackCase& c : cases) {
