@@ -1,6 +1,7 @@
 #include "city/ads/ADHelper.h"
 
 #include "city/guide/GuideMgr.h"
+#include "data/save/LocalSave.h"
 #include "engine/core/Log.h"
 #include "publisher_kit/AdManager.h"
 
@@ -11,6 +12,8 @@ void ADHelper::CheckShowRewardAD(AdType type, Reward successAD) {
         return;
     }
     ads->ShowRewardAD(EnumToString(type), [successAD = std::move(successAD)] {
+        // What the ad pays for (a skill, a slot, a revive, a doubled reward) is one store transaction.
+        LocalSave::Group paid;
         if (successAD) successAD();
     });
 }

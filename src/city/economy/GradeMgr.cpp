@@ -1,9 +1,10 @@
 #include "city/economy/GradeMgr.h"
 
 #include "data/save/LocalSave.h"
+#include "engine/core/Math.h"
 
 void GradeMgr::Init() {
-    m_curGrade = LocalSave::GetInt(GRADE, 1);
+    m_curGrade = LocalSave::GetIntIn(GRADE, 1, 1, INT32_MAX - 1);
     MaxExpCalculation();
     m_curExp = 0;
 }
@@ -22,7 +23,7 @@ void GradeMgr::SetCurExp(int value) {
     m_curExp = value;
     if (value >= threshold) {
         m_curExp = value - threshold;
-        SetCurGrade(CurGrade() + 1);
+        SetCurGrade(eng::AddSaturated(CurGrade(), 1));
     }
     Send::SendMsg(SendType::ExpChange, {value - old, m_curExp, m_maxExp});
 }
