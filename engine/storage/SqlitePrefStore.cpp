@@ -558,11 +558,13 @@ bool SqlitePrefStore::Flush(bool force) {
 void SqlitePrefStore::NoteWriteFault(int rc) {
     retryAt_ = std::chrono::steady_clock::now() + RETRY_AFTER;
     const int primary = rc & 0xff;
-    WriteFault kind = IsBusy(rc) ? WriteFault::Locked : primary == SQLITE_FULL ? WriteFault::Full : WriteFault::Other;
+    // A file at its size limit refuses the whole write (an I/O error) or part of it (full): one cause.
+    const bool noSpace = primary == SQLITE_FULL || rc == SQLITE_IOERR_WRITE || rc == SQLITE_IOERR_SHMSIZE;
+    WriteFault kind = IsBusy(rc) ? WriteFault::Locked : noSpace ? WriteFault::Full : WriteFault::Other;
     if (kind == fault_) return;
     fault_ = kind;
     const char* what = kind == WriteFault::Locked ? "another process keeps the file locked"
-                       : kind == WriteFault::Full ? "the disk is full"
+                       : kind == WriteFault::Full ? "the disk is full or refuses to grow the file"
                                                   : "a write failed";
     Log::WarningF("Preference store \"{}\": {} ({}); keeping the unsaved values in memory and trying again",
                   path_.string(), what, sqlite3_errstr(rc));
@@ -650,7 +652,8 @@ void SqlitePrefStore::DeleteAll() {
 
 void SqlitePrefStore::Save() {
     if (!db_) return;
-    if (groupDepth_ == 0) Flush(true);
+    // A store that refuses writes has said so already; its checkpoint would only fail again.
+    if (groupDepth_ == 0 && !Flush(true)) return;
     if (!persistent_) return;
     // TRUNCATE also syncs the database file, making earlier writes safe against power loss.
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
