@@ -469,36 +469,43 @@ void SqlitePrefStore::ReportFailure(std::string_view what) const {
     Log::ErrorF("Preference store \"{}\": {} failed: {}", path_.string(), what, db_ ? sqlite3_errmsg(db_) : "closed");
 }
 
-int SqlitePrefStore::Upsert(std::string_view key, const PrefValue& v) {
+int SqlitePrefStore::Upsert(std::string_view key, PrefType type, std::int32_t i, float f, std::string_view text) {
     if (!upsert_) return SQLITE_MISUSE;
     StmtScope scope{upsert_};
     BindText(upsert_, 1, key);
-    switch (v.type) {
+    switch (type) {
         case PrefType::Int:
             sqlite3_bind_int(upsert_, 2, TAG_INT);
-            sqlite3_bind_int(upsert_, 3, v.i);
+            sqlite3_bind_int(upsert_, 3, i);
             break;
         case PrefType::Float:
             sqlite3_bind_int(upsert_, 2, TAG_FLOAT);
-            sqlite3_bind_double(upsert_, 4, v.f);
+            sqlite3_bind_double(upsert_, 4, f);
             break;
         case PrefType::Text:
             sqlite3_bind_int(upsert_, 2, TAG_TEXT);
             // Bound straight from the caller's text: layouts are several KB and written often.
-            BindText(upsert_, 5, v.s);
+            BindText(upsert_, 5, text);
             break;
     }
     return sqlite3_step(upsert_);
 }
 
-void SqlitePrefStore::Write(std::string_view key, PrefValue v) {
+int SqlitePrefStore::Upsert(std::string_view key, const PrefValue& v) { return Upsert(key, v.type, v.i, v.f, v.s); }
+
+void SqlitePrefStore::Write(std::string_view key, PrefType type, std::int32_t i, float f, std::string_view text) {
     if (!db_) return;
-    // The common case goes straight to the file without a copy kept.
+    // The common case goes straight to the file, without a copy of the value.
     if (groupDepth_ == 0 && pending_.empty() && !pendingDeleteAll_) {
-        int rc = Upsert(key, v);
+        int rc = Upsert(key, type, i, f, text);
         if (rc == SQLITE_DONE) return;
         NoteWriteFault(rc);
     }
+    PrefValue v;
+    v.type = type;
+    v.i = i;
+    v.f = f;
+    if (type == PrefType::Text) v.s = std::string(text);
     if (auto it = pending_.find(key); it != pending_.end()) {
         it->second = std::move(v);
     } else {
@@ -570,25 +577,12 @@ void SqlitePrefStore::NoteWriteFault(int rc) {
                   path_.string(), what, sqlite3_errstr(rc));
 }
 
-void SqlitePrefStore::SetInt(std::string_view key, std::int32_t value) {
-    PrefValue v;
-    v.type = PrefType::Int;
-    v.i = value;
-    Write(key, std::move(v));
-}
+void SqlitePrefStore::SetInt(std::string_view key, std::int32_t value) { Write(key, PrefType::Int, value, 0.f, {}); }
 
-void SqlitePrefStore::SetFloat(std::string_view key, float value) {
-    PrefValue v;
-    v.type = PrefType::Float;
-    v.f = value;
-    Write(key, std::move(v));
-}
+void SqlitePrefStore::SetFloat(std::string_view key, float value) { Write(key, PrefType::Float, 0, value, {}); }
 
 void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
-    PrefValue v;
-    v.type = PrefType::Text;
-    v.s = std::string(value);
-    Write(key, std::move(v));
+    Write(key, PrefType::Text, 0, 0.f, value);
 }
 
 void SqlitePrefStore::BeginGroup() { ++groupDepth_; }

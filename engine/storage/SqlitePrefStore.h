@@ -78,8 +78,9 @@ private:
     void OpenInMemory();
     void OpenReadOnlyCopy(std::string_view why);
     void CloseDb();
+    int Upsert(std::string_view key, PrefType type, std::int32_t i, float f, std::string_view text);
     int Upsert(std::string_view key, const PrefValue& v);
-    void Write(std::string_view key, PrefValue v);
+    void Write(std::string_view key, PrefType type, std::int32_t i, float f, std::string_view text);
     void Erase(std::string_view key);
     bool Flush(bool force);
     void NoteWriteFault(int rc);
