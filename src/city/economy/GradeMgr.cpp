@@ -4,7 +4,8 @@
 #include "engine/core/Math.h"
 
 void GradeMgr::Init() {
-    m_curGrade = LocalSave::GetIntIn(GRADE, 1, 1, INT32_MAX - 1);
+    // Far above any played grade, low enough that its experience threshold stays an int.
+    m_curGrade = LocalSave::GetIntIn(GRADE, 1, 1, 99999);
     MaxExpCalculation();
     m_curExp = 0;
 }
