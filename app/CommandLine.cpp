@@ -87,7 +87,8 @@ A bad line stops with "script:LINE: message" and exit code 2; so does a tap that
 (no such object; a window not open; a control missing, hidden or not interactable).
 
 Exit codes: 0 done, 1 no window or GL context, 2 a bad flag or script, 3 damaged game data or
-installation (each problem named in one line; the saves are not touched).
+installation (each problem named in one line; the saves are not touched), 4 another game is
+running on the same data folder.
 )";
 }
 

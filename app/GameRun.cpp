@@ -190,7 +190,14 @@ int RunGame(const Options& options, const std::string& argv0) {
     }
 
     std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir(GAME_FOLDER) : std::filesystem::path(options.dataDir);
-    eng::PrefStore::SetCurrent(std::make_unique<eng::SqlitePrefStore>(dataDir));
+    auto store = std::make_unique<eng::SqlitePrefStore>(dataDir);
+    // One game per data folder: a second one would overwrite the first one's progress with its own.
+    if (store->HeldElsewhere() && !options.dumpPrefs) {
+        std::fprintf(stderr, "quiverkeep: another game is running on the data folder %s; close it first\n",
+                     dataDir.string().c_str());
+        return EXIT_FOLDER_IN_USE;
+    }
+    eng::PrefStore::SetCurrent(std::move(store));
     LocalSave::SetDataFolder(dataDir);
     if (options.dumpPrefs) {
         DumpPrefs();

@@ -63,6 +63,11 @@ public:
         if (it == values_.end() || it->second.type != eng::PrefType::Text) return std::nullopt;
         return it->second.s;
     }
+    std::optional<eng::PrefValue> Get(std::string_view key) const override {
+        auto it = values_.find(std::string(key));
+        if (it == values_.end()) return std::nullopt;
+        return it->second;
+    }
     bool HasKey(std::string_view key) const override { return values_.count(std::string(key)) > 0; }
     void DeleteKey(std::string_view key) override {
         values_.erase(std::string(key));

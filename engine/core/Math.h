@@ -1,6 +1,8 @@
 // Vector and rotation helpers; the world is Y-up, left-handed, +z forward.
 #pragma once
 
+#include <cstdint>
+
 #define GLM_FORCE_SILENT_WARNINGS
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -28,6 +30,13 @@ Mat4 Trs(const Vec3& pos, const Quat& rot, const Vec3& scale);
 inline Vec3 Forward(const Quat& q) { return q * Vec3(0, 0, 1); }
 inline Vec3 Right(const Quat& q) { return q * Vec3(1, 0, 0); }
 inline Vec3 Up(const Quat& q) { return q * Vec3(0, 1, 0); }
+
+// a + b, held at the int range's ends instead of wrapping (stored counters).
+inline std::int32_t AddSaturated(std::int32_t a, std::int32_t b) {
+    std::int32_t sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT32_MAX : INT32_MIN;
+}
 
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float Clamp01(float t) { return t < 0.f ? 0.f : (t > 1.f ? 1.f : t); }

@@ -58,6 +58,12 @@ std::optional<std::string> MemoryPrefStore::GetString(std::string_view key) cons
     return std::nullopt;
 }
 
+std::optional<PrefValue> MemoryPrefStore::Get(std::string_view key) const {
+    auto it = values_.find(std::string(key));
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
 bool MemoryPrefStore::HasKey(std::string_view key) const { return values_.count(std::string(key)) > 0; }
 
 void MemoryPrefStore::DeleteKey(std::string_view key) { values_.erase(std::string(key)); }

@@ -34,6 +34,9 @@ public:
     virtual std::optional<float> GetFloat(std::string_view key) const = 0;
     virtual std::optional<std::string> GetString(std::string_view key) const = 0;
 
+    // Whatever is stored under `key`, of any type: tells a value of the wrong type from none.
+    virtual std::optional<PrefValue> Get(std::string_view key) const = 0;
+
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
@@ -42,6 +45,23 @@ public:
 
     // Every stored key with its value, sorted by key (for --dump-prefs and tests).
     virtual std::vector<std::pair<std::string, PrefValue>> All() const = 0;
+
+    // Writes made between the two reach persistent storage together or not at all; nests, and
+    // only the outermost end commits. Reads inside see the group's own writes.
+    virtual void BeginGroup() {}
+    virtual void EndGroup() {}
+
+    // One player action's writes as one group on the current store, committed at scope end.
+    class Group {
+    public:
+        Group() : store_(Current()) { store_.BeginGroup(); }
+        ~Group() { store_.EndGroup(); }
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+    private:
+        PrefStore& store_;
+    };
 
     // The process-wide store the game reads and writes; an in-memory one until the app installs another.
     static PrefStore& Current();
@@ -56,6 +76,7 @@ public:
     std::optional<std::int32_t> GetInt(std::string_view key) const override;
     std::optional<float> GetFloat(std::string_view key) const override;
     std::optional<std::string> GetString(std::string_view key) const override;
+    std::optional<PrefValue> Get(std::string_view key) const override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;

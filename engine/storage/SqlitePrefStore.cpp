@@ -9,7 +9,10 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace eng {
@@ -22,6 +25,19 @@ constexpr int TAG_FLOAT = 1;
 constexpr int TAG_TEXT = 2;
 constexpr int SCHEMA_VERSION = 1;
 constexpr int APPLICATION_ID = 1363890258;  // "QKPR", tells our files from other SQLite files; as in CREATE_SCHEMA
+// A write waits this long for another process's lock before it is kept for later: a reader such
+// as --dump-prefs holds one for moments, a stuck writer must not cost the frame rate.
+constexpr int WRITE_BUSY_MS = 50;
+// A refused write is tried again no sooner than this, so a locked or full store costs one short
+// wait a second rather than one per write.
+constexpr auto RETRY_AFTER = std::chrono::seconds(1);
+// Opening a store another process keeps locked: tries spread over about three seconds, then the
+// values are read without writing.
+constexpr int OPEN_TRIES = 15;
+constexpr auto OPEN_RETRY_PAUSE = std::chrono::milliseconds(100);
+constexpr int OPEN_BUSY_MS = 100;
+// The last write of the run waits longer: nothing follows it.
+constexpr int CLOSE_BUSY_MS = 1000;
 
 // The CHECK clause keeps every row readable as exactly one native type. f may be NULL in
 // a float row because SQLite stores a NaN as NULL; it has no declared type because a REAL
@@ -72,6 +88,11 @@ std::string ColumnText(sqlite3_stmt* stmt, int index) {
 bool IsDamage(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+bool IsBusy(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 std::string Timestamp() {
@@ -172,18 +193,34 @@ SqlitePrefStore::SqlitePrefStore(const fs::path& dataDir, std::string_view fileN
     }
     // Never try to repair or move aside what we may not write: read it and save nothing.
     if (access == Access::ReadOnly || !Writable(dataDir) || (Exists(path_) && !Writable(path_))) {
-        OpenReadOnlyCopy();
+        OpenReadOnlyCopy("is read-only");
+        return;
+    }
+    if (!TakeFolderLock()) {
+        heldElsewhere_ = true;
+        OpenReadOnlyCopy({});
         return;
     }
 
     std::string reason;
     OpenResult result = TryOpen(path_.string(), reason);
+    for (int attempt = 1; result == OpenResult::Busy && attempt < OPEN_TRIES; ++attempt) {
+        std::this_thread::sleep_for(OPEN_RETRY_PAUSE);
+        result = TryOpen(path_.string(), reason);
+    }
     if (result == OpenResult::Ok) {
         persistent_ = true;
         return;
     }
-    if (result == OpenResult::Failed && Exists(path_) && reason == "the file is read-only") {
-        OpenReadOnlyCopy();
+    // The saves are there but cannot be written now (locked, a full disk, a read-only file): play
+    // from them rather than from the start, and leave the file as it is.
+    if (result == OpenResult::Busy) {
+        OpenReadOnlyCopy("is locked by another process (" + reason + ")");
+        return;
+    }
+    if (result == OpenResult::Failed && Exists(path_)) {
+        OpenReadOnlyCopy(reason == "the file is read-only" ? std::string("is read-only")
+                                                            : "cannot be written (" + reason + ")");
         return;
     }
     if (result == OpenResult::Failed) {
@@ -215,7 +252,34 @@ SqlitePrefStore::SqlitePrefStore(const fs::path& dataDir, std::string_view fileN
     OpenInMemory();
 }
 
-SqlitePrefStore::~SqlitePrefStore() { CloseDb(); }
+SqlitePrefStore::~SqlitePrefStore() {
+    if (db_ && (!pending_.empty() || pendingDeleteAll_)) {
+        sqlite3_busy_timeout(db_, CLOSE_BUSY_MS);
+        if (!Flush(true)) {
+            Log::ErrorF("Preference store \"{}\": {} values could not be written before closing; the file keeps "
+                        "its earlier state",
+                        path_.string(), pending_.size() + (pendingDeleteAll_ ? 1 : 0));
+        }
+    }
+    CloseDb();
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+bool SqlitePrefStore::TakeFolderLock() {
+#ifdef __EMSCRIPTEN__
+    return true;  // one page per storage origin; there is no second process to keep out
+#else
+    fs::path lockPath = path_;
+    lockPath += LOCK_SUFFIX;
+    lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd_ < 0) return true;  // no lock file can be made: play unguarded rather than not at all
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool held = errno == EWOULDBLOCK;
+    ::close(lockFd_);
+    lockFd_ = -1;
+    return !held;  // a file system without locks guards nothing, but must not stop the game
+#endif
+}
 
 SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(const std::string& target, std::string& reason) {
     const bool existed = Exists(target);
@@ -226,13 +290,13 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(const std::string& target, 
         // Leave a damaged file exactly as found: no checkpoint of its log on close.
         if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         CloseDb();
+        if (IsBusy(code)) return OpenResult::Busy;
         bool damaged = IsDamage(code) || ((code & 0xff) == SQLITE_CANTOPEN && existed);
         return damaged ? OpenResult::Damaged : OpenResult::Failed;
     };
     if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(db_, 1);
-    // Another process reading the file (a --dump-prefs run) holds locks only briefly.
-    sqlite3_busy_timeout(db_, 1000);
+    sqlite3_busy_timeout(db_, OPEN_BUSY_MS);
     if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
 
     // Reads the first column of the first row of `sql` as text.
@@ -310,6 +374,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(const std::string& target, 
     }
 
     if (!PrepareStatements(reason)) return fail(sqlite3_errcode(db_), reason);
+    sqlite3_busy_timeout(db_, WRITE_BUSY_MS);
     return OpenResult::Ok;
 }
 
@@ -348,7 +413,7 @@ void SqlitePrefStore::OpenInMemory() {
     CloseDb();
 }
 
-void SqlitePrefStore::OpenReadOnlyCopy() {
+void SqlitePrefStore::OpenReadOnlyCopy(std::string_view state) {
     OpenInMemory();
     readOnly_ = true;
     std::size_t copied = 0;
@@ -373,20 +438,21 @@ void SqlitePrefStore::OpenReadOnlyCopy() {
             sqlite3_finalize(rows);
             sqlite3_close_v2(file);
             if (rc != SQLITE_OK) continue;
-            for (const auto& [key, v] : values) Upsert(key, v.type, v.i, v.f, v.s);
+            for (const auto& [key, v] : values) Upsert(key, v);
             copied = values.size();
             why.clear();
             break;
         }
     }
+    if (state.empty()) return;  // the caller says why
     if (!why.empty()) {
-        Log::WarningF("Preference store \"{}\" is read-only and cannot be read ({}); playing from the start, nothing "
+        Log::WarningF("Preference store \"{}\" {} and cannot be read ({}); playing from the start, nothing "
                       "will be saved this run",
-                      path_.string(), why);
+                      path_.string(), state, why);
     } else {
-        Log::WarningF("Preference store \"{}\" is read-only; playing from its {} stored values, nothing will be "
+        Log::WarningF("Preference store \"{}\" {}; playing from its {} stored values, nothing will be "
                       "saved this run",
-                      path_.string(), copied);
+                      path_.string(), state, copied);
     }
 }
 
@@ -403,12 +469,8 @@ void SqlitePrefStore::ReportFailure(std::string_view what) const {
     Log::ErrorF("Preference store \"{}\": {} failed: {}", path_.string(), what, db_ ? sqlite3_errmsg(db_) : "closed");
 }
 
-void SqlitePrefStore::Exec(sqlite3_stmt* stmt, std::string_view what) const {
-    if (sqlite3_step(stmt) != SQLITE_DONE) ReportFailure(what);
-}
-
-void SqlitePrefStore::Upsert(std::string_view key, PrefType type, std::int32_t i, float f, std::string_view text) {
-    if (!upsert_) return;
+int SqlitePrefStore::Upsert(std::string_view key, PrefType type, std::int32_t i, float f, std::string_view text) {
+    if (!upsert_) return SQLITE_MISUSE;
     StmtScope scope{upsert_};
     BindText(upsert_, 1, key);
     switch (type) {
@@ -426,17 +488,108 @@ void SqlitePrefStore::Upsert(std::string_view key, PrefType type, std::int32_t i
             BindText(upsert_, 5, text);
             break;
     }
-    Exec(upsert_, "writing a value");
+    return sqlite3_step(upsert_);
 }
 
-void SqlitePrefStore::SetInt(std::string_view key, std::int32_t value) { Upsert(key, PrefType::Int, value, 0.f, {}); }
+int SqlitePrefStore::Upsert(std::string_view key, const PrefValue& v) { return Upsert(key, v.type, v.i, v.f, v.s); }
 
-void SqlitePrefStore::SetFloat(std::string_view key, float value) { Upsert(key, PrefType::Float, 0, value, {}); }
+void SqlitePrefStore::Write(std::string_view key, PrefType type, std::int32_t i, float f, std::string_view text) {
+    if (!db_) return;
+    // The common case goes straight to the file, without a copy of the value.
+    if (groupDepth_ == 0 && pending_.empty() && !pendingDeleteAll_) {
+        int rc = Upsert(key, type, i, f, text);
+        if (rc == SQLITE_DONE) return;
+        NoteWriteFault(rc);
+    }
+    PrefValue v;
+    v.type = type;
+    v.i = i;
+    v.f = f;
+    if (type == PrefType::Text) v.s = std::string(text);
+    if (auto it = pending_.find(key); it != pending_.end()) {
+        it->second = std::move(v);
+    } else {
+        pending_.emplace(std::string(key), std::move(v));
+    }
+    if (groupDepth_ == 0) Flush(false);
+}
+
+void SqlitePrefStore::Erase(std::string_view key) {
+    if (!db_) return;
+    if (auto it = pending_.find(key); it != pending_.end()) {
+        it->second.reset();
+    } else {
+        pending_.emplace(std::string(key), std::nullopt);
+    }
+    if (groupDepth_ == 0) Flush(false);
+}
+
+// Everything pending in one transaction: a group, or the writes a locked or full store refused,
+// reach the file together or not at all.
+bool SqlitePrefStore::Flush(bool force) {
+    if (pending_.empty() && !pendingDeleteAll_) return true;
+    if (!db_) return false;
+    if (!force && fault_ != WriteFault::None && std::chrono::steady_clock::now() < retryAt_) return false;
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    auto step = [&](sqlite3_stmt* stmt) {
+        StmtScope scope{stmt};
+        int code = sqlite3_step(stmt);
+        return code == SQLITE_DONE ? SQLITE_OK : code;
+    };
+    if (rc == SQLITE_OK && pendingDeleteAll_) rc = step(deleteAll_);
+    for (auto it = pending_.begin(); rc == SQLITE_OK && it != pending_.end(); ++it) {
+        if (it->second) {
+            rc = Upsert(it->first, *it->second);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        } else {
+            BindText(delete_, 1, it->first);
+            rc = step(delete_);
+        }
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const int failed = rc;
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        NoteWriteFault(failed);
+        return false;
+    }
+    pending_.clear();
+    pendingDeleteAll_ = false;
+    if (fault_ != WriteFault::None) {
+        Log::InfoF("Preference store \"{}\": writing again, the values kept in memory are saved", path_.string());
+        fault_ = WriteFault::None;
+    }
+    return true;
+}
+
+void SqlitePrefStore::NoteWriteFault(int rc) {
+    retryAt_ = std::chrono::steady_clock::now() + RETRY_AFTER;
+    const int primary = rc & 0xff;
+    // A file at its size limit refuses the whole write (an I/O error) or part of it (full): one cause.
+    const bool noSpace = primary == SQLITE_FULL || rc == SQLITE_IOERR_WRITE || rc == SQLITE_IOERR_SHMSIZE;
+    WriteFault kind = IsBusy(rc) ? WriteFault::Locked : noSpace ? WriteFault::Full : WriteFault::Other;
+    if (kind == fault_) return;
+    fault_ = kind;
+    const char* what = kind == WriteFault::Locked ? "another process keeps the file locked"
+                       : kind == WriteFault::Full ? "the disk is full or refuses to grow the file"
+                                                  : "a write failed";
+    Log::WarningF("Preference store \"{}\": {} ({}); keeping the unsaved values in memory and trying again",
+                  path_.string(), what, sqlite3_errstr(rc));
+}
+
+void SqlitePrefStore::SetInt(std::string_view key, std::int32_t value) { Write(key, PrefType::Int, value, 0.f, {}); }
+
+void SqlitePrefStore::SetFloat(std::string_view key, float value) { Write(key, PrefType::Float, 0, value, {}); }
 
 void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
-    Upsert(key, PrefType::Text, 0, 0.f, value);
+    Write(key, PrefType::Text, 0, 0.f, value);
 }
 
+void SqlitePrefStore::BeginGroup() { ++groupDepth_; }
+
+void SqlitePrefStore::EndGroup() {
+    if (groupDepth_ > 0 && --groupDepth_ == 0) Flush(false);
+}
 
 std::optional<PrefValue> SqlitePrefStore::Read(std::string_view key) const {
     if (!select_) return std::nullopt;
@@ -448,26 +601,33 @@ std::optional<PrefValue> SqlitePrefStore::Read(std::string_view key) const {
     return std::nullopt;
 }
 
+std::optional<PrefValue> SqlitePrefStore::Get(std::string_view key) const {
+    if (auto it = pending_.find(key); it != pending_.end()) return it->second;
+    if (pendingDeleteAll_) return std::nullopt;
+    return Read(key);
+}
+
 std::optional<std::int32_t> SqlitePrefStore::GetInt(std::string_view key) const {
-    auto v = Read(key);
+    auto v = Get(key);
     if (v && v->type == PrefType::Int) return v->i;
     return std::nullopt;
 }
 
 std::optional<float> SqlitePrefStore::GetFloat(std::string_view key) const {
-    auto v = Read(key);
+    auto v = Get(key);
     if (v && v->type == PrefType::Float) return v->f;
     return std::nullopt;
 }
 
 std::optional<std::string> SqlitePrefStore::GetString(std::string_view key) const {
-    auto v = Read(key);
+    auto v = Get(key);
     if (v && v->type == PrefType::Text) return std::move(v->s);
     return std::nullopt;
 }
 
 bool SqlitePrefStore::HasKey(std::string_view key) const {
-    if (!exists_) return false;
+    if (auto it = pending_.find(key); it != pending_.end()) return it->second.has_value();
+    if (pendingDeleteAll_ || !exists_) return false;
     StmtScope scope{exists_};
     BindText(exists_, 1, key);
     int rc = sqlite3_step(exists_);
@@ -475,21 +635,20 @@ bool SqlitePrefStore::HasKey(std::string_view key) const {
     return rc == SQLITE_ROW;
 }
 
-void SqlitePrefStore::DeleteKey(std::string_view key) {
-    if (!delete_) return;
-    StmtScope scope{delete_};
-    BindText(delete_, 1, key);
-    Exec(delete_, "deleting a key");
-}
+void SqlitePrefStore::DeleteKey(std::string_view key) { Erase(key); }
 
 void SqlitePrefStore::DeleteAll() {
-    if (!deleteAll_) return;
-    StmtScope scope{deleteAll_};
-    Exec(deleteAll_, "deleting every key");
+    if (!db_) return;
+    pending_.clear();
+    pendingDeleteAll_ = true;
+    if (groupDepth_ == 0) Flush(false);
 }
 
 void SqlitePrefStore::Save() {
-    if (!persistent_ || !db_) return;
+    if (!db_) return;
+    // A store that refuses writes has said so already; its checkpoint would only fail again.
+    if (groupDepth_ == 0 && !Flush(true)) return;
+    if (!persistent_) return;
     // TRUNCATE also syncs the database file, making earlier writes safe against power loss.
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc == SQLITE_BUSY) {
@@ -502,11 +661,24 @@ void SqlitePrefStore::Save() {
 std::vector<std::pair<std::string, PrefValue>> SqlitePrefStore::All() const {
     std::vector<std::pair<std::string, PrefValue>> out;
     if (!all_) return out;
-    StmtScope scope{all_};
-    int rc;
-    while ((rc = sqlite3_step(all_)) == SQLITE_ROW) out.emplace_back(ColumnText(all_, 0), RowValue(all_, 1));
-    if (rc != SQLITE_DONE) ReportFailure("listing keys");
-    return out;
+    if (!pendingDeleteAll_) {
+        StmtScope scope{all_};
+        int rc;
+        while ((rc = sqlite3_step(all_)) == SQLITE_ROW) out.emplace_back(ColumnText(all_, 0), RowValue(all_, 1));
+        if (rc != SQLITE_DONE) ReportFailure("listing keys");
+    }
+    if (pending_.empty()) return out;
+    // Both are sorted byte-wise by key: merge the pending values over the stored ones.
+    std::vector<std::pair<std::string, PrefValue>> merged;
+    merged.reserve(out.size() + pending_.size());
+    auto stored = out.begin();
+    for (const auto& [key, value] : pending_) {
+        for (; stored != out.end() && stored->first < key; ++stored) merged.push_back(std::move(*stored));
+        if (stored != out.end() && stored->first == key) ++stored;
+        if (value) merged.emplace_back(key, *value);
+    }
+    for (; stored != out.end(); ++stored) merged.push_back(std::move(*stored));
+    return merged;
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include "data/save/LocalSave.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "publisher_kit/AdsHandler.h"
@@ -29,8 +30,8 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 void AdManager::Init() {
     eng::DontDestroyOnLoad(gameObject());
-    m_rewardAdCount = LocalSave::GetInt(REWARD_AD_COUNT, 0);
-    m_intertitialAdCount = LocalSave::GetInt(INTERSTITIAL_AD_COUNT, 0);
+    m_rewardAdCount = LocalSave::GetIntIn(REWARD_AD_COUNT, 0, 0, INT32_MAX);
+    m_intertitialAdCount = LocalSave::GetIntIn(INTERSTITIAL_AD_COUNT, 0, 0, INT32_MAX);
     m_isRemoveAD = LocalSave::GetInt(REMOVE_AD_KEY, -1) == 1;
     SetIsFirstOpen(LocalSave::GetInt(AD_IS_FIRST_OPEN, 1) == 1);
 
@@ -118,7 +119,7 @@ void AdManager::ShowInterstitialAD() {
     }
     if (!IsInterstitialADReady()) return;  // the loader keeps loading on its own
     AdsHandler::Existing()->ShowInterstitialAD();
-    SetInterstitialAdCount(m_intertitialAdCount + 1);
+    SetInterstitialAdCount(eng::AddSaturated(m_intertitialAdCount, 1));
     ResetInterTime();
     isPlayingAD = true;
 }
@@ -159,7 +160,7 @@ void AdManager::OnInterClose() {
 void AdManager::OnRVClose() { isPlayingAD = false; }
 
 void AdManager::OnRVRewardUser() {
-    SetRewardAdCount(m_rewardAdCount + 1);
+    SetRewardAdCount(eng::AddSaturated(m_rewardAdCount, 1));
     adName_.reset();
     eng::Engine::Routines().Start(this, DelayedReward(), "DelayedReward");
 }

@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "data/save/LocalSave.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "publisher_kit/SDKBundle.h"
 
@@ -55,9 +56,9 @@ void QvSDKTime::Start() {
     // Number texts use the period whatever the machine's locale (the game's own formatting ignores
     // the locale already; this covers the C library's).
     std::setlocale(LC_NUMERIC, "C");
-    m_countDayKey = LocalSave::GetInt(COUNT_DAY_KEY, 0);
-    m_countMinutes = LocalSave::GetInt(COUNT_MINUTE_KEY, -1);
-    m_count10Minutes = LocalSave::GetInt(COUNT_TEN_MINUTE_KEY, -1);
+    m_countDayKey = LocalSave::GetIntIn(COUNT_DAY_KEY, 0, 0, INT32_MAX);
+    m_countMinutes = LocalSave::GetIntIn(COUNT_MINUTE_KEY, -1, -1, INT32_MAX);
+    m_count10Minutes = LocalSave::GetIntIn(COUNT_TEN_MINUTE_KEY, -1, -1, INT32_MAX);
     if (m_countMinutes < 0) {
         SetFirstTime(TodayUtc());
         SetCountMinutes(0);
@@ -73,9 +74,9 @@ void QvSDKTime::Update() {
     countTime += eng::Time::deltaTime();
     if (countTime < 60.f) return;
     countTime = 0.f;
-    SetCountMinutes(m_countMinutes + 1);
+    SetCountMinutes(eng::AddSaturated(m_countMinutes, 1));
     if (m_countMinutes % 10 == 0) {
-        SetCount10Minutes(m_count10Minutes + 1);
+        SetCount10Minutes(eng::AddSaturated(m_count10Minutes, 1));
         SDKBundle::TrackSingularCustomEvent("minutes_10");
     }
     if (m_countMinutes < MAX_MINUTES) {

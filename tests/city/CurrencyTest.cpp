@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "EconomyFixture.h"
@@ -53,11 +54,12 @@ TEST_F(CurrencyTest, ChangesAreWrittenAtOnceAndAnnounced) {
         EXPECT_EQ(wallet.Diamond(), c.diamond);
         EXPECT_EQ(heard, (std::vector<Heard>{{c.message, {}}}));
 
-        // Read back the way the next run does, from the store alone.
+        // Read back the way the next run does, from the store alone; no play leaves a balance below
+        // zero, so a stored one is damaged and reads as zero.
         CurrencyMgr nextRun;
         nextRun.Init();
-        EXPECT_EQ(nextRun.Gold(), c.gold);
-        EXPECT_EQ(nextRun.Diamond(), c.diamond);
+        EXPECT_EQ(nextRun.Gold(), std::max(c.gold, 0.0));
+        EXPECT_EQ(nextRun.Diamond(), std::max(c.diamond, 0.0));
         nextRun.Clear();
     }
 }

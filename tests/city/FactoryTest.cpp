@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "FactoryFixture.h"
 #include "city/CityHooks.h"
 #include "city/economy/CurrencyMgr.h"
@@ -251,6 +253,43 @@ TEST_F(FactoryMgrTest, WalkersComeEveryEightToTenSecondsOnlyInTheCity) {
     mgr.info->At(0).InitCreate();
     mgr.Tick(0.01f, true);
     EXPECT_EQ(walkers[0], before + 1);
+}
+
+}  // namespace
+}  // namespace citytest
+
+namespace citytest {
+namespace {
+
+// A save torn between "facility built" and "next one offered" (older versions wrote them apart)
+// offers the next one again at start, with one line; states a purchase can leave are not touched.
+TEST_F(FactoryMgrTest, ABuiltFacilityWhoseSuccessorWasNeverOfferedIsRepairedAtStart) {
+    const struct {
+        const char* name;
+        int built;        // facilities 0 .. built-1 stored as Unlock
+        bool offerNext;   // the one after them stored as WaitUnlock
+        int wantOffered;  // GetNextUnlockFloorIndex afterwards
+        int wantLines;
+    } cases[] = {
+        {"torn after the fourth purchase", 4, false, 4, 1},
+        {"a whole purchase", 4, true, 4, 0},
+        {"every facility built", 15, false, -1, 0},
+        {"torn after the first purchase", 1, false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
+        for (int i = 0; i < c.built; ++i) LocalSave::SetString(fmt::format("FACILITY_INFO_{}_UNLOCK_STATE", i), "Unlock");
+        if (c.offerNext) LocalSave::SetString(fmt::format("FACILITY_INFO_{}_UNLOCK_STATE", c.built), "WaitUnlock");
+        eng::LogCapture log;
+        mgr.Clear();
+        Init();
+        EXPECT_EQ(mgr.info->GetNextUnlockFloorIndex(), c.wantOffered);
+        EXPECT_EQ(log.Count("was never offered"), c.wantLines);
+        if (c.wantOffered >= 0) {
+            EXPECT_EQ(LocalSave::GetString(fmt::format("FACILITY_INFO_{}_UNLOCK_STATE", c.wantOffered)), "WaitUnlock");
+        }
+    }
 }
 
 }  // namespace

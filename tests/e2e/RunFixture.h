@@ -53,9 +53,11 @@ protected:
     BinaryRun() { fs::create_directories(dir / "data"); }
 
     // Every run gets its own save folder, so nothing touches the user's data.
-    RunResult Start(const std::string& args) {
+    RunResult Start(const std::string& args) { return StartWith("", args); }
+    // With shell words before the binary (limits such as "ulimit -f 16; ").
+    RunResult StartWith(const std::string& prefix, const std::string& args) {
         const fs::path out = dir / "out.txt", err = dir / "err.txt";
-        const std::string cmd = "'" + std::string(QK_BINARY) + "' " + args + " --data-dir '" + (dir / "data").string() +
+        const std::string cmd = prefix + "'" + std::string(QK_BINARY) + "' " + args + " --data-dir '" + (dir / "data").string() +
                                 "' >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
         const int status = std::system(cmd.c_str());
         RunResult r;

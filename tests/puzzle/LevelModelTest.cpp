@@ -176,6 +176,9 @@ TEST_F(LevelModelTest, DamagedStoredLayoutIsRegeneratedWithOneError) {
         R"({"LevelID":3,"IsSpecialStage":false,"LayerAngleList":[0],"boxStack":[[{"BoxType":0,"ProductType":0}]],"LockCount":3})",
         R"({"LevelID":3,"IsSpecialStage":false,"LayerAngleList":[0],"boxStack":[[{"BoxType":7,"ProductType":1}]],"LockCount":3})",
         R"({"LevelID":3,"IsSpecialStage":false,"LayerAngleList":[1e60],"boxStack":[[{"BoxType":0,"ProductType":1}]],"LockCount":3})",
+        // A total that is not its crates' arrows: the level would never end, or never be won.
+        R"({"LevelID":3,"IsSpecialStage":false,"LayerAngleList":[0],"boxStack":[[{"BoxType":0,"ProductType":1}]],"LockCount":2147483647})",
+        R"({"LevelID":3,"IsSpecialStage":false,"LayerAngleList":[0],"boxStack":[[{"BoxType":0,"ProductType":1}]],"LockCount":-8})",
         // Another level's layout, and no layout at all.
         R"({"LevelID":5,"IsSpecialStage":false,"LayerAngleList":[0],"boxStack":[[{"BoxType":0,"ProductType":1}]],"LockCount":3})",
         "[]",

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "city/guide/GuideMgr.h"
+#include "data/save/LocalSave.h"
 #include "engine/core/Log.h"
 #include "frame/bus/Send.h"
 #include "publisher_kit/AdManager.h"
@@ -66,6 +67,8 @@ void ADHelper::CheckShowRewardAD(AdType type, Reward successAD) {
             eng::Log::WarningF("Reward {} dropped: {}", EnumToString(type), *why);
             return;
         }
+        // What the ad pays for (a skill, a slot, a revive, a doubled reward) is one store transaction.
+        LocalSave::Group paid;
         if (successAD) successAD();
     });
 }

@@ -3,8 +3,8 @@
 #include "data/save/LocalSave.h"
 
 void CurrencyMgr::Init() {
-    m_gold = LocalSave::GetDouble(GOLD, 0.0);
-    m_diamond = LocalSave::GetDouble(DIAMOND, 0.0);
+    m_gold = LocalSave::GetDoubleIn(GOLD, 0.0, 0.0, MAX_BALANCE);
+    m_diamond = LocalSave::GetDoubleIn(DIAMOND, 0.0, 0.0, MAX_BALANCE);
     m_offsetGold = 0.0;
     InitMsg();
 }

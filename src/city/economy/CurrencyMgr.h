@@ -13,6 +13,8 @@ public:
     static constexpr std::string_view OFFSET_GOLD = "OFFSET_GOLD";
     static constexpr std::string_view GOLD = "Gold";
     static constexpr std::string_view DIAMOND = "DIAMOND";
+    // No play earns more than this; a stored balance beyond it is damaged (and would lose cents).
+    static constexpr double MAX_BALANCE = 1e15;
 
     // Loads gold and diamonds; pending gold starts empty on every run (the stored value is not read).
     void Init();

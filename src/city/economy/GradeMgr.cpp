@@ -1,9 +1,11 @@
 #include "city/economy/GradeMgr.h"
 
 #include "data/save/LocalSave.h"
+#include "engine/core/Math.h"
 
 void GradeMgr::Init() {
-    m_curGrade = LocalSave::GetInt(GRADE, 1);
+    // Far above any played grade, low enough that its experience threshold stays an int.
+    m_curGrade = LocalSave::GetIntIn(GRADE, 1, 1, 99999);
     MaxExpCalculation();
     m_curExp = 0;
 }
@@ -22,7 +24,7 @@ void GradeMgr::SetCurExp(int value) {
     m_curExp = value;
     if (value >= threshold) {
         m_curExp = value - threshold;
-        SetCurGrade(CurGrade() + 1);
+        SetCurGrade(eng::AddSaturated(CurGrade(), 1));
     }
     Send::SendMsg(SendType::ExpChange, {value - old, m_curExp, m_maxExp});
 }

@@ -3,7 +3,7 @@
 #include "data/save/LocalSave.h"
 #include "data/tables/RefEnums.h"
 
-void ScoreMgr::Init() { m_bestScore = LocalSave::GetInt(TaskType::BestScore, 0); }
+void ScoreMgr::Init() { m_bestScore = LocalSave::GetIntIn(TaskType::BestScore, 0, 0, INT32_MAX); }
 
 void ScoreMgr::SetScore(int value) {
     int old = m_score;

@@ -17,7 +17,7 @@ constexpr float PEOPLE_MAX = 10.f;
 
 FacilityInfo::FacilityInfo(int index) : curIndex(index) {
     gainDuration = static_cast<float>((index * 2 + 3) * 60);
-    m_gainTimer = LocalSave::GetFloat(GetKey(GAIN_TIMER), 0.f);
+    m_gainTimer = LocalSave::GetFloatIn(GetKey(GAIN_TIMER), 0.f, 0.f, gainDuration);
     m_state = LocalSave::GetEnum(GetKey(UNLOCK_STATE), UnlockState::Lock);
     m_canCollect = LocalSave::GetInt(GetKey(CAN_COLLECT), 0) == 1;
     refFloor = RefFloor::GetRef(index);
@@ -67,6 +67,8 @@ double FacilityInfo::GetGain() const {
 
 bool FacilityInfo::TryCollect() {
     if (!m_canCollect) return false;
+    // The diamonds and the emptied bar are stored together or not at all.
+    LocalSave::Group collection;
     CurrencyMgr::Instance().AddDiamond(GetGain());
     Collect();
     return true;

@@ -24,6 +24,8 @@ public:
     void SetToWait(int index);
     void SaveGame();
     double GetSecondIncome() const;
+    // Offers the successor of the highest built facility when a stored state left none on sale.
+    void RepairOffer();
 
     void Update(float dt);
     void UpdatePeople(float dt);

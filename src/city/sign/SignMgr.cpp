@@ -6,6 +6,7 @@
 #include "data/save/LocalSave.h"
 #include "data/tables/RefEnums.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "frame/bus/Send.h"
 
 using std::chrono::days;
@@ -27,7 +28,7 @@ void SignMgr::Init() {
     RefreshList();
 }
 
-int SignMgr::SignDay() const { return LocalSave::GetInt(TaskType::SignInDay, 0); }
+int SignMgr::SignDay() const { return LocalSave::GetIntIn(TaskType::SignInDay, 0, 0, INT32_MAX - 1); }
 
 void SignMgr::SetSignDay(int value) {
     LocalSave::SetInt(TaskType::SignInDay, value);
@@ -65,7 +66,7 @@ void SignMgr::TrySign(int day) {
         return;
     }
     if (info->signState != SignState::CanSign) return;
-    SetSignDay(SignDay() + 1);
+    SetSignDay(eng::AddSaturated(SignDay(), 1));
     SetLastSignedTime(DateTime(Today()));
     RefreshInterval();
     info->Refresh(SignDay(), dayInterval);

@@ -13,7 +13,7 @@ TaskInfo::TaskInfo(const RefTask& ref) : refTask(ref) { Refresh(); }
 
 void TaskInfo::Refresh() {
     taskState = LocalSave::GetBool(CompleteKey(TaskId()), false) ? TaskState::Complete : TaskState::Doing;
-    SetCurValue(LocalSave::GetInt(refTask.TaskType, 0));
+    SetCurValue(LocalSave::GetIntIn(refTask.TaskType, 0, 0, INT32_MAX));
 }
 
 void TaskInfo::SetCurValue(int value) {

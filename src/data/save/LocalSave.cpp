@@ -8,8 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <set>
 #include <system_error>
+#include <type_traits>
 
 namespace fs = std::filesystem;
 
@@ -27,22 +31,87 @@ std::string Excerpt(std::string_view text) {
     return std::string(text.substr(0, MAX)) + "...";
 }
 
+const char* TypeName(eng::PrefType type) {
+    switch (type) {
+        case eng::PrefType::Int: return "an int";
+        case eng::PrefType::Float: return "a float";
+        case eng::PrefType::Text: return "a text";
+    }
+    return "a value";
+}
+
+template <class T>
+std::string Shown(T value) {
+    if constexpr (std::is_floating_point_v<T>) return FormatDouble(static_cast<double>(value));
+    else return std::to_string(value);
+}
+
 }  // namespace
 
+void LocalSave::WarnOnce(std::string_view key, const std::string& line) {
+    // A key read every frame must not flood the log.
+    static std::set<std::string, std::less<>> warned;
+    if (warned.find(key) != warned.end()) return;
+    warned.emplace(key);
+    eng::Log::Warning(line);
+}
+
+std::optional<eng::PrefValue> LocalSave::ReadTyped(std::string_view key, eng::PrefType type, std::string_view what) {
+    auto value = Store().Get(key);
+    if (!value || value->type == type) return value;
+    WarnOnce(key, fmt::format("LocalSave: \"{}\" holds {} where {} is kept; using the default", key,
+                              TypeName(value->type), what));
+    return std::nullopt;
+}
+
+std::optional<std::string> LocalSave::ReadText(std::string_view key, std::string_view what) {
+    auto value = ReadTyped(key, eng::PrefType::Text, what);
+    if (!value) return std::nullopt;
+    return std::move(value->s);
+}
+
 std::int32_t LocalSave::GetInt(std::string_view key, std::int32_t defaultValue) {
-    return Store().GetInt(key).value_or(defaultValue);
+    auto value = ReadTyped(key, eng::PrefType::Int, "an int");
+    return value ? value->i : defaultValue;
+}
+
+std::int32_t LocalSave::GetIntIn(std::string_view key, std::int32_t defaultValue, std::int32_t lo, std::int32_t hi) {
+    const std::int32_t value = GetInt(key, defaultValue);
+    const std::int32_t kept = std::clamp(value, lo, hi);
+    if (kept != value)
+        WarnOnce(key, fmt::format("LocalSave: \"{}\" holds {}, outside {}..{}; using {}", key, value, lo, hi, kept));
+    return kept;
+}
+
+float LocalSave::GetFloatIn(std::string_view key, float defaultValue, float lo, float hi) {
+    const float value = GetFloat(key, defaultValue);
+    const float kept = std::isnan(value) ? defaultValue : std::clamp(value, lo, hi);
+    if (!(kept == value))
+        WarnOnce(key, fmt::format("LocalSave: \"{}\" holds {}, outside {}..{}; using {}", key, Shown(value),
+                                  Shown(lo), Shown(hi), Shown(kept)));
+    return kept;
+}
+
+double LocalSave::GetDoubleIn(std::string_view key, double defaultValue, double lo, double hi) {
+    const double value = GetDouble(key, defaultValue);
+    const double kept = std::isnan(value) ? defaultValue : std::clamp(value, lo, hi);
+    if (!(kept == value))
+        WarnOnce(key, fmt::format("LocalSave: \"{}\" holds {}, outside {}..{}; using {}", key, Shown(value),
+                                  Shown(lo), Shown(hi), Shown(kept)));
+    return kept;
 }
 
 void LocalSave::SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
 
 float LocalSave::GetFloat(std::string_view key, float defaultValue) {
-    return Store().GetFloat(key).value_or(defaultValue);
+    auto value = ReadTyped(key, eng::PrefType::Float, "a float");
+    return value ? value->f : defaultValue;
 }
 
 void LocalSave::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
 
 std::string LocalSave::GetString(std::string_view key, std::string_view defaultValue) {
-    auto value = Store().GetString(key);
+    auto value = ReadText(key, "a text");
     return value ? std::move(*value) : std::string(defaultValue);
 }
 
@@ -54,7 +123,7 @@ void LocalSave::SetBool(std::string_view key, bool value) { SetInt(key, value ? 
 
 double LocalSave::GetDouble(std::string_view key, double defaultValue) {
     // The default's own text always parses back to it, so an absent key needs no parse.
-    auto text = Store().GetString(key);
+    auto text = ReadText(key, "a number text");
     if (!text) return defaultValue;
     if (auto value = ParseDouble(*text)) return *value;
     ReportDamaged(key, *text, "number", "not a decimal number");
@@ -64,7 +133,7 @@ double LocalSave::GetDouble(std::string_view key, double defaultValue) {
 void LocalSave::SetDouble(std::string_view key, double value) { SetString(key, FormatDouble(value)); }
 
 DateTime LocalSave::GetDateTime(std::string_view key, DateTime defaultValue) {
-    auto text = Store().GetString(key);
+    auto text = ReadText(key, "a date-time text");
     if (!text) return defaultValue;
     if (auto value = ParseDateTime(*text)) return *value;
     ReportDamaged(key, *text, "date-time", "expected M/d/yyyy h:mm:ss AM");

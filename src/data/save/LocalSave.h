@@ -16,12 +16,24 @@
 
 // Every operation goes straight to eng::PrefStore::Current(); nothing is buffered here.
 // Stored texts that do not decode (damaged or foreign data) read as the read's default
-// (none for JSON objects) with one logged error. Main thread only.
+// (none for JSON objects) with one logged error. A value of another native type than the read's
+// reads as the default too, and a ranged read brings a value outside its range to the nearest
+// bound; both with one warning naming the key (once per key and run). Main thread only.
 class LocalSave {
 public:
     LocalSave() = delete;
 
+    // The writes of one player action (a purchase, a collection, a win and its reward) as one
+    // store transaction: a kill keeps all of them or none. Nests; commits at the outermost end.
+    using Group = eng::PrefStore::Group;
+
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+    // An int in [lo, hi]: the default when absent or of another type, else clamped into the range.
+    static std::int32_t GetIntIn(std::string_view key, std::int32_t defaultValue, std::int32_t lo, std::int32_t hi);
+    template <NamedEnum E>
+    static std::int32_t GetIntIn(E key, std::int32_t defaultValue, std::int32_t lo, std::int32_t hi) {
+        return GetIntIn(EnumToString(key), defaultValue, lo, hi);
+    }
     static void SetInt(std::string_view key, std::int32_t value);
     // Keyed by the enumeration member's name ("GameTimes" for TaskType::GameTimes).
     template <NamedEnum E>
@@ -34,6 +46,8 @@ public:
     }
 
     static float GetFloat(std::string_view key, float defaultValue = 0.f);
+    // A finite float in [lo, hi]; NaN reads as the default.
+    static float GetFloatIn(std::string_view key, float defaultValue, float lo, float hi);
     static void SetFloat(std::string_view key, float value);
 
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
@@ -45,12 +59,14 @@ public:
 
     // Stored as text with a period whatever the process locale.
     static double GetDouble(std::string_view key, double defaultValue = 0.0);
+    // A finite double in [lo, hi]; NaN reads as the default, infinities as the nearest bound.
+    static double GetDoubleIn(std::string_view key, double defaultValue, double lo, double hi);
     static void SetDouble(std::string_view key, double value);
 
     // Stored as the member name, or the decimal number of a value without one.
     template <NamedEnum E>
     static E GetEnum(std::string_view key, E defaultValue) {
-        auto text = Store().GetString(key);
+        auto text = ReadText(key, "a member name");
         if (!text) return defaultValue;
         if (auto value = EnumParse<E>(*text)) return *value;
         ReportDamaged(key, *text, "enumeration value", "no such member");
@@ -64,7 +80,7 @@ public:
     // Stored as {"target":[...]}; absent or "" reads as an empty list.
     template <class T>
     static std::vector<T> GetList(std::string_view key) {
-        auto text = Store().GetString(key);
+        auto text = ReadText(key, "a list text");
         if (!text || text->empty()) return {};
         std::string error;
         if (auto wrapped = DecodeJson<Serialization<T>>(*text, &error)) return std::move(wrapped->target);
@@ -134,6 +150,10 @@ private:
     static eng::PrefStore& Store() { return eng::PrefStore::Current(); }
     static std::optional<std::string> LoadTextResource(const std::string& path);
     static bool WriteJsonFile(std::string_view keyName, const std::string& text);
+    // The stored text, or none when absent or (with a warning) of another native type.
+    static std::optional<std::string> ReadText(std::string_view key, std::string_view what);
+    static std::optional<eng::PrefValue> ReadTyped(std::string_view key, eng::PrefType type, std::string_view what);
+    static void WarnOnce(std::string_view key, const std::string& line);
     static void ReportDamaged(std::string_view key, std::string_view text, std::string_view what,
                               std::string_view detail);
     static void ReportDamagedResource(std::string_view path, std::string_view detail);

@@ -38,29 +38,40 @@ bool IsPlayable(const LevelData& d, int level, std::string* why) {
         *why = "layer turns do not match the layers";
         return false;
     }
+    // The arrows to win are the crates' counts from the live table: a stored total that disagrees
+    // would make the level endless or lost for ever. Without a row for every size (a damaged
+    // table, which stops the run by itself) the total cannot be known.
+    long long total = 0;
+    bool known = true;
     for (const auto& layer : d.boxStack)
-        for (const auto& box : layer)
+        for (const auto& box : layer) {
             if (box.ProductType == ProductType::None) {
                 *why = "a crate has no colour";
                 return false;
             }
+            const std::optional<RefBoxRecord> live = RecordOf(box.BoxType);
+            known = known && live;
+            total += CountOf(live);
+        }
+    if (known && d.LockCount != total) {
+        *why = "its count " + std::to_string(d.LockCount) + " does not add up to its crates' " + std::to_string(total);
+        return false;
+    }
     return true;
 }
 
 }  // namespace
 
 LevelInfo::LevelInfo() {
-    const int stored = LocalSave::GetInt(CUR_LEVEL_KEY, 1);
-    curLevel_ = ClampLevel(stored);
     // A damaged value is played as the nearest level and left stored until the next win.
-    if (curLevel_ != stored) eng::Log::WarningF("Stored level {} is out of range; playing level {}", stored, curLevel_);
+    curLevel_ = StoredLevel();
     LoadLibrary();
     InitAll();
 }
 
 int LevelInfo::ClampLevel(long long level) { return static_cast<int>(std::clamp<long long>(level, 1, MAX_LEVEL)); }
 
-int LevelInfo::StoredLevel() { return ClampLevel(LocalSave::GetInt(CUR_LEVEL_KEY, 1)); }
+int LevelInfo::StoredLevel() { return LocalSave::GetIntIn(CUR_LEVEL_KEY, 1, 1, MAX_LEVEL); }
 
 void LevelInfo::SetCurLevel(int level) {
     curLevel_ = ClampLevel(level);
@@ -195,6 +206,8 @@ void LevelInfo::CreateNormalLevel() {
 }
 
 void LevelInfo::NextLevel() {
+    // The new level, its layout and the skills it unlocks are stored together or not at all.
+    LocalSave::Group win;
     LevelProgressEvents::LevelCompleted(curLevel_);
     // The last level is played again; progress only ever rises to what this win earns.
     curLevel_ = ClampLevel(static_cast<long long>(curLevel_) + 1);

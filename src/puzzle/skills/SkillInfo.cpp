@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/save/LocalSave.h"
+#include "engine/core/Math.h"
 #include "frame/bus/Send.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
@@ -10,7 +11,7 @@
 
 SkillInfo::SkillInfo(const RefSkill& ref) : refSkill(ref) {
     m_isUnlock = LocalSave::GetBool(GetKey(IS_UNLOCK), false);
-    m_leftCount = LocalSave::GetInt(GetKey(LEFT_COUNT), DEFAULT_LEFT_COUNT);
+    m_leftCount = LocalSave::GetIntIn(GetKey(LEFT_COUNT), DEFAULT_LEFT_COUNT, 0, INT32_MAX);
 }
 
 std::string SkillInfo::GetKey(std::string_view suffix) const { return fmt::format("Skill_{0}_{1}", refSkill.Index, suffix); }
@@ -62,6 +63,6 @@ void SkillInfo::UseSkillOnce() {
 }
 
 void SkillInfo::SuccessAD() {
-    SetLeftCount(m_leftCount + AD_REWARD_COUNT);
+    SetLeftCount(eng::AddSaturated(m_leftCount, AD_REWARD_COUNT));
     Send::SendMsg(SendType::RefreshSkillUI, {MsgValue(refSkill.SkillType)});
 }

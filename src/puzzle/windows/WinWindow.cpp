@@ -1,5 +1,6 @@
 #include "puzzle/windows/WinWindow.h"
 
+#include "data/save/LocalSave.h"
 #include "data/types/SharedTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,8 @@ void WinWindow::InitCtrl() {
 }
 
 void WinWindow::OnPreOpen() {
+    // Everything this win stores is one store transaction.
+    LocalSave::Group win;
     const ScreenHooks& hooks = ScreenHooks::Get();
     reward = hooks.SuccessReward();
     if (txtReward) txtReward->SetText(ToolMgr::Instance().ACNum(reward, false, 3));
@@ -76,6 +79,7 @@ void WinWindow::SetGuide(const Payload& objs) {
 }
 
 void WinWindow::Collect(int mul) {
+    LocalSave::Group paid;
     ScreenHooks::Get().AddDiamonds(reward * mul);
     WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
     Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::NextLevel), MsgValue(true)});
@@ -96,6 +100,7 @@ void WinWindow::OnADClick() {
 
 // Collect's transition is replaced by the one to the city: the next level is prepared all the same.
 void WinWindow::OnBackClick() {
+    LocalSave::Group rewardAndGuide;
     Collect(1);
     if (ScreenHooks::Get().BuildWaitsForCity()) {
         Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)});

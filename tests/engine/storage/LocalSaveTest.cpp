@@ -10,6 +10,7 @@
 
 #include <clocale>
 #include <functional>
+#include <limits>
 #include <map>
 #include <cmath>
 #include <locale>
@@ -180,6 +181,59 @@ TEST_F(LocalSaveTest, DamagedTextsReadAsTheDefaultWithOneError) {
         c.read();
         EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 1) << c.text;
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "\"k\"")) << c.text;
+    }
+}
+
+// What another type or a value out of range reads as, and the one warning naming the key. Every
+// case has a key of its own: a key is named once a run, however often it is read.
+TEST_F(LocalSaveTest, AValueOfAnotherTypeOrOutOfRangeIsReplacedAndNamedOnce) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* key;
+        std::function<void(eng::PrefStore&)> stored;
+        std::function<double()> read;
+        double want;
+        const char* warning;  // nullptr: none
+    } cases[] = {
+        {"V_LEVEL_TEXT", [](eng::PrefStore& s) { s.SetString("V_LEVEL_TEXT", "7"); },
+         [] { return LocalSave::GetIntIn("V_LEVEL_TEXT", 1, 1, 99999); }, 1, "holds a text where an int is kept"},
+        {"V_LEVEL_HIGH", [](eng::PrefStore& s) { s.SetInt("V_LEVEL_HIGH", 2147483647); },
+         [] { return LocalSave::GetIntIn("V_LEVEL_HIGH", 1, 1, 99999); }, 99999, "outside 1..99999"},
+        {"V_COUNT_NEGATIVE", [](eng::PrefStore& s) { s.SetInt("V_COUNT_NEGATIVE", -8); },
+         [] { return LocalSave::GetIntIn("V_COUNT_NEGATIVE", 2, 0, 2147483647); }, 0, "holds -8"},
+        {"V_COUNT_OK", [](eng::PrefStore& s) { s.SetInt("V_COUNT_OK", 5); },
+         [] { return LocalSave::GetIntIn("V_COUNT_OK", 2, 0, 2147483647); }, 5, nullptr},
+        {"V_DIAMOND_NAN", [](eng::PrefStore& s) { s.SetString("V_DIAMOND_NAN", "nan"); },
+         [] { return LocalSave::GetDoubleIn("V_DIAMOND_NAN", 0, 0, 1e15); }, 0, "holds nan"},
+        {"V_DIAMOND_INF", [](eng::PrefStore& s) { s.SetString("V_DIAMOND_INF", "inf"); },
+         [] { return LocalSave::GetDoubleIn("V_DIAMOND_INF", 0, 0, 1e15); }, 1e15, "holds inf"},
+        {"V_DIAMOND_DEBT", [](eng::PrefStore& s) { s.SetString("V_DIAMOND_DEBT", "-1000000"); },
+         [] { return LocalSave::GetDoubleIn("V_DIAMOND_DEBT", 0, 0, 1e15); }, 0, "outside 0..1e+15"},
+        {"V_DIAMOND_INT", [](eng::PrefStore& s) { s.SetInt("V_DIAMOND_INT", 40); },
+         [] { return LocalSave::GetDouble("V_DIAMOND_INT", 0); }, 0, "holds an int where a number text is kept"},
+        {"V_STATE_FLOAT", [](eng::PrefStore& s) { s.SetFloat("V_STATE_FLOAT", 2.f); },
+         [] { return static_cast<double>(LocalSave::GetEnum("V_STATE_FLOAT", UnlockState::Lock)); },
+         static_cast<double>(UnlockState::Lock), "holds a float where a member name is kept"},
+        {"V_TIMER_TEXT", [](eng::PrefStore& s) { s.SetString("V_TIMER_TEXT", "12"); },
+         [] { return LocalSave::GetFloatIn("V_TIMER_TEXT", 0.f, 0.f, 180.f); }, 0, "holds a text where a float is kept"},
+        {"V_TIMER_NAN", [nan](eng::PrefStore& s) { s.SetFloat("V_TIMER_NAN", nan); },
+         [] { return LocalSave::GetFloatIn("V_TIMER_NAN", 0.f, 0.f, 180.f); }, 0, "outside 0..180"},
+        {"V_UNLOCK_TEXT", [](eng::PrefStore& s) { s.SetString("V_UNLOCK_TEXT", "1"); },
+         [] { return LocalSave::GetBool("V_UNLOCK_TEXT", false) ? 1.0 : 0.0; }, 0, "holds a text where an int is kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        c.stored(Store());
+        eng::LogCapture log;
+        EXPECT_EQ(c.read(), c.want);
+        EXPECT_EQ(c.read(), c.want);
+        if (c.warning) {
+            EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 1);
+            EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.warning));
+            EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, std::string("\"") + c.key + "\""));
+        } else {
+            EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 0);
+        }
     }
 }
 

@@ -228,6 +228,80 @@ TEST_F(SqlitePrefStoreTest, ReadOnlyFolderWithoutSavesStartsEmptyWithOneWarning)
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.db"));
 }
 
+// A group reaches the file whole at its outermost end; until then another reader sees none of it,
+// while the store reads its own writes.
+TEST_F(SqlitePrefStoreTest, AGroupReachesTheFileWholeAtItsOutermostEnd) {
+    SqlitePrefStore store(dir.Path());
+    store.SetInt("old", 1);
+    auto onDisk = [&](const char* key) {
+        return SqlitePrefStore(dir.Path(), SqlitePrefStore::DEFAULT_FILE_NAME, SqlitePrefStore::Access::ReadOnly)
+            .GetInt(key);
+    };
+    store.BeginGroup();
+    store.SetInt("a", 1);
+    store.BeginGroup();
+    store.SetInt("b", 2);
+    store.DeleteKey("old");
+    store.EndGroup();
+    EXPECT_EQ(store.GetInt("b"), 2);
+    EXPECT_FALSE(store.HasKey("old"));
+    std::vector<std::string> keys;
+    for (const auto& [key, v] : store.All()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(onDisk("a"), std::nullopt);
+    EXPECT_EQ(onDisk("b"), std::nullopt);
+    EXPECT_EQ(onDisk("old"), 1);
+    store.EndGroup();
+    EXPECT_EQ(onDisk("a"), 1);
+    EXPECT_EQ(onDisk("b"), 2);
+    EXPECT_EQ(onDisk("old"), std::nullopt);
+}
+
+// Another process's write transaction: writes are kept and read back, the condition is said once
+// however many writes meet it, and everything lands once the file is free.
+TEST_F(SqlitePrefStoreTest, WritesALockedFileRefusesAreKeptAndLandLater) {
+    { SqlitePrefStore create(dir.Path()); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.Path() / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    SqlitePrefStore store(dir.Path());
+    ASSERT_TRUE(store.IsPersistent());
+    log.Clear();
+    for (int i = 0; i < 50; ++i) store.SetInt("CUR_LEVEL", i + 1);
+    store.SetString("DIAMOND", "12.5");
+    EXPECT_EQ(store.GetInt("CUR_LEVEL"), 50);
+    EXPECT_EQ(store.PendingCount(), 2u);
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "locked"));
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    store.Save();
+    EXPECT_EQ(store.PendingCount(), 0u);
+    EXPECT_EQ(SqlitePrefStore(dir.Path(), SqlitePrefStore::DEFAULT_FILE_NAME,
+                              SqlitePrefStore::Access::ReadOnly).GetInt("CUR_LEVEL"),
+              50);
+}
+
+// One read-write store per folder: a second one reads the values, writes nothing, says nothing.
+TEST_F(SqlitePrefStoreTest, ASecondStoreOnTheFolderReadsButNeverWrites) {
+    auto first = std::make_unique<SqlitePrefStore>(dir.Path());
+    first->SetInt("CUR_LEVEL", 7);
+    log.Clear();
+    {
+        SqlitePrefStore second(dir.Path());
+        EXPECT_TRUE(second.HeldElsewhere());
+        EXPECT_EQ(second.GetInt("CUR_LEVEL"), 7);
+        second.SetInt("CUR_LEVEL", 1);
+    }
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning) + log.CountLevel(eng::LogLevel::Error), 0);
+    EXPECT_EQ(first->GetInt("CUR_LEVEL"), 7);
+    first.reset();
+    SqlitePrefStore after(dir.Path());
+    EXPECT_FALSE(after.HeldElsewhere());
+    EXPECT_EQ(after.GetInt("CUR_LEVEL"), 7);
+}
+
 TEST(DefaultDataDirTest, FollowsXdgDataHomeElseHome) {
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     const char* oldHome = std::getenv("HOME");
