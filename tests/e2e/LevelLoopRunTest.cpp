@@ -58,10 +58,11 @@ class LevelLoopRunTest : public BinaryRun {
 protected:
     // The run's STATE lines from a returning player's fresh save (a won level is stored, so every run
     // starts over); a run that fails is a failed test.
-    std::vector<json> Play(const std::string& script) {
+    std::vector<json> Play(const std::string& script, int level = 1) {
         fs::remove_all(dir / "data");
         fs::create_directories(dir / "data");
         FinishTutorials();
+        if (level > 1) eng::SqlitePrefStore(dir / "data").SetInt("CUR_LEVEL", level);
         const RunResult r = Start("--headless --quiet --seed 1 --script " + Script("s.qks", script));
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.err, "");
@@ -178,7 +179,8 @@ TEST_F(LevelLoopRunTest, AReplayClosesTheOpenedSlotAgainWithFullHitPointsAndTheS
 
 TEST_F(LevelLoopRunTest, QuittingAFallenLevelClosesItsWindowsAndOpensTheMainScreen) {
     const std::vector<json> states =
-        Play(START + "wait 60\ndump\nback\nframes 2\ndump\ntap-ui QuitWindow Root/BG/btnBack\n" + Polls(16));
+        // The first level has no way out (its home button is hidden): the second one.
+        Play(START + "wait 60\ndump\nback\nframes 2\ndump\ntap-ui QuitWindow Root/BG/btnBack\n" + Polls(16), 2);
     ASSERT_EQ(states.size(), 18u);
     EXPECT_EQ(states[0]["openWindows"], json::array({"BattleWindow", "ContinueWindow"}));
     EXPECT_EQ(states[1]["openWindows"], json::array({"BattleWindow", "ContinueWindow", "QuitWindow"}));

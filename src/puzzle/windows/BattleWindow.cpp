@@ -111,3 +111,7 @@ void BattleWindow::PlayWinFX() {
 }
 
 void BattleWindow::OnCloseClick() { WindowMgr::Instance().OpenWindow<QuitWindow>(); }
+
+bool BattleWindow::OffersWayOut() const {
+    return btnClose && btnClose->gameObject()->activeSelf() && !(maskGO && maskGO->activeSelf());
+}

@@ -34,6 +34,8 @@ public:
     // Confetti, and the mask that keeps taps off the finished level.
     void PlayWinFX();
     void OnCloseClick();
+    // The home button is shown and no mask lies over it.
+    bool OffersWayOut() const;
 
     eng::Button* btnClose = nullptr;
     eng::Text* txtLevel = nullptr;

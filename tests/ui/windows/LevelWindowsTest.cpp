@@ -190,13 +190,34 @@ TEST_F(LevelWindowsTest, WinWindowAdvancesTheLevelOnOpeningAndPaysTheRewardOnceO
         EXPECT_FLOAT_EQ(w.bg->localScale().x, 1.f);
         EXPECT_NEAR(w.backRect->rect()->anchoredPosition.x, WinWindow::CITY_TO_X, 1e-3);
 
+        EXPECT_DOUBLE_EQ(LocalSave::GetDouble(WinWindow::UNPAID_KEY), 40) << "held until a button pays it";
         (std::string(c.button) == "next" ? w.btnNext : w.btnAD)->onClick.Invoke();
         EXPECT_DOUBLE_EQ(paid, c.diamonds);
+        EXPECT_DOUBLE_EQ(LocalSave::GetDouble(WinWindow::UNPAID_KEY), c.paid ? 0 : 40);
         EXPECT_EQ(IsOpen("WorldMaskWindow"), c.paid);
         if (c.paid) {
             EXPECT_TRUE(StepUntil([this] { return SentCount(SendType::SetNewLevel) > 0; }, 1.f));
             EXPECT_FALSE(IsOpen("WinWindow"));
         }
+    }
+}
+
+TEST_F(LevelWindowsTest, AWinRewardLeftOnItsWindowIsPaidOnceAtTheNextStart) {
+    struct Case {
+        const char* stored;  // what the last run left held; null: nothing
+        double paid;
+    };
+    const Case cases[] = {{nullptr, 0}, {"40", 40}, {"0", 0}, {"-5", 0}, {"nan", 0}, {"inf", 0}, {"twenty", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
+        if (c.stored) LocalSave::SetString(WinWindow::UNPAID_KEY, c.stored);
+        double paid = 0;
+        ScreenHooks::Get().addDiamonds = [&paid](double d) { paid += d; };
+        WinWindow::PayUnpaidReward();
+        WinWindow::PayUnpaidReward();
+        EXPECT_DOUBLE_EQ(paid, c.paid);
+        EXPECT_EQ(LocalSave::GetDouble(WinWindow::UNPAID_KEY, 0), 0);
     }
 }
 
