@@ -79,6 +79,7 @@ Script commands (--script FILE; '#' starts a comment; times are scaled game seco
   wheel N                 turn the zoom wheel by N (positive zooms in)
   back                    press the back action (Esc): the quit window during a level, else
                           closes the top dialog
+  focus false|true        the window loses or regains the focus (losing it saves, as on a phone)
   step DT                 one frame of DT seconds (unscaled)
   touch PHASE ID X Y      one raw pointer event (down, move, up, cancel) of finger ID for the next frame
   dump                    print the STATE {json} line now

@@ -20,6 +20,9 @@ public:
     static constexpr float HIT_ALPHA = 230.f / 255.f;
     static constexpr float HIT_TIME = 0.1f;  // each way
     static constexpr float STREAK_SHOW_SECONDS = 1.f;
+    // A castle hit's buzz where the device vibrates: short, at most one per flash time.
+    static constexpr float BUZZ_STRENGTH = 0.6f;
+    static constexpr int BUZZ_MS = 60;
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -47,8 +50,10 @@ public:
     eng::Tween hitTweener;
     eng::Text* txtStreak = nullptr;
     eng::Tween streakTweener;
+    double lastBuzz = -1.0;  // unscaled time
 
 private:
+    void Buzz();
     void ShowCount();
     void SetHitAlpha(float alpha);
 };

@@ -7,6 +7,7 @@
 #include "battle/feel/Streak.h"
 #include "data/save/LocalSave.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Vibration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -93,6 +94,53 @@ TEST_F(LevelWindowsTest, TheDamageFlashRunsAtMostOncePerFifthOfASecond) {
     EXPECT_FALSE(w.hitTweener.IsActive());
     Send::SendMsg(SendType::ShowDamage, {});
     EXPECT_TRUE(w.hitTweener.IsActive()) << "the next hit flashes again";
+}
+
+TEST_F(LevelWindowsTest, ACastleHitFlashesAndBuzzesOnlyAsThePlayersSwitchesAllow) {
+    struct Case {
+        const char* what;
+        bool reduced;    // "Shake & flash" off
+        bool vibration;  // the vibration switch
+        bool flashes;
+        int buzzes;      // two hits at once, a third a moment later
+    };
+    const Case cases[] = {
+        {"both on", false, true, true, 2},
+        {"shake and flash off", true, true, false, 2},
+        {"vibration off", false, false, true, 0},
+        {"both off", true, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowMgr::Instance().CloseWindow<BattleWindow>();
+        Step(0.5f);
+        BattleWindow& w = OpenWin<BattleWindow>();
+        Effects::SetReduced(c.reduced);
+        ScreenHooks::Get().SetSwitch(PlayerSwitch::Vibration, c.vibration);
+        int buzzes = 0;
+        eng::Vibration::SetDriver([&buzzes](float strength, int ms) {
+            EXPECT_GT(strength, 0.f);
+            EXPECT_GT(ms, 0);
+            ++buzzes;
+        });
+        float peak = 0.f;
+        auto hit = [&] { Send::SendMsg(SendType::ShowDamage, {}); };
+        auto watch = [&](float seconds) {
+            for (float t = 0.f; t < seconds - 1e-4f; t += 1.f / 60.f) {
+                Step(1.f / 60.f);
+                peak = std::max(peak, w.hitUI->color.a);
+            }
+        };
+        hit();
+        hit();
+        watch(0.3f);
+        hit();
+        watch(0.3f);
+        EXPECT_EQ(peak > 0.5f, c.flashes) << peak;
+        EXPECT_EQ(buzzes, c.buzzes);
+        eng::Vibration::SetDriver(nullptr);
+    }
+    Effects::SetReduced(false);
 }
 
 TEST_F(LevelWindowsTest, TheLastArrowBringsConfettiAndTheInputMask) {
