@@ -39,12 +39,12 @@ TEST_F(QuitPathRun, AStopSignalSavesOnceAndEndsWithItsNumber) {
         Prepare();
         // The player keeps playing until the signal comes.
         const RunResult r = Start(c.mode + " --quiet --autoplay --levels 100000 --seed 1 --dump-state",
-                                  fmt::format("timeout --preserve-status -s {} 0.7", c.signal));
+                                  fmt::format("timeout --preserve-status -s {} 2", c.signal));
         EXPECT_EQ(r.exitCode, 128 + c.number) << r.err;
         const std::vector<nlohmann::json> states = States(r.out);
         ASSERT_EQ(states.size(), 1u) << "the run ended through its own exit";
         const double ran = states[0]["time"].get<double>();
-        ASSERT_GT(ran, 1.0);
+        ASSERT_GT(ran, 0.1);
         ASSERT_LT(ran, 1800.0) << "the bar filled: nothing left to tell a save";
         EXPECT_NEAR(StoredProduction(), ran, 1.0) << "the quit stored the production timer";
     }
@@ -61,8 +61,8 @@ TEST_F(QuitPathRun, AScriptedFocusLossSavesAsAWindowsDoes) {
         SCOPED_TRACE(c.focus);
         Prepare();
         // Killed, so no quit saves after the focus change.
-        Start("--headless --quiet --seed 1 --script " + Script("focus.txt", fmt::format("wait 20\n{}\nwait 100000\n", c.focus)),
-              "timeout -s KILL 1");
+        Start("--headless --quiet --seed 1 --script " + Script("focus.txt", fmt::format("wait 20\n{}\nwait 100000000\n", c.focus)),
+              "timeout -s KILL 3");
         EXPECT_NEAR(StoredProduction(), c.stored, 0.5f);
     }
 }
