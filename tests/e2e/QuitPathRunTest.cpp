@@ -37,9 +37,9 @@ TEST_F(QuitPathRun, AStopSignalSavesOnceAndEndsWithItsNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Prepare();
-        // The player keeps playing until the signal comes.
+        // The player keeps playing until the signal comes (to the game alone: a second one ends it at once).
         const RunResult r = Start(c.mode + " --quiet --autoplay --levels 100000 --seed 1 --dump-state",
-                                  fmt::format("timeout --preserve-status -s {} 2", c.signal));
+                                  fmt::format("timeout --foreground --preserve-status -s {} 2", c.signal));
         EXPECT_EQ(r.exitCode, 128 + c.number) << r.err;
         const std::vector<nlohmann::json> states = States(r.out);
         ASSERT_EQ(states.size(), 1u) << "the run ended through its own exit";
