@@ -91,6 +91,16 @@ TEST_F(FirstSessionRun, TheBackKeyDuringTheCountToTheWinWindowDoesNothing) {
     EXPECT_TRUE(IsOpen(s[1], "WinWindow"));
     EXPECT_FALSE(IsOpen(s[1], "MainWindow"));
     EXPECT_EQ(s[1]["battleState"], "Battle");
+
+    // The quit window opened just before the last arrow closes with it: its leave button is gone.
+    prepare();
+    const RunResult early = Start("--headless --quiet --seed 1 --autoplay --levels 2 --script " +
+                                  Script("early.txt", fmt::format("wait {:.2f}\nback\nframes 2\ndump\nwait 1\ndump\n", lastArrow - 0.2)));
+    ASSERT_EQ(early.exitCode, 0) << early.err;
+    const std::vector<json> e = States(early.out);
+    ASSERT_EQ(e.size(), 2u) << early.out;
+    EXPECT_TRUE(IsOpen(e[0], "QuitWindow"));
+    EXPECT_EQ(e[1]["openWindows"], json::array({"BattleWindow"}));
 }
 
 TEST_F(FirstSessionRun, AWinClosedOnItsWindowIsPaidOnceAtTheNextStart) {

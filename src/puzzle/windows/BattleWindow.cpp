@@ -121,6 +121,8 @@ void BattleWindow::ShowGameWin(const Payload&) { PlayWinFX(); }
 void BattleWindow::PlayWinFX() {
     if (winFX) winFX->SetActive(true);
     if (maskGO) maskGO->SetActive(true);
+    // A won level leaves through its own window: a quit window opened before the last arrow goes.
+    if (WindowMgr::Instance().IsOpen(QuitWindow::CLASS_NAME)) WindowMgr::Instance().CloseWindow<QuitWindow>();
 }
 
 void BattleWindow::OnCloseClick() { WindowMgr::Instance().OpenWindow<QuitWindow>(); }

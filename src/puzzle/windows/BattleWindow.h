@@ -34,7 +34,7 @@ public:
     void ShowGameWin(const Payload& objs);
     // "x5" with a pop, gone again a moment after the last step.
     void ShowStreak(int count);
-    // Confetti, and the mask that keeps taps off the finished level.
+    // Confetti, and the mask that keeps taps off the finished level (and the quit window shut).
     void PlayWinFX();
     void OnCloseClick();
     // The home button is shown and no mask lies over it.

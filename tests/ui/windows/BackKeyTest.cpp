@@ -42,7 +42,7 @@ TEST_F(BackKeyTest, OffersTheQuitWindowDuringALevelAndClosesTheTopDialogElsewher
         {"the first level", {"BattleWindow"}, {"BattleWindow"}, 1},
         {"the first level fallen", {"BattleWindow", "ContinueWindow"}, {"BattleWindow", "ContinueWindow"}, 1},
         {"the count to the win window", {"BattleWindow"}, {"BattleWindow"}, 2, true},
-        {"a dialog over the count", {"BattleWindow", "QuitWindow"}, {"BattleWindow"}, 2, true},
+        {"a dialog over the count", {"BattleWindow", "PauseWindow"}, {"BattleWindow"}, 2, true},
     };
     for (const BackCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,6 +20,7 @@
 #include "puzzle/windows/ContinueWindow.h"
 #include "puzzle/windows/WinWindow.h"
 #include "ui/windows/MainWindow.h"
+#include "ui/windows/QuitWindow.h"
 #include "ui/windows/QvMsgTipWindow.h"
 #include "ui/windows/ScreenHooks.h"
 #include "ui/windows/SettingWindow.h"
@@ -145,9 +146,13 @@ TEST_F(LevelWindowsTest, ACastleHitFlashesAndBuzzesOnlyAsThePlayersSwitchesAllow
 
 TEST_F(LevelWindowsTest, TheLastArrowBringsConfettiAndTheInputMask) {
     BattleWindow& w = OpenWin<BattleWindow>();
+    // Opened by the home button just before: leaving a won level is no longer offered.
+    OpenWin<QuitWindow>();
     LevelInfo::onLastArrow.Invoke();
     EXPECT_TRUE(Shown(w.winFX));
     EXPECT_TRUE(Shown(w.maskGO));
+    Step(0.3f);
+    EXPECT_EQ(Open(), (Names{"BattleWindow"}));
     WindowMgr::Instance().CloseWindow<BattleWindow>();
     Step(0.3f);
     OpenWin<BattleWindow>();
