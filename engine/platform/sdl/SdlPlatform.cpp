@@ -48,8 +48,8 @@ bool SdlPlatform::Init(const PlatformConfig& config) {
     // Touch and mouse stay separate streams; we do not want SDL's synthetic copies of either.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    // SIGINT and SIGTERM are the application's (a quit that saves, a second one that ends at once).
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL turns SIGINT and SIGTERM into a quit event only where nobody handles them: the game's own
+    // handlers (eng::QuitSignal, installed before the platform) stay.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::ErrorF("platform: SDL video init failed: {}", SDL_GetError());
         if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
