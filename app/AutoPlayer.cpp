@@ -350,14 +350,20 @@ void AutoPlayer::CityStep() {
     // The camera's glide and the window's opening first, then one tap at a time.
     if (now < cityAt_ + BUTTON_SECONDS || now < lastCityTap_ + BUTTON_SECONDS) return;
     bool tapped = false;
-    if (GuideStatus::IsGuide(GuideType::BuildGuide)) {
-        // Only what the hand points at leads on.
-        if (GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickUnlock) ||
-            GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickBack))
+    const bool guidedPurchase = GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickUnlock);
+    if (guidedPurchase && !FactoryMgr::Instance().IsLastFloorCanUnlock()) {
+        // The tutorial's purchase is out of reach: back to the levels to earn it.
+        tapped = Press(CITY_WINDOW, "Root/btnBack");
+    } else if (GuideStatus::IsGuide(GuideType::BuildGuide)) {
+        // Only what the hand points at leads on; a hand gone on an earlier visit, the sign itself.
+        if (guidedPurchase || GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickBack)) {
             if (const std::optional<eng::Vec2> p = HandPoint()) {
                 Touch(*p);
                 tapped = true;
+            } else if (guidedPurchase) {
+                tapped = TapPurchase();
             }
+        }
     } else if (now < cityAt_ + CITY_SECONDS && (TapFullBar() || TapPurchase())) {
         tapped = true;
     } else {

@@ -52,8 +52,8 @@ Usage: quiverkeep [flags]
   --levels N              with --autoplay: stop after N finished levels
   --pace S                with --autoplay: at least S seconds between the player's taps (default
                           0.35; a slower hand for the balance sweep)
-  --level N               enter level N directly (1 to 99999); the stored level is kept, and only
-                          a win of N past it stores N+1
+  --level N               enter level N directly (1 to 99999), without the first tutorial; the
+                          stored level is kept, and only a win of N past it stores N+1
   --installer NAME        what the install-source plugin reports ("com.android.vending": a store
                           install, so the kit reports analytics)
   --screenshot FILE       render offscreen and write a PNG
@@ -77,8 +77,9 @@ Script commands (--script FILE; '#' starts a comment; times are scaled game seco
                           and the control's child path (MainWindow Root/Bottom/btnStart)
   drag X1 Y1 X2 Y2 S      one finger from the first point to the second over S seconds, then lifted
   wheel N                 turn the zoom wheel by N (positive zooms in)
-  back                    press the back action (Esc): the quit window during a level, else
-                          closes the top dialog
+  back                    press the back action (Esc): the quit window during a level (not on
+                          the first level nor a won one), else closes the top dialog
+  focus false|true        the window loses or regains the focus (losing it saves, as on a phone)
   step DT                 one frame of DT seconds (unscaled)
   touch PHASE ID X Y      one raw pointer event (down, move, up, cancel) of finger ID for the next frame
   dump                    print the STATE {json} line now
@@ -88,7 +89,8 @@ A bad line stops with "script:LINE: message" and exit code 2; so does a tap that
 
 Exit codes: 0 done, 1 no window or GL context, 2 a bad flag or script, 3 damaged game data or
 installation (each problem named in one line; the saves are not touched), 4 another game is
-running on the same data folder.
+running on the same data folder, 128+N stopped by signal N (SIGINT, SIGTERM: the game saves
+first; a second signal ends it at once).
 )";
 }
 

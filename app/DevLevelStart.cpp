@@ -1,5 +1,6 @@
 #include "app/DevLevelStart.h"
 
+#include "city/guide/GuideMgr.h"
 #include "data/types/SharedTypes.h"
 #include "frame/bus/Send.h"
 #include "puzzle/level/LevelMgr.h"
@@ -10,10 +11,15 @@
 namespace app {
 
 DevLevelStart::DevLevelStart(int level) : level_(level) {
+    // The first level's tutorial would hold the field over level N: a level started by hand skips it.
+    GuideMgr::Instance().skipFirstTutorial = true;
     Send::RegisterMsg(SendType::EnterGame, MakeCallback(this, &DevLevelStart::OnEnterGame));
 }
 
-DevLevelStart::~DevLevelStart() { Send::UnregisterMsg(SendType::EnterGame, MakeCallback(this, &DevLevelStart::OnEnterGame)); }
+DevLevelStart::~DevLevelStart() {
+    Send::UnregisterMsg(SendType::EnterGame, MakeCallback(this, &DevLevelStart::OnEnterGame));
+    GuideMgr::Instance().skipFirstTutorial = false;
+}
 
 void DevLevelStart::OnEnterGame(const Payload&) {
     LevelMgr& levels = LevelMgr::Instance();

@@ -1,5 +1,6 @@
 // The developer start (--level N): once the boot is done, that level is entered through the screen
-// transition and the same windows as a press on the start button.
+// transition and the same windows as a press on the start button. A first tutorial still to play is
+// stored as done at the boot, so the game starts as a later start does.
 #pragma once
 
 #include "frame/bus/Payload.h"

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/PrefStore.h"
+#include "engine/core/QuitSignal.h"
 #include "engine/core/ResourceManifest.h"
 #include "engine/core/Resources.h"
 #include "engine/storage/DataDir.h"
@@ -252,7 +253,12 @@ int RunGame(const Options& options, const std::string& argv0) {
         driver.hosts.push_back(recorder.get());
     }
 
+    // A signal to stop ends the run through the quit path (the game saves), then exits 128 + signal.
+    eng::QuitSignal::Install();
     int code = RunMode(options, engine, &driver);
+    const int signal = eng::QuitSignal::Received();
+    eng::QuitSignal::Uninstall();
+    if (signal != 0) eng::Log::InfoF("stopped by signal {}", signal);
     if (DataFault::Any()) return ShowDamagedData(options, DataFault::Lines());
     if (player) player->PrintSummary();
     if (options.dumpState) {
@@ -263,6 +269,7 @@ int RunGame(const Options& options, const std::string& argv0) {
         std::fprintf(stderr, "%s\n", runner->Error()->c_str());
         if (code == 0) code = 2;
     }
+    if (signal != 0 && code == 0) code = 128 + signal;
     return code;
 }
 

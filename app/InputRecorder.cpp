@@ -21,8 +21,13 @@ InputRecorder::InputRecorder(const std::string& path) : file_(std::fopen(path.c_
     if (file_) std::fputs("# recorded by quiverkeep --record; replay with --script and the same --seed\n", file_.get());
 }
 
-bool InputRecorder::PollEvents(eng::Engine&) {
+bool InputRecorder::PollEvents(eng::Engine& engine) {
     if (!file_) return true;
+    // The platform host has delivered this poll's focus change by now.
+    if (engine.Focused() != focused_) {
+        focused_ = engine.Focused();
+        std::fprintf(file_.get(), "focus %s\n", focused_ ? "true" : "false");
+    }
     // Nine significant digits read back to the very same float, so the replay is exact.
     for (const eng::InputEvent& e : eng::Input::queued())
         std::fprintf(file_.get(), "touch %s %d %.9g %.9g\n", PhaseWord(e.phase), e.id, static_cast<double>(e.pos.x),

@@ -25,6 +25,7 @@ private:
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     std::unique_ptr<std::FILE, Close> file_;
+    bool focused_ = true;
 };
 
 }  // namespace app

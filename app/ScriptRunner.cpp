@@ -123,13 +123,17 @@ ScriptParse ParseScript(const std::string& text) {
             c.kind = ScriptCommand::Kind::Touch;
             c.phase = phase->second;
             c.point = eng::Vec2(x, y);
+        } else if (verb == "focus") {
+            if (w.size() != 2 || (w[1] != "false" && w[1] != "true")) return fail("focus takes false or true");
+            c.kind = ScriptCommand::Kind::Focus;
+            c.focused = w[1] == "true";
         } else if (verb == "back" || verb == "dump" || verb == "quit") {
             if (w.size() != 1) return fail(verb + " takes nothing");
             c.kind = verb == "back" ? ScriptCommand::Kind::Back
                      : verb == "dump" ? ScriptCommand::Kind::Dump
                                       : ScriptCommand::Kind::Quit;
         } else {
-            return fail("unknown command '" + verb + "' (wait, frames, tap, tap-ui, drag, wheel, back, step, touch, dump, quit)");
+            return fail("unknown command '" + verb + "' (wait, frames, tap, tap-ui, drag, wheel, back, focus, step, touch, dump, quit)");
         }
         out.commands.push_back(std::move(c));
     }
@@ -201,7 +205,8 @@ bool ScriptRunner::ControlPointOf(const std::string& window, const std::string& 
     return true;
 }
 
-bool ScriptRunner::PollEvents(eng::Engine&) {
+bool ScriptRunner::PollEvents(eng::Engine& engine) {
+    engine_ = &engine;
     if (error_) return false;
     if (releasePending_) {
         // Pressed last frame: release on the same point, which makes it a tap.
@@ -285,6 +290,10 @@ bool ScriptRunner::Step() {
                 break;
             case ScriptCommand::Kind::Wheel: eng::Input::QueueWheel(c.delta); break;
             case ScriptCommand::Kind::Back: eng::BackKey::Press(); break;
+            // Straight to the engine's focus callbacks, as the platform host delivers a window's.
+            case ScriptCommand::Kind::Focus:
+                if (engine_) engine_->InjectFocus(c.focused);
+                break;
             case ScriptCommand::Kind::Dump:
                 if (dump_) {
                     std::fputs((dump_() + "\n").c_str(), stdout);

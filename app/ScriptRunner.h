@@ -12,6 +12,7 @@
 //                   scaled seconds, lifted there
 //   wheel N         turn the zoom wheel by N (positive zooms in)
 //   back            press the device's back action (Esc on a desktop)
+//   focus false|true the window loses or regains the focus, as a window system tells it
 //   step DT         one frame of exactly DT unscaled seconds (what --record writes per frame)
 //   touch PHASE ID X Y   queue one raw pointer event for the coming frame: PHASE is down, move, up
 //                   or cancel, ID the finger (recorded input; no frame passes)
@@ -35,7 +36,7 @@
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, TapPoint, TapName, TapUi, Drag, Wheel, Back, Dump, Quit, Step, Touch };
+    enum class Kind { Wait, Frames, TapPoint, TapName, TapUi, Drag, Wheel, Back, Focus, Dump, Quit, Step, Touch };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0.0;
@@ -44,6 +45,7 @@ struct ScriptCommand {
     eng::Vec2 to{0.f};  // where a drag ends
     float delta = 0.f;  // wheel turn; a step's frame time
     int finger = 0;
+    bool focused = true;  // a focus change's new state
     eng::TouchPhase phase = eng::TouchPhase::Began;
     std::string name;
     std::string path;  // a tap-ui control's child path in the window `name`
@@ -80,6 +82,7 @@ private:
     std::vector<ScriptCommand> commands_;
     std::function<std::string()> dump_;
     std::size_t next_ = 0;
+    eng::Engine* engine_ = nullptr;  // the running engine, for focus changes
     bool waiting_ = false;
     double waitUntil_ = 0.0;
     long framesLeft_ = 0;

@@ -21,6 +21,8 @@
 #include "puzzle/skills/SkillMgr.h"
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "puzzle/windows/BattleWindow.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/Text.h"
 #include "ui/WindowMgr.h"
 #include "ui/windows/QvMsgTipWindow.h"
@@ -36,6 +38,10 @@ eng::OrderedJson StateSnapshot() {
     // Asked only when open: asking makes the window.
     if (WindowMgr::Instance().IsOpen(QvMsgTipWindow::CLASS_NAME))
         if (const QvMsgTipWindow* tip = QvMsgTipWindow::Instance(); tip && tip->txtTitle) s["tip"] = tip->txtTitle->text();
+    // The battle window's red flash over a castle hit (its alpha, 0..1).
+    if (WindowMgr::Instance().IsOpen(BattleWindow::CLASS_NAME))
+        if (const BattleWindow* battle = BattleWindow::Instance(); battle && battle->hitUI)
+            s["hitFlash"] = std::round(battle->hitUI->color.a * 1000.f) / 1000.f;
     // A headless run prepares only the frames it reports.
     if (eng::RenderSystem* render = eng::RenderSystem::Current(); render && render->PreparesOnDemand()) render->PrepareNow();
     if (auto stats = eng::RenderSystem::LastFrameStats()) {

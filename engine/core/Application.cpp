@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/core/QuitSignal.h"
+
 namespace eng {
 
 Application::Application(Engine& engine, AppConfig config) : engine_(engine), config_(config) {}
@@ -18,6 +20,7 @@ bool Application::Tick() {
         return false;
     }
     if (host_ && !host_->PollEvents(engine_)) quitPending_ = true;
+    if (QuitSignal::Received() != 0) quitPending_ = true;
     // A quit that arrived with the events ends the run before another frame.
     if (quitPending_ || engine_.QuitRequested()) {
         engine_.InjectQuit();
@@ -47,7 +50,7 @@ bool Application::Tick() {
     if (host_) host_->Present(engine_);
     ++frames_;
     seconds_ += dt;
-    if (LimitReached() || quitPending_) {
+    if (LimitReached() || quitPending_ || QuitSignal::Received() != 0) {
         engine_.InjectQuit();
         return false;
     }

@@ -102,7 +102,10 @@ void Engine::Frame(float unscaledDt) {
     RunPhase(FramePhase::EndOfFrame);
 }
 
-void Engine::InjectFocus(bool focused) { scene_->DeliverFocus(focused); }
+void Engine::InjectFocus(bool focused) {
+    focused_ = focused;
+    scene_->DeliverFocus(focused);
+}
 
 void Engine::InjectQuit() {
     if (quitRequested_) return;

@@ -39,6 +39,8 @@ public:
     void RemoveSystem(int id);
 
     void InjectFocus(bool focused);
+    // The last focus delivered (a run starts focused).
+    bool Focused() const { return focused_; }
     // Delivers the quit hooks once and marks the run as ending.
     void InjectQuit();
     bool QuitRequested() const { return quitRequested_; }
@@ -60,6 +62,7 @@ private:
     bool systemsRemoved_ = false;
     int nextSystemId_ = 1;
     bool quitRequested_ = false;
+    bool focused_ = true;
 };
 
 }  // namespace eng

@@ -42,6 +42,7 @@
 #include "frame/EnumNames.h"
 #include "data/types/GuideStatus.h"
 #include "puzzle/windows/LevelScreens.h"
+#include "puzzle/windows/WinWindow.h"
 #include "ui/TapBurst.h"
 #include "ui/UiFrameBridge.h"
 #include "ui/WindowMgr.h"
@@ -160,7 +161,10 @@ void WireBoot(BootTable& boot) {
     // ObjectPool is the frame's own step and is filled already.
     boot[BootStep::BattleMgr] = [] { BattleMgr::Instance(); };
     boot[BootStep::GradeMgr] = [] { GradeMgr::Instance().Init(); };
-    boot[BootStep::CurrencyMgr] = [] { CurrencyMgr::Instance().Init(); };
+    boot[BootStep::CurrencyMgr] = [] {
+        CurrencyMgr::Instance().Init();
+        WinWindow::PayUnpaidReward();
+    };
     boot[BootStep::ScoreMgr] = [] { ScoreMgr::Instance().Init(); };
     // Their tables are not loaded at boot, so these start with empty lists.
     boot[BootStep::ShopMgr] = [] { ShopMgr::Instance().Init(); };

@@ -22,9 +22,11 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLine) {
         "drag 10 20 300.5 40 1.25\n"
         "wheel -0.5\n"
         "tap-ui ContinueWindow Root/BG/btnAds\n"
-        "back\n");
+        "back\n"
+        "focus false\n"
+        "focus true\n");
     ASSERT_EQ(p.error, "");
-    ASSERT_EQ(p.commands.size(), 10u);
+    ASSERT_EQ(p.commands.size(), 12u);
     const auto& c = p.commands;
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
@@ -51,6 +53,10 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(c[8].path, "Root/BG/btnAds");
     EXPECT_EQ(c[8].line, 11);
     EXPECT_EQ(c[9].kind, Kind::Back);
+    EXPECT_EQ(c[10].kind, Kind::Focus);
+    EXPECT_FALSE(c[10].focused);
+    EXPECT_EQ(c[11].kind, Kind::Focus);
+    EXPECT_TRUE(c[11].focused);
 }
 
 TEST(ScriptParse, ReadsRecordedFramesAndTouches) {
@@ -93,6 +99,9 @@ TEST(ScriptParse, BadLineNamesItsLineAndKeepsNoCommands) {
         {"dump now", "script:1: dump takes nothing"},
         {"quit 0", "script:1: quit takes nothing"},
         {"back twice", "script:1: back takes nothing"},
+        {"focus", "script:1: focus takes false or true"},
+        {"focus 0", "script:1: focus takes false or true"},
+        {"focus false true", "script:1: focus takes false or true"},
         {"drag 1 2 3 4", "script:1: drag takes X1 Y1 X2 Y2 (screen pixels, origin bottom-left) and seconds, all >= 0"},
         {"drag 1 2 -3 4 1", "script:1: drag takes X1 Y1 X2 Y2 (screen pixels, origin bottom-left) and seconds, all >= 0"},
         {"drag 1 2 3 4 inf", "script:1: drag takes X1 Y1 X2 Y2 (screen pixels, origin bottom-left) and seconds, all >= 0"},
@@ -105,8 +114,8 @@ TEST(ScriptParse, BadLineNamesItsLineAndKeepsNoCommands) {
         {"touch press 0 1 2", "script:1: touch takes down|move|up|cancel, a finger number and X Y (pixels, origin bottom-left)"},
         {"touch up 0.5 1 2", "script:1: touch takes down|move|up|cancel, a finger number and X Y (pixels, origin bottom-left)"},
         {"touch up 0 1", "script:1: touch takes down|move|up|cancel, a finger number and X Y (pixels, origin bottom-left)"},
-        {"jump 3", "script:1: unknown command 'jump' (wait, frames, tap, tap-ui, drag, wheel, back, step, touch, dump, quit)"},
-        {"Wait 1", "script:1: unknown command 'Wait' (wait, frames, tap, tap-ui, drag, wheel, back, step, touch, dump, quit)"},
+        {"jump 3", "script:1: unknown command 'jump' (wait, frames, tap, tap-ui, drag, wheel, back, focus, step, touch, dump, quit)"},
+        {"Wait 1", "script:1: unknown command 'Wait' (wait, frames, tap, tap-ui, drag, wheel, back, focus, step, touch, dump, quit)"},
         // Counted lines include blanks and comments; good lines before a bad one are dropped too.
         {"wait 1\n\n# note\nframes x\nquit", "script:4: frames takes one whole number >= 0"},
     };

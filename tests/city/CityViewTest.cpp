@@ -356,17 +356,20 @@ TEST_F(CityWindowTest, TheBackButtonLeavesTheCityUnlessTheTutorialPointsElsewher
         std::optional<GuideState> buildGuide;
         bool leaves;
         int nextGuide;
+        double diamonds = 0;
     };
     const Case cases[] = {
         {"no tutorial", std::nullopt, true, 0},
         {"tutorial at the back button", GuideState::Build_ClickBack, true, 1},
-        {"tutorial at the purchase", GuideState::Build_ClickUnlock, false, 0},
+        {"tutorial at a purchase in reach", GuideState::Build_ClickUnlock, false, 0, Cost(1)},
+        // Waiting there for diamonds the player has not got would strand them in the city.
+        {"tutorial at a purchase out of reach", GuideState::Build_ClickUnlock, true, 0, Cost(1) - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        Store(1);
+        Store(1, {}, c.diamonds);
         Boot();
         GuideStatus::SetSource([&c](GuideType t) { return t == GuideType::BuildGuide ? c.buildGuide : std::nullopt; });
         CityWindow* w = Open();

@@ -89,8 +89,6 @@ TEST_F(SignTest, TimeAwayOpensOnlyTheNextDayInSequence) {
         {"a week away", 1, 7, 2},  // not day 8: missed days are not skipped
         {"a year away", 3, 365, 4},
         {"the last day claimed", 8, 3, 0},
-        // A clock set back before the last claim opens nothing.
-        {"clock set back", 2, -2, 0},
     };
     LoadTables({}, WEEK_AND_A_DAY, {});
     for (const Case& c : cases) {
@@ -107,6 +105,44 @@ TEST_F(SignTest, TimeAwayOpensOnlyTheNextDayInSequence) {
         mgr().TrySign(c.signedDays + 2);
         EXPECT_TRUE(heard.empty());
     }
+}
+
+// The stored claim lies after today when the device's clock went back: that counts as a claim
+// today, so the next day opens tomorrow, never only when the clock reaches the stored date.
+TEST_F(SignTest, AClaimDatedInTheFutureCountsAsToday) {
+    struct Case {
+        const char* name;
+        int daysAhead;  // of the stored claim, from today
+        int claimableToday;
+    };
+    const Case cases[] = {
+        {"yesterday", -1, 3},
+        {"today", 0, 0},
+        {"tomorrow", 1, 0},
+        {"a week ahead", 7, 0},
+    };
+    LoadTables({}, WEEK_AND_A_DAY, {});
+    const auto start = today;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        today = start;
+        eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
+        LocalSave::SetInt("SignInDay", 2);
+        LocalSave::SetDateTime("LastSignedTime", std::chrono::local_seconds(today + days(c.daysAhead)));
+        Shutdown();
+        Boot();
+        EXPECT_EQ(mgr().dayInterval, std::max(0, -c.daysAhead));
+        EXPECT_EQ(States(), Row(2, c.claimableToday));
+        mgr().TrySign(3);
+        EXPECT_EQ(mgr().SignDay(), c.claimableToday ? 3 : 2);
+        // Tomorrow the next day in sequence opens, in a later run as in this one.
+        today += days(1);
+        Shutdown();
+        Boot();
+        EXPECT_EQ(States(), Row(mgr().SignDay(), mgr().SignDay() + 1));
+        EXPECT_TRUE(mgr().HasCanSign());
+    }
+    today = start;
 }
 
 TEST_F(SignTest, AClaimAfterMidnightStillCountsTheWholeDays) {

@@ -18,6 +18,8 @@ protected:
     // A player two levels in, and a copy of the shipped data to damage.
     void SetUp() override {
         ASSERT_EQ(Start("--headless --quiet --autoplay --levels 2 --seed 1").exitCode, 0);
+        // The run ends on the win window; any later start pays the reward it holds.
+        ASSERT_EQ(Start("--headless --quiet --seconds 0.1").exitCode, 0);
         fs::copy(QK_RESOURCES_DIR, res, fs::copy_options::recursive);
     }
     // The player's progress: every stored key but the kit's clock, which counts real minutes.

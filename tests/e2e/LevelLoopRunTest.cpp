@@ -58,8 +58,8 @@ class LevelLoopRunTest : public BinaryRun {
 protected:
     // The run's STATE lines from a returning player's fresh save (a won level is stored, so every run
     // starts over); a run that fails is a failed test.
-    std::vector<json> Play(const std::string& script) {
-        const RunResult r = Run(script, "--quiet", 1);
+    std::vector<json> Play(const std::string& script, int level = 1) {
+        const RunResult r = Run(script, "--quiet", level);
         EXPECT_EQ(r.err, "");
         return States(r.out);
     }
@@ -204,7 +204,8 @@ TEST_F(LevelLoopRunTest, AReplayClosesTheOpenedSlotAgainWithFullHitPointsAndTheS
 
 TEST_F(LevelLoopRunTest, QuittingAFallenLevelClosesItsWindowsAndOpensTheMainScreen) {
     const std::vector<json> states =
-        Play(START + "wait 60\ndump\nback\nframes 2\ndump\ntap-ui QuitWindow Root/BG/btnBack\n" + Polls(16));
+        // The first level has no way out (its home button is hidden): the second one.
+        Play(START + "wait 60\ndump\nback\nframes 2\ndump\ntap-ui QuitWindow Root/BG/btnBack\n" + Polls(16), 2);
     ASSERT_EQ(states.size(), 18u);
     EXPECT_EQ(states[0]["openWindows"], json::array({"BattleWindow", "ContinueWindow"}));
     EXPECT_EQ(states[1]["openWindows"], json::array({"BattleWindow", "ContinueWindow", "QuitWindow"}));

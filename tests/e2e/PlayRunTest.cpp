@@ -51,7 +51,7 @@ TEST_F(PlayRunTest, ALevelNobodyTouchesEndsWithTheCastleFallen) {
 }
 
 TEST_F(PlayRunTest, AFirstStartHoldsTheFieldForTheTutorialUntilTheFirstTap) {
-    const RunResult r = Start("--headless --quiet --level 1 --seconds 60 --seed 1 --dump-state");
+    const RunResult r = Start("--headless --quiet --seconds 60 --seed 1 --dump-state");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<nlohmann::json> states = States(r.out);
     ASSERT_EQ(states.size(), 1u) << r.out;

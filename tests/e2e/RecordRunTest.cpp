@@ -77,6 +77,25 @@ TEST_F(RecordRunTest, RecordedStepsSetTheFrameTimeOfAHeadlessRun) {
     for (const std::string& l : lines) EXPECT_EQ(l, "step 0.0500000007");
 }
 
+TEST_F(RecordRunTest, FocusChangesAreRecordedAndReplayed) {
+    FreshSave();
+    const fs::path first = dir / "first.txt", again = dir / "again.txt";
+    const RunResult r = Start("--headless --quiet --seed 5 --dump-state --script " +
+                              Script("in.txt", "wait 1\nfocus false\nframes 2\nfocus true\nwait 1\n") + " --record '" +
+                              first.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string recorded = ReadText(first);
+    const std::size_t lost = recorded.find("\nfocus false\nstep "), back = recorded.find("\nfocus true\nstep ");
+    ASSERT_NE(lost, std::string::npos) << recorded;
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_LT(lost, back);
+    FreshSave();
+    const RunResult replay = Start("--headless --quiet --seed 5 --dump-state --script '" + first.string() + "' --record '" +
+                                   again.string() + "'");
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    EXPECT_TRUE(ReadText(again) == recorded) << "replay drifted from the recording";
+}
+
 TEST_F(RecordRunTest, AnUnwritableRecordingStopsBeforeTheRun) {
     const RunResult r = Start("--headless --quiet --frames 5 --record '" + (dir / "no" / "such" / "r.txt").string() + "'");
     EXPECT_EQ(r.exitCode, 2);

@@ -52,12 +52,11 @@ class BinaryRun : public ::testing::Test {
 protected:
     BinaryRun() { fs::create_directories(dir / "data"); }
 
-    // Every run gets its own save folder, so nothing touches the user's data.
-    RunResult Start(const std::string& args) { return StartWith("", args); }
-    // With shell words before the binary (limits such as "ulimit -f 16; ").
-    RunResult StartWith(const std::string& prefix, const std::string& args) {
+    // Every run gets its own save folder, so nothing touches the user's data. `wrapper` is shell
+    // words before the binary: a `timeout` that signals it, limits such as "ulimit -f 16;".
+    RunResult Start(const std::string& args, const std::string& wrapper = "") {
         const fs::path out = dir / "out.txt", err = dir / "err.txt";
-        const std::string cmd = prefix + "'" + std::string(QK_BINARY) + "' " + args + " --data-dir '" + (dir / "data").string() +
+        const std::string cmd = wrapper + " '" + std::string(QK_BINARY) + "' " + args + " --data-dir '" + (dir / "data").string() +
                                 "' >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
         const int status = std::system(cmd.c_str());
         RunResult r;

@@ -13,7 +13,7 @@ TEST_F(ScriptRunTest, BadLinesStopWithTheirLineNumberAndExitTwo) {
         const char* script;
         const char* error;
     } cases[] = {
-        {"wait 1\nbogus 3\n", "script:2: unknown command 'bogus' (wait, frames, tap, tap-ui, drag, wheel, back, step, touch, dump, quit)"},
+        {"wait 1\nbogus 3\n", "script:2: unknown command 'bogus' (wait, frames, tap, tap-ui, drag, wheel, back, focus, step, touch, dump, quit)"},
         {"# warm up\n\nwait soon\n", "script:3: wait takes one number of seconds >= 0"},
         {"wait -1\n", "script:1: wait takes one number of seconds >= 0"},
         {"frames 2.5\n", "script:1: frames takes one whole number >= 0"},

@@ -131,7 +131,7 @@ TEST_F(StoreFaultRun, AStoreThatCannotBeWrittenNeverLosesOrLowersTheSaves) {
             });
         }
         fs::remove(dir / "out.txt");
-        const RunResult r = StartWith(c.prefix, c.args);
+        const RunResult r = Start(c.args, c.prefix);
         if (release.joinable()) release.join();
         held.reset();
         EXPECT_EQ(r.exitCode, 0) << r.err;

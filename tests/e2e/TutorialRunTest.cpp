@@ -94,7 +94,7 @@ TEST_F(TutorialRun, TheBuiltInPlayerFinishesBothGuidesAndTheStoreHoldsOnlyKnownK
     // Every key is one of the store's table, in the type the table gives it.
     const std::pair<std::regex, const char*> table[] = {
         {std::regex("CurLanguage|Grade|BestScore|SignInDay|GradeNum|GameTimes|ReliveTimes|UseItemID|CUR_LEVEL"), "int"},
-        {std::regex("Gold|DIAMOND|OFFSET_GOLD|LastSignedTime|QVSDK_FIRST_TIME_KEY"), "text"},
+        {std::regex("Gold|DIAMOND|OFFSET_GOLD|LastSignedTime|QVSDK_FIRST_TIME_KEY|WIN_REWARD_UNPAID"), "text"},
         {std::regex("OpenMusic|OpenVirate|IS_FIRST_GAME|(UnLockItemId|NewItemId|TaskComplete)\\d+"), "int"},
         {std::regex("ColorMapData\\d+"), "text"},
         {std::regex("Skill_\\w+_(IS_UNLOCK|LEFT_COUNT)"), "int"},

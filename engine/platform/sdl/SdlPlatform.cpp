@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Vibration.h"
 
 namespace eng {
 namespace {
@@ -47,6 +48,8 @@ bool SdlPlatform::Init(const PlatformConfig& config) {
     // Touch and mouse stay separate streams; we do not want SDL's synthetic copies of either.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL turns SIGINT and SIGTERM into a quit event only where nobody handles them: the game's own
+    // handlers (eng::QuitSignal, installed before the platform) stay.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::ErrorF("platform: SDL video init failed: {}", SDL_GetError());
         if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -60,7 +63,40 @@ bool SdlPlatform::Init(const PlatformConfig& config) {
     const glm::ivec2 d = OutputSize();
     Log::InfoF("platform: {} on '{}' video, drawable {}x{}", description, SDL_GetCurrentVideoDriver(),
                       d.x, d.y);
+    if (!offscreen) OpenVibration();
     return true;
+}
+
+void SdlPlatform::OpenVibration() {
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
+        Log::InfoF("platform: no vibration ({})", SDL_GetError());
+        return;
+    }
+    for (int i = 0; i < SDL_NumHaptics() && !haptic; ++i) {
+        SDL_Haptic* h = SDL_HapticOpen(i);
+        if (h && SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) {
+            haptic = h;
+            Log::InfoF("platform: vibration through '{}'", SDL_HapticName(i) ? SDL_HapticName(i) : "?");
+        } else if (h) {
+            SDL_HapticClose(h);
+        }
+    }
+    if (!haptic) {
+        Log::Info("platform: no vibration device; the vibration switch does nothing here");
+        SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+        return;
+    }
+    Vibration::SetDriver([h = static_cast<SDL_Haptic*>(haptic)](float strength, int ms) {
+        SDL_HapticRumblePlay(h, strength, static_cast<Uint32>(ms));
+    });
+}
+
+void SdlPlatform::CloseVibration() {
+    if (!haptic) return;
+    Vibration::SetDriver(nullptr);
+    SDL_HapticClose(static_cast<SDL_Haptic*>(haptic));
+    haptic = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 bool SdlPlatform::CreateContext(const PlatformConfig& config) {
@@ -162,6 +198,7 @@ glm::ivec2 SdlPlatform::WindowSize() const {
 }
 
 void SdlPlatform::Shutdown() {
+    CloseVibration();
     if (context) {
         SDL_GL_MakeCurrent(window.get(), nullptr);
         SDL_GL_DeleteContext(context);

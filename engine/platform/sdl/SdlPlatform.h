@@ -41,11 +41,15 @@ private:
     };
 
     bool CreateContext(const PlatformConfig& config);
+    // The first haptic device that can rumble drives eng::Vibration; none leaves it a no-op.
+    void OpenVibration();
+    void CloseVibration();
     PixelRect GameRect() const;
     SdlViewMetrics Metrics() const;
 
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     void* context = nullptr;
+    void* haptic = nullptr;  // SDL_Haptic
     bool videoStarted = false;
     bool offscreen = false;
     bool gles = false;

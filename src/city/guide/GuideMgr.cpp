@@ -5,6 +5,12 @@
 void GuideMgr::Init() {
     infoDic.clear();
     for (int t = 0; t < GUIDE_TYPE_COUNT; ++t) infoDic.emplace(static_cast<GuideType>(t), GuideInfo(static_cast<GuideType>(t)));
+    if (GuideInfo& first = infoDic.at(GuideType::NormalGuide); skipFirstTutorial && first.IsGuide()) {
+        first.SetIsGuide(false);
+        first.SetCurGuideState(first.GetFinishState());
+        first.SetGuideInUse(false);
+        infoDic.at(GuideType::BuildGuide).SetGuideInUse(true);
+    }
     GuideStatus::SetSource([](GuideType type) -> std::optional<GuideState> {
         GuideMgr& mgr = GuideMgr::Instance();
         if (!mgr.CheckIsGuide(type)) return std::nullopt;

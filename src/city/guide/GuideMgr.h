@@ -21,6 +21,9 @@ public:
     GuideInfo* GetInfo(GuideType type);
 
     std::map<GuideType, GuideInfo> infoDic;
+    // Set before Init by a start straight into a level: the first level's tutorial is stored as done
+    // (the build tutorial then runs as after a first win).
+    bool skipFirstTutorial = false;
 
 private:
     void InitMsg();

@@ -42,10 +42,11 @@ public:
 
     void SetGuide(const Payload& objs);
 
+    void ShowHand(bool show);
+
     eng::Transform* hand = nullptr;
 
 private:
-    void ShowHand(bool show);
     // Over a world point of the level or the city, through the main camera.
     void PointAtWorld(const std::optional<eng::Vec3>& world);
     // Over a screen point (pixels, origin bottom-left).

@@ -42,9 +42,12 @@ DateTime SignMgr::LastSignedTime() const {
 
 void SignMgr::SetLastSignedTime(DateTime value) { LocalSave::SetDateTime(LAST_SIGNED_TIME, value); }
 
-// Whole days, cut towards zero, as a stored time later than midnight would give.
+// Whole days, cut towards zero, as a stored time later than midnight would give. A date after today
+// (the clock was set back) counts as signed today: the next day opens tomorrow, not on that date.
 void SignMgr::RefreshInterval() {
-    dayInterval = static_cast<int>(std::chrono::duration_cast<days>(DateTime(Today()) - LastSignedTime()).count());
+    const DateTime today(Today());
+    if (LastSignedTime() > today) SetLastSignedTime(today);
+    dayInterval = static_cast<int>(std::chrono::duration_cast<days>(today - LastSignedTime()).count());
 }
 
 void SignMgr::RefreshList() {

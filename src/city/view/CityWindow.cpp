@@ -4,6 +4,7 @@
 #include "city/CityHooks.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/factory/FactoryMgr.h"
+#include "city/guide/GuideWindow.h"
 #include "city/view/FxCoinProxy.h"
 #include "data/types/GuideStatus.h"
 #include "engine/core/Camera.h"
@@ -65,9 +66,15 @@ void CityWindow::OnNextBuildClick() { Send::SendMsg(SendType::CameraToLastLockFl
 
 void CityWindow::OnBackClick() {
     if (GuideStatus::IsGuide(GuideType::BuildGuide)) {
-        // While the build tutorial runs, only its own step leaves the city.
-        if (!GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickBack)) return;
-        Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)});
+        // While the build tutorial runs, only its own step leaves the city, or a purchase it waits
+        // for that the player cannot pay: the hand goes, the step stays for a later visit.
+        if (GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickUnlock) &&
+            !FactoryMgr::Instance().IsLastFloorCanUnlock()) {
+            if (GuideWindow* guide = GuideWindow::Instance()) guide->ShowHand(false);
+        } else {
+            if (!GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickBack)) return;
+            Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)});
+        }
     }
     BattleMgr::Instance().SwitchState(BattleState::Main);
     CloseWindow();

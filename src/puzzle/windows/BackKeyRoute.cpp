@@ -23,6 +23,10 @@ void BackKeyRoute::Press() {
             return;
         }
     }
-    // The win window replaces the battle window: a won level leaves through its own buttons.
-    if (windows.IsOpen(BattleWindow::CLASS_NAME)) windows.OpenWindow<QuitWindow>();
+    // The win window replaces the battle window: a won level leaves through its own buttons. The
+    // key is the home button's: where that is hidden (the first level) or masked (the count to the
+    // win window), the level has no way out.
+    if (!windows.IsOpen(BattleWindow::CLASS_NAME)) return;
+    if (const BattleWindow* battle = BattleWindow::Instance(); battle && battle->OffersWayOut())
+        windows.OpenWindow<QuitWindow>();
 }

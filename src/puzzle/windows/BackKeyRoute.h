@@ -7,7 +7,8 @@ public:
     static void Connect();
     static void Disconnect();
 
-    // Closes the top dialog a tap beside it would close; with none, during a level, opens the quit
-    // window. Nothing while the transition changes the screens or an advertisement covers them.
+    // Closes the top dialog a tap beside it would close; with none, during a level whose home button
+    // can be pressed, opens the quit window. Nothing while the transition changes the screens or an
+    // advertisement covers them.
     static void Press();
 };

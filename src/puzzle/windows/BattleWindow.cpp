@@ -2,12 +2,16 @@
 
 #include "battle/feel/Streak.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/platform/Vibration.h"
 #include "engine/ui/UiImage.h"
+#include "frame/Effects.h"
 #include "puzzle/level/LevelMgr.h"
 #include "ui/windows/QuitWindow.h"
+#include "ui/windows/ScreenHooks.h"
 
 void BattleWindow::InitCtrl() {
     btnClose = FindCtrl<eng::Button>("Root/Top/Home");
@@ -68,7 +72,8 @@ void BattleWindow::SetHitAlpha(float alpha) {
 }
 
 void BattleWindow::ShowDamage(const Payload&) {
-    if (!hitUI || hitTweener.IsActive()) return;
+    Buzz();
+    if (!hitUI || hitTweener.IsActive() || Effects::Reduced()) return;
     eng::Ref<BattleWindow> self(this);
     auto fade = [self](float to) {
         return eng::tween::To([self] { return self && self->hitUI ? self->hitUI->color.a : 0.f; },
@@ -84,6 +89,14 @@ void BattleWindow::ShowDamage(const Payload&) {
         if (BattleWindow* w = self.Get()) w->hitTweener = eng::Tween();
     });
     hitTweener = flash;
+}
+
+void BattleWindow::Buzz() {
+    const double now = eng::Time::unscaledTime();
+    if (lastBuzz >= 0.0 && now < lastBuzz + 2.0 * HIT_TIME) return;
+    if (!ScreenHooks::Get().SwitchOn(PlayerSwitch::Vibration)) return;
+    lastBuzz = now;
+    eng::Vibration::Pulse(BUZZ_STRENGTH, BUZZ_MS);
 }
 
 void BattleWindow::ShowStreak(int count) {
@@ -108,6 +121,12 @@ void BattleWindow::ShowGameWin(const Payload&) { PlayWinFX(); }
 void BattleWindow::PlayWinFX() {
     if (winFX) winFX->SetActive(true);
     if (maskGO) maskGO->SetActive(true);
+    // A won level leaves through its own window: a quit window opened before the last arrow goes.
+    if (WindowMgr::Instance().IsOpen(QuitWindow::CLASS_NAME)) WindowMgr::Instance().CloseWindow<QuitWindow>();
 }
 
 void BattleWindow::OnCloseClick() { WindowMgr::Instance().OpenWindow<QuitWindow>(); }
+
+bool BattleWindow::OffersWayOut() const {
+    return btnClose && btnClose->gameObject()->activeSelf() && !(maskGO && maskGO->activeSelf());
+}

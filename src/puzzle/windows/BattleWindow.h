@@ -20,6 +20,9 @@ public:
     static constexpr float HIT_ALPHA = 230.f / 255.f;
     static constexpr float HIT_TIME = 0.1f;  // each way
     static constexpr float STREAK_SHOW_SECONDS = 1.f;
+    // A castle hit's buzz where the device vibrates: short, at most one per flash time.
+    static constexpr float BUZZ_STRENGTH = 0.6f;
+    static constexpr int BUZZ_MS = 60;
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -31,9 +34,11 @@ public:
     void ShowGameWin(const Payload& objs);
     // "x5" with a pop, gone again a moment after the last step.
     void ShowStreak(int count);
-    // Confetti, and the mask that keeps taps off the finished level.
+    // Confetti, and the mask that keeps taps off the finished level (and the quit window shut).
     void PlayWinFX();
     void OnCloseClick();
+    // The home button is shown and no mask lies over it.
+    bool OffersWayOut() const;
 
     eng::Button* btnClose = nullptr;
     eng::Text* txtLevel = nullptr;
@@ -45,8 +50,10 @@ public:
     eng::Tween hitTweener;
     eng::Text* txtStreak = nullptr;
     eng::Tween streakTweener;
+    double lastBuzz = -1.0;  // unscaled time
 
 private:
+    void Buzz();
     void ShowCount();
     void SetHitAlpha(float alpha);
 };

@@ -1,10 +1,14 @@
 #include "puzzle/windows/WinWindow.h"
 
+#include <cmath>
+
 #include "data/save/LocalSave.h"
 #include "data/types/SharedTypes.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/ToolMgr.h"
+#include "frame/boot/DataFault.h"
 #include "ui/windows/ScreenHooks.h"
 #include "ui/windows/WorldMaskWindow.h"
 
@@ -27,7 +31,9 @@ void WinWindow::OnPreOpen() {
     const ScreenHooks& hooks = ScreenHooks::Get();
     reward = hooks.SuccessReward();
     if (txtReward) txtReward->SetText(ToolMgr::Instance().ACNum(reward, false, 3));
-    // The level advances now, so leaving the game on this screen keeps the progress.
+    // The level advances now, so leaving the game on this screen keeps the progress; the reward is
+    // held until a button pays it, so leaving keeps that too (the next start pays it).
+    LocalSave::SetDouble(UNPAID_KEY, reward);
     Send::SendMsg(SendType::NextLevel, {});
     // Off and on again restarts the burst for this win.
     if (winFX) {
@@ -46,16 +52,16 @@ void WinWindow::OnPreOpen() {
         eng::RectData& r = backRect->EnsureRect();
         r.anchoredPosition.x = CITY_FROM_X;
         eng::tween::AnchorPos(*backRect, eng::Vec2(CITY_TO_X, r.anchoredPosition.y), POP_TIME)
-            .SetEase(eng::Ease::OutBack)
-            .OnComplete([] {
-                if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_WaitFinish))
-                    Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::NormalGuide)});
-            });
+            .SetEase(eng::Ease::OutBack);
     }
     const bool firstLevelGuide = GuideStatus::IsGuide(GuideType::NormalGuide);
     if (btnNext) btnNext->gameObject()->SetActive(!firstLevelGuide);
     if (btnAD) btnAD->gameObject()->SetActive(!firstLevelGuide);
     if (hintGO) hintGO->SetActive(firstLevelGuide);
+    // The first level's tutorial ends with the level it teaches, stored as the level advances: a
+    // game closed during the pop-in would otherwise replay the tutorial over the next level.
+    if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_WaitFinish))
+        Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::NormalGuide)});
 }
 
 void WinWindow::InitMsg() {
@@ -79,8 +85,10 @@ void WinWindow::SetGuide(const Payload& objs) {
 }
 
 void WinWindow::Collect(int mul) {
+    // The reward and the end of its hold in one transaction: paid once, whatever stops the game.
     LocalSave::Group paid;
     ScreenHooks::Get().AddDiamonds(reward * mul);
+    LocalSave::SetDouble(UNPAID_KEY, 0.0);
     WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
     Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::NextLevel), MsgValue(true)});
 }
@@ -108,4 +116,17 @@ void WinWindow::OnBackClick() {
     }
     WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
     Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::BattleToCastle), MsgValue(true)});
+}
+
+void WinWindow::PayUnpaidReward() {
+    // A run that stops on damaged data leaves the saves as they were.
+    if (DataFault::Any()) return;
+    const double unpaid = LocalSave::GetDouble(UNPAID_KEY, 0.0);
+    if (unpaid == 0.0) return;
+    LocalSave::Group paid;
+    if (std::isfinite(unpaid) && unpaid > 0.0) {
+        eng::Log::InfoF("paying the {} diamonds of a win left on its window", unpaid);
+        ScreenHooks::Get().AddDiamonds(unpaid);
+    }
+    LocalSave::SetDouble(UNPAID_KEY, 0.0);
 }

@@ -17,6 +17,11 @@ public:
     static constexpr float POP_TIME = 0.2f;
     static constexpr float CITY_FROM_X = -150.f;
     static constexpr float CITY_TO_X = 29.5f;
+    // The reward of a win whose window opened and was not collected yet (0: none).
+    static constexpr std::string_view UNPAID_KEY = "WIN_REWARD_UNPAID";
+
+    // Pays a reward the last run showed and never collected (the game closed on the window); at start.
+    static void PayUnpaidReward();
 
     void InitCtrl() override;
     void OnPreOpen() override;

@@ -1,11 +1,14 @@
 // The headless run loop: fixed steps, stop limits, and platform events reaching components.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
 #include "Probe.h"
 #include "engine/core/Application.h"
+#include "engine/core/QuitSignal.h"
 #include "engine/core/Time.h"
 
 using namespace enginetest;
@@ -128,3 +131,36 @@ TEST_F(ApplicationTest, MeasuredStepsAreClamped) {
 }
 
 }  // namespace
+
+// SIGINT and SIGTERM: the first ends the loop through the quit path (one quit), a second ends the
+// process at once with 128 + the signal.
+TEST_F(ApplicationTest, AStopSignalQuitsOnceThroughTheQuitPathAndASecondEndsAtOnce) {
+    for (const int sig : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sig);
+        eng::Engine run;
+        Journal heard;
+        run.scene().CreateGameObject("P")->AddComponent<Probe>(heard, "p");
+        ScriptedHost host;
+        host.at[3] = [sig](eng::Engine&) {
+            std::raise(sig);
+            return true;
+        };
+        Application app(run, AppConfig{});
+        app.SetHost(&host);
+        eng::QuitSignal::Install();
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_EQ(eng::QuitSignal::Received(), sig);
+        eng::QuitSignal::Uninstall();
+        EXPECT_EQ(app.Frames(), 3) << "the frame of the signal does not run";
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "p.Quit"), 1);
+
+        EXPECT_EXIT(
+            {
+                eng::QuitSignal::Install();
+                std::raise(sig);
+                std::raise(sig);
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(128 + sig), "");
+    }
+}

@@ -7,6 +7,7 @@
 #include "battle/feel/Streak.h"
 #include "data/save/LocalSave.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Vibration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -19,6 +20,7 @@
 #include "puzzle/windows/ContinueWindow.h"
 #include "puzzle/windows/WinWindow.h"
 #include "ui/windows/MainWindow.h"
+#include "ui/windows/QuitWindow.h"
 #include "ui/windows/QvMsgTipWindow.h"
 #include "ui/windows/ScreenHooks.h"
 #include "ui/windows/SettingWindow.h"
@@ -95,11 +97,62 @@ TEST_F(LevelWindowsTest, TheDamageFlashRunsAtMostOncePerFifthOfASecond) {
     EXPECT_TRUE(w.hitTweener.IsActive()) << "the next hit flashes again";
 }
 
+TEST_F(LevelWindowsTest, ACastleHitFlashesAndBuzzesOnlyAsThePlayersSwitchesAllow) {
+    struct Case {
+        const char* what;
+        bool reduced;    // "Shake & flash" off
+        bool vibration;  // the vibration switch
+        bool flashes;
+        int buzzes;      // two hits at once, a third a moment later
+    };
+    const Case cases[] = {
+        {"both on", false, true, true, 2},
+        {"shake and flash off", true, true, false, 2},
+        {"vibration off", false, false, true, 0},
+        {"both off", true, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowMgr::Instance().CloseWindow<BattleWindow>();
+        Step(0.5f);
+        BattleWindow& w = OpenWin<BattleWindow>();
+        Effects::SetReduced(c.reduced);
+        ScreenHooks::Get().SetSwitch(PlayerSwitch::Vibration, c.vibration);
+        int buzzes = 0;
+        eng::Vibration::SetDriver([&buzzes](float strength, int ms) {
+            EXPECT_GT(strength, 0.f);
+            EXPECT_GT(ms, 0);
+            ++buzzes;
+        });
+        float peak = 0.f;
+        auto hit = [&] { Send::SendMsg(SendType::ShowDamage, {}); };
+        auto watch = [&](float seconds) {
+            for (float t = 0.f; t < seconds - 1e-4f; t += 1.f / 60.f) {
+                Step(1.f / 60.f);
+                peak = std::max(peak, w.hitUI->color.a);
+            }
+        };
+        hit();
+        hit();
+        watch(0.3f);
+        hit();
+        watch(0.3f);
+        EXPECT_EQ(peak > 0.5f, c.flashes) << peak;
+        EXPECT_EQ(buzzes, c.buzzes);
+        eng::Vibration::SetDriver(nullptr);
+    }
+    Effects::SetReduced(false);
+}
+
 TEST_F(LevelWindowsTest, TheLastArrowBringsConfettiAndTheInputMask) {
     BattleWindow& w = OpenWin<BattleWindow>();
+    // Opened by the home button just before: leaving a won level is no longer offered.
+    OpenWin<QuitWindow>();
     LevelInfo::onLastArrow.Invoke();
     EXPECT_TRUE(Shown(w.winFX));
     EXPECT_TRUE(Shown(w.maskGO));
+    Step(0.3f);
+    EXPECT_EQ(Open(), (Names{"BattleWindow"}));
     WindowMgr::Instance().CloseWindow<BattleWindow>();
     Step(0.3f);
     OpenWin<BattleWindow>();
@@ -190,13 +243,34 @@ TEST_F(LevelWindowsTest, WinWindowAdvancesTheLevelOnOpeningAndPaysTheRewardOnceO
         EXPECT_FLOAT_EQ(w.bg->localScale().x, 1.f);
         EXPECT_NEAR(w.backRect->rect()->anchoredPosition.x, WinWindow::CITY_TO_X, 1e-3);
 
+        EXPECT_DOUBLE_EQ(LocalSave::GetDouble(WinWindow::UNPAID_KEY), 40) << "held until a button pays it";
         (std::string(c.button) == "next" ? w.btnNext : w.btnAD)->onClick.Invoke();
         EXPECT_DOUBLE_EQ(paid, c.diamonds);
+        EXPECT_DOUBLE_EQ(LocalSave::GetDouble(WinWindow::UNPAID_KEY), c.paid ? 0 : 40);
         EXPECT_EQ(IsOpen("WorldMaskWindow"), c.paid);
         if (c.paid) {
             EXPECT_TRUE(StepUntil([this] { return SentCount(SendType::SetNewLevel) > 0; }, 1.f));
             EXPECT_FALSE(IsOpen("WinWindow"));
         }
+    }
+}
+
+TEST_F(LevelWindowsTest, AWinRewardLeftOnItsWindowIsPaidOnceAtTheNextStart) {
+    struct Case {
+        const char* stored;  // what the last run left held; null: nothing
+        double paid;
+    };
+    const Case cases[] = {{nullptr, 0}, {"40", 40}, {"0", 0}, {"-5", 0}, {"nan", 0}, {"inf", 0}, {"twenty", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
+        if (c.stored) LocalSave::SetString(WinWindow::UNPAID_KEY, c.stored);
+        double paid = 0;
+        ScreenHooks::Get().addDiamonds = [&paid](double d) { paid += d; };
+        WinWindow::PayUnpaidReward();
+        WinWindow::PayUnpaidReward();
+        EXPECT_DOUBLE_EQ(paid, c.paid);
+        EXPECT_EQ(LocalSave::GetDouble(WinWindow::UNPAID_KEY, 0), 0);
     }
 }
 
