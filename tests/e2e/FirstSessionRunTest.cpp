@@ -166,11 +166,12 @@ TEST_F(FirstSessionRun, AGameClosedAtAnyStepOfTheTutorialsPlaysOn) {
         SCOPED_TRACE(m.what);
         const auto hit = std::find_if(trace.begin(), trace.end(), m.at);
         ASSERT_NE(hit, trace.end()) << "the reference run never got there";
-        const double at = (*hit)["time"].get<double>();
+        // By frame: game time stands still under an advertisement, the frame count does not.
+        const long at = (*hit)["frame"].get<long>();
         const Played closed = [&] {
             fs::remove_all(dir / "data");
             fs::create_directories(dir / "data");
-            return Autoplay(fmt::format("--seed 1 --levels 2 --seconds {:.4f}", at));
+            return Autoplay(fmt::format("--seed 1 --levels 2 --frames {}", at));
         }();
         ASSERT_TRUE(m.at(closed.state)) << "closed elsewhere: " << closed.state["guides"] << closed.state["openWindows"];
         const int level = closed.state["level"];
