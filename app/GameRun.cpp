@@ -35,6 +35,7 @@
 #include "data/save/LocalSave.h"
 #include "frame/boot/DataFault.h"
 #include "game/BootWiring.h"
+#include "game/GameDataCheck.h"
 #include "game/GameComponents.h"
 #include "frame/boot/Launch.h"
 #include "ui/UIRootTwoD.h"
@@ -44,7 +45,8 @@ namespace {
 
 // The shipped data: beside the binary when installed (<prefix>/bin and <prefix>/share/quiverkeep,
 // or a plain resources folder), else the source tree it was built from.
-std::filesystem::path DefaultResources(const std::string& argv0) {
+std::filesystem::path DefaultResources(const std::string& argv0, bool& installed) {
+    installed = false;
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::weakly_canonical(argv0, ec);
     if (exe.is_relative() || !std::filesystem::exists(exe, ec)) {
@@ -53,7 +55,10 @@ std::filesystem::path DefaultResources(const std::string& argv0) {
     }
     for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
         for (const std::filesystem::path& candidate : {dir / "share" / GAME_FOLDER / "resources", dir / "resources"})
-            if (std::filesystem::is_directory(candidate / "refdata", ec)) return candidate;
+            if (std::filesystem::is_directory(candidate / "refdata", ec)) {
+                installed = !std::filesystem::equivalent(candidate, QK_DEFAULT_RESOURCES, ec);
+                return candidate;
+            }
     }
     return QK_DEFAULT_RESOURCES;
 }
@@ -129,6 +134,27 @@ int RunMode(const Options& options, eng::Engine& engine, eng::AppHost* input) {
     return code;
 }
 
+// What an installation holds, and then the shape of every prefab, controller and settings file,
+// before the saves are opened: one line per damaged file. An installed tree is checked against its
+// own manifest (its files as shipped need no second look); a developer's tree against the list of
+// files the build knows of and then file by file.
+std::vector<std::string> CheckData(const std::filesystem::path& resources, bool installed) {
+    std::error_code ec;
+    const bool hasManifest = std::filesystem::exists(resources / eng::ResourceManifest::FILE_NAME, ec);
+    std::vector<std::string> damaged;
+    if (hasManifest) {
+        damaged = eng::ResourceManifest::Check(resources);
+    } else if (installed) {
+        damaged.push_back(std::string(eng::ResourceManifest::FILE_NAME) + " is missing");
+    }
+    for (std::string& line : damaged) line = "Damaged installation: " + line;
+    if (hasManifest || installed) return damaged;
+    damaged = eng::ResourceManifest::Missing(resources, QK_BUILD_MANIFEST);
+    for (std::string& line : damaged) line = "Damaged game data: " + line;
+    for (std::string& line : CheckGameData(resources)) damaged.push_back(std::move(line));
+    return damaged;
+}
+
 bool ReadText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -169,8 +195,13 @@ int RunGame(const Options& options, const std::string& argv0) {
         }
     }
 
+    bool installed = false;
     std::filesystem::path resources =
-        options.resourcesDir.empty() ? DefaultResources(argv0) : std::filesystem::path(options.resourcesDir);
+        options.resourcesDir.empty() ? DefaultResources(argv0, installed) : std::filesystem::path(options.resourcesDir);
+    // A tree inside <prefix>/share/<folder> is an installation wherever it was named from.
+    if (resources.lexically_normal().parent_path().filename() == GAME_FOLDER &&
+        resources.lexically_normal().parent_path().parent_path().filename() == "share")
+        installed = true;
     if (!std::filesystem::is_directory(resources)) {
         std::fprintf(stderr, "quiverkeep: resources folder not found: %s\n", resources.string().c_str());
         return 2;
@@ -179,11 +210,8 @@ int RunGame(const Options& options, const std::string& argv0) {
     // Before the saves are opened: a damaged installation must not touch them.
     if (!options.dumpPrefs) {
         const auto checkStart = std::chrono::steady_clock::now();
-        std::vector<std::string> damaged = eng::ResourceManifest::Check(resources);
-        for (std::string& line : damaged) {
-            line = "Damaged installation: " + line;
-            eng::Log::Error(line);
-        }
+        const std::vector<std::string> damaged = CheckData(resources, installed);
+        for (const std::string& line : damaged) eng::Log::Error(line);
         if (!damaged.empty()) return ShowDamagedData(options, damaged);
         eng::Log::InfoF("installation checked in {:.1f} ms",
                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - checkStart).count());
