@@ -162,6 +162,10 @@ std::string FileUri(const fs::path& path, const char* params) {
 SqlitePrefStore::SqlitePrefStore(const fs::path& dataDir, std::string_view fileName, Access access)
     : path_(dataDir / fs::path(std::string(fileName))) {
     std::error_code ec;
+    if (access == Access::Inspect) {
+        OpenReadOnlyCopy(true);
+        return;
+    }
     if (access == Access::ReadWrite) fs::create_directories(dataDir, ec);
     if (!fs::is_directory(dataDir)) {
         Log::ErrorF("Preference store \"{}\": cannot create the data folder ({}); preferences are kept in memory "
@@ -348,7 +352,7 @@ void SqlitePrefStore::OpenInMemory() {
     CloseDb();
 }
 
-void SqlitePrefStore::OpenReadOnlyCopy() {
+void SqlitePrefStore::OpenReadOnlyCopy(bool quiet) {
     OpenInMemory();
     readOnly_ = true;
     std::size_t copied = 0;
@@ -379,7 +383,9 @@ void SqlitePrefStore::OpenReadOnlyCopy() {
             break;
         }
     }
-    if (!why.empty()) {
+    if (quiet) {
+        if (!why.empty()) Log::ErrorF("Preference store \"{}\" cannot be read ({})", path_.string(), why);
+    } else if (!why.empty()) {
         Log::WarningF("Preference store \"{}\" is read-only and cannot be read ({}); playing from the start, nothing "
                       "will be saved this run",
                       path_.string(), why);

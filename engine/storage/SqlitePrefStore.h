@@ -21,7 +21,9 @@ namespace eng {
 class SqlitePrefStore final : public PrefStore {
 public:
     static constexpr std::string_view DEFAULT_FILE_NAME = "prefs.db";
-    enum class Access { ReadWrite, ReadOnly };
+    // Inspect reads like ReadOnly for a tool that only looks (a dump): nothing on disk is made,
+    // moved or written, and only a file that cannot be read is logged.
+    enum class Access { ReadWrite, ReadOnly, Inspect };
 
     // Creates `dataDir` when missing. ReadWrite falls back to ReadOnly where writing is not allowed.
     explicit SqlitePrefStore(const std::filesystem::path& dataDir,
@@ -55,7 +57,7 @@ private:
     OpenResult TryOpen(const std::string& target, std::string& reason);
     bool PrepareStatements(std::string& reason);
     void OpenInMemory();
-    void OpenReadOnlyCopy();
+    void OpenReadOnlyCopy(bool quiet = false);
     void CloseDb();
     void Upsert(std::string_view key, PrefType type, std::int32_t i, float f, std::string_view text);
     std::optional<PrefValue> Read(std::string_view key) const;
