@@ -74,7 +74,9 @@ T Get(const Json& obj, const char* key, T fallback) {
         }
         if (it->is_number_unsigned()) {
             const auto v = it->template get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return fallback;
+            if constexpr (std::is_integral_v<T>) {
+                if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return fallback;
+            }
             return static_cast<T>(v);
         }
         const auto v = it->template get<std::int64_t>();
