@@ -206,6 +206,8 @@ std::optional<std::string> UnusableFolder(const std::filesystem::path& dir, bool
         return std::nullopt;
     }
     if (!std::filesystem::is_directory(status)) return std::string("not a folder");
+    // A folder the run may not list would read as one with every file missing.
+    if (mustExist && (std::filesystem::directory_iterator(dir, ec), ec)) return ec.message();
     return std::nullopt;
 }
 
