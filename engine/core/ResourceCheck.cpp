@@ -1,6 +1,7 @@
 #include "engine/core/ResourceCheck.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <thread>
@@ -445,8 +446,19 @@ std::vector<std::string> ResourceCheck::CheckTree(const std::filesystem::path& r
     // Reading and parsing is most of the cost: a few threads share it, each file's result in its slot.
     std::vector<std::shared_ptr<const JsonAsset>> loaded(files.size());
     std::vector<std::string> found(files.size());
-    auto checkFrom = [&](std::size_t first, std::size_t step) {
-        for (std::size_t i = first; i < files.size(); i += step) {
+    // Largest first, each thread taking the next file: one big file does not hold up the rest.
+    std::vector<std::size_t> order(files.size());
+    std::vector<std::uintmax_t> sizes(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        order[i] = i;
+        std::error_code sizeError;
+        sizes[i] = fs::file_size(root / files[i].first, sizeError);
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    std::atomic<std::size_t> next{0};
+    auto check = [&] {
+        for (std::size_t k; (k = next.fetch_add(1)) < order.size();) {
+            const std::size_t i = order[k];
             const auto& [rel, kind] = files[i];
             if (auto text = ReadFileText(root / rel)) {
                 Json j = Json::parse(*text, nullptr, false, true);
@@ -459,8 +471,8 @@ std::vector<std::string> ResourceCheck::CheckTree(const std::filesystem::path& r
     };
     const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
     std::vector<std::thread> threads;
-    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(checkFrom, w, workers);
-    checkFrom(0, workers);
+    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(check);
+    check();
     for (std::thread& t : threads) t.join();
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& [rel, kind] = files[i];
