@@ -4,10 +4,15 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/Log.h"
 #include "puzzle/level/LevelInfo.h"
 
 namespace app {
 namespace {
+
+// A run is stepped to these limits frame by frame: beyond them (or at infinity) it would never end.
+constexpr double MAX_SECONDS = 1e6;
+constexpr double MAX_AT = 3600.0;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -18,17 +23,7 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 
 // An argument echoed in an error stays on its one line: control bytes are shown escaped.
-std::string Shown(const std::string& text) {
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c < 0x20 || c == 0x7f) out += std::string("\\x") + HEX[c >> 4] + HEX[c & 15];
-        else out += static_cast<char>(c);
-    }
-    return out;
-}
+std::string Shown(const std::string& text) { return eng::EscapeControl(text); }
 
 }  // namespace
 
@@ -41,7 +36,7 @@ Usage: quiverkeep [flags]
   --headless              no window; fixed 1/60 s steps; ends after --frames, --seconds,
                           the end of --script or the autoplay goal
   --frames N              stop after N frames
-  --seconds S             stop after S seconds of game-loop time
+  --seconds S             stop after S seconds of game-loop time (at most 1000000)
   --seed N                seed of the random generator (same seed, same run)
   --data-dir DIR          where saves live (default: $XDG_DATA_HOME/quiverkeep)
   --resources DIR         where the game's data lives (default: the shipped resources)
@@ -57,7 +52,7 @@ Usage: quiverkeep [flags]
   --installer NAME        what the install-source plugin reports ("com.android.vending": a store
                           install, so the kit reports analytics)
   --screenshot FILE       render offscreen and write a PNG
-  --at S                  with --screenshot: game time of the picture (default 1)
+  --at S                  with --screenshot: game time of the picture (default 1, at most 3600)
   --text-areas FILE       with --screenshot: write the picture's visible texts (box, colours) as JSON
   --city view|collect     show the city after the boot (building mode, city window); "collect"
                           also presses every full facility's collect button 1 s later
@@ -100,7 +95,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     // Flags that take a value; each handler says whether the value was good.
     std::map<std::string, Handler> valued = {
         {"--frames", [&](const std::string& v) { return ParseNumber(v, o.frames) && o.frames >= 0; }},
-        {"--seconds", [&](const std::string& v) { return ParseNumber(v, o.seconds) && o.seconds >= 0; }},
+        {"--seconds", [&](const std::string& v) { return ParseNumber(v, o.seconds) && o.seconds >= 0 && o.seconds <= MAX_SECONDS; }},
         {"--seed", [&](const std::string& v) { return o.seedGiven = ParseNumber(v, o.seed); }},
         {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
         {"--resources", [&](const std::string& v) { o.resourcesDir = v; return !v.empty(); }},
@@ -114,7 +109,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          }},
         {"--installer", [&](const std::string& v) { o.installerName = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }},
-        {"--at", [&](const std::string& v) { return ParseNumber(v, o.screenshotAt) && o.screenshotAt >= 0; }},
+        {"--at", [&](const std::string& v) { return ParseNumber(v, o.screenshotAt) && o.screenshotAt >= 0 && o.screenshotAt <= MAX_AT; }},
         {"--text-areas", [&](const std::string& v) { o.textAreasFile = v; return !v.empty(); }},
         {"--city", [&](const std::string& v) { o.city = v; return v == "view" || v == "collect"; }},
     };

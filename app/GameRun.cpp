@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -36,6 +37,7 @@
 #include "data/save/LocalSave.h"
 #include "frame/boot/DataFault.h"
 #include "game/BootWiring.h"
+#include "game/GameDataCheck.h"
 #include "game/GameComponents.h"
 #include "frame/boot/Launch.h"
 #include "ui/UIRootTwoD.h"
@@ -45,7 +47,8 @@ namespace {
 
 // The shipped data: beside the binary when installed (<prefix>/bin and <prefix>/share/quiverkeep,
 // or a plain resources folder), else the source tree it was built from.
-std::filesystem::path DefaultResources(const std::string& argv0) {
+std::filesystem::path DefaultResources(const std::string& argv0, bool& installed) {
+    installed = false;
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::weakly_canonical(argv0, ec);
     if (exe.is_relative() || !std::filesystem::exists(exe, ec)) {
@@ -54,7 +57,10 @@ std::filesystem::path DefaultResources(const std::string& argv0) {
     }
     for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
         for (const std::filesystem::path& candidate : {dir / "share" / GAME_FOLDER / "resources", dir / "resources"})
-            if (std::filesystem::is_directory(candidate / "refdata", ec)) return candidate;
+            if (std::filesystem::is_directory(candidate / "refdata", ec)) {
+                installed = !std::filesystem::equivalent(candidate, QK_DEFAULT_RESOURCES, ec);
+                return candidate;
+            }
     }
     return QK_DEFAULT_RESOURCES;
 }
@@ -130,13 +136,80 @@ int RunMode(const Options& options, eng::Engine& engine, eng::AppHost* input) {
     return code;
 }
 
-bool ReadText(const std::string& path, std::string& text) {
+// What an installation holds, and then the shape of every prefab, controller and settings file,
+// before the saves are opened: one line per damaged file. An installed tree is checked against its
+// own manifest (its files as shipped need no second look); a developer's tree against the list of
+// files the build knows of and then file by file.
+std::vector<std::string> CheckData(const std::filesystem::path& resources, bool installed) {
+    std::error_code ec;
+    const bool hasManifest = std::filesystem::exists(resources / eng::ResourceManifest::FILE_NAME, ec);
+    std::vector<std::string> damaged;
+    if (hasManifest) {
+        damaged = eng::ResourceManifest::Check(resources);
+    } else if (installed) {
+        damaged.push_back(std::string(eng::ResourceManifest::FILE_NAME) + " is missing");
+    }
+    for (std::string& line : damaged) line = "Damaged installation: " + line;
+    if (hasManifest || installed) return damaged;
+    damaged = eng::ResourceManifest::Missing(resources, QK_BUILD_MANIFEST);
+    for (std::string& line : damaged) line = "Damaged game data: " + line;
+    for (std::string& line : CheckGameData(resources)) damaged.push_back(std::move(line));
+    return damaged;
+}
+
+// Far more than any script needs; a larger input (/dev/zero) is not read to its end.
+constexpr std::size_t MAX_SCRIPT_BYTES = 4u << 20;
+
+// The script's text, or the one line saying why it cannot be had. Pipes and devices are read too,
+// up to the cap.
+std::optional<std::string> ReadScript(const std::string& path, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        why = "is a folder";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return true;
+    if (!in) {
+        if (ec && ec != std::errc::no_such_file_or_directory) why = ec.message();
+        return std::nullopt;
+    }
+    std::string text(MAX_SCRIPT_BYTES + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        why = "cannot be read";
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > MAX_SCRIPT_BYTES) {
+        why = "is larger than 4 MiB";
+        return std::nullopt;
+    }
+    return text;
+}
+
+// A folder named on the command line that the run cannot use: one line and exit 2, before the
+// file system throws from somewhere deep in the boot (a name too long, a file in the way).
+std::optional<std::string> UnusableFolder(const std::filesystem::path& dir, bool mustExist) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(dir, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) return ec.message();
+    if (!std::filesystem::exists(status)) {
+        if (mustExist) return std::string("not found");
+        // Made later by the store; every part on the way must be a folder or absent.
+        for (std::filesystem::path p = dir.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
+            const auto up = std::filesystem::status(p, ec);
+            if (ec && ec != std::errc::no_such_file_or_directory) return ec.message();
+            if (std::filesystem::exists(up)) {
+                if (!std::filesystem::is_directory(up)) return p.string() + " is not a folder";
+                break;
+            }
+        }
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_directory(status)) return std::string("not a folder");
+    // A folder the run may not list would read as one with every file missing.
+    if (mustExist && (std::filesystem::directory_iterator(dir, ec), ec)) return ec.message();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -158,21 +231,37 @@ int RunGame(const Options& options, const std::string& argv0) {
     // A script is read and checked before anything starts, so a bad line costs no boot.
     std::optional<ScriptParse> script;
     if (!options.scriptFile.empty()) {
-        std::string text;
-        if (!ReadText(options.scriptFile, text)) {
-            std::fprintf(stderr, "quiverkeep: cannot read the script %s\n", options.scriptFile.c_str());
+        std::string why;
+        const std::optional<std::string> text = ReadScript(options.scriptFile, why);
+        if (!text) {
+            std::fprintf(stderr, "quiverkeep: cannot read the script %s%s%s\n", eng::EscapeControl(options.scriptFile).c_str(),
+                         why.empty() ? "" : ": ", why.c_str());
             return 2;
         }
-        script = ParseScript(text);
+        script = ParseScript(*text);
         if (!script->error.empty()) {
-            std::fprintf(stderr, "%s\n", script->error.c_str());
+            std::fprintf(stderr, "%s\n", eng::EscapeControl(script->error).c_str());
+            return 2;
+        }
+    }
+    for (const auto& [flag, dir, mustExist] : {std::tuple{"--resources", options.resourcesDir, true},
+                                              std::tuple{"--data-dir", options.dataDir, false}}) {
+        if (dir.empty()) continue;
+        if (const auto why = UnusableFolder(dir, mustExist)) {
+            std::fprintf(stderr, "quiverkeep: %s %s: %s\n", flag, eng::EscapeControl(dir).c_str(), why->c_str());
             return 2;
         }
     }
 
+    bool installed = false;
     std::filesystem::path resources =
-        options.resourcesDir.empty() ? DefaultResources(argv0) : std::filesystem::path(options.resourcesDir);
-    if (!std::filesystem::is_directory(resources)) {
+        options.resourcesDir.empty() ? DefaultResources(argv0, installed) : std::filesystem::path(options.resourcesDir);
+    // A tree inside <prefix>/share/<folder> is an installation wherever it was named from.
+    if (resources.lexically_normal().parent_path().filename() == GAME_FOLDER &&
+        resources.lexically_normal().parent_path().parent_path().filename() == "share")
+        installed = true;
+    std::error_code resourcesError;
+    if (!std::filesystem::is_directory(resources, resourcesError)) {
         std::fprintf(stderr, "quiverkeep: resources folder not found: %s\n", resources.string().c_str());
         return 2;
     }
@@ -180,30 +269,30 @@ int RunGame(const Options& options, const std::string& argv0) {
     // Before the saves are opened: a damaged installation must not touch them.
     if (!options.dumpPrefs) {
         const auto checkStart = std::chrono::steady_clock::now();
-        std::vector<std::string> damaged = eng::ResourceManifest::Check(resources);
-        for (std::string& line : damaged) {
-            line = "Damaged installation: " + line;
-            eng::Log::Error(line);
-        }
+        const std::vector<std::string> damaged = CheckData(resources, installed);
+        for (const std::string& line : damaged) eng::Log::Error(line);
         if (!damaged.empty()) return ShowDamagedData(options, damaged);
         eng::Log::InfoF("installation checked in {:.1f} ms",
                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - checkStart).count());
     }
 
     std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir(GAME_FOLDER) : std::filesystem::path(options.dataDir);
+    if (options.dumpPrefs) {
+        // Only looks: a damaged store stays where it is, and a missing one is not made.
+        eng::PrefStore::SetCurrent(std::make_unique<eng::SqlitePrefStore>(
+            dataDir, eng::SqlitePrefStore::DEFAULT_FILE_NAME, eng::SqlitePrefStore::Access::Inspect));
+        DumpPrefs();
+        return 0;
+    }
     auto store = std::make_unique<eng::SqlitePrefStore>(dataDir);
     // One game per data folder: a second one would overwrite the first one's progress with its own.
-    if (store->HeldElsewhere() && !options.dumpPrefs) {
+    if (store->HeldElsewhere()) {
         std::fprintf(stderr, "quiverkeep: another game is running on the data folder %s; close it first\n",
-                     dataDir.string().c_str());
+                     eng::EscapeControl(dataDir.string()).c_str());
         return EXIT_FOLDER_IN_USE;
     }
     eng::PrefStore::SetCurrent(std::move(store));
     LocalSave::SetDataFolder(dataDir);
-    if (options.dumpPrefs) {
-        DumpPrefs();
-        return 0;
-    }
     if (options.authorLayouts) {
         RegisterGameComponents();
         return RunLayoutAuthoring(resources.string());
@@ -247,7 +336,7 @@ int RunGame(const Options& options, const std::string& argv0) {
     if (!options.recordFile.empty()) {
         recorder = std::make_unique<InputRecorder>(options.recordFile);
         if (!recorder->Ok()) {
-            std::fprintf(stderr, "quiverkeep: cannot write the recording %s\n", options.recordFile.c_str());
+            std::fprintf(stderr, "quiverkeep: cannot write the recording %s\n", eng::EscapeControl(options.recordFile).c_str());
             return 2;
         }
         driver.hosts.push_back(recorder.get());
@@ -266,7 +355,12 @@ int RunGame(const Options& options, const std::string& argv0) {
         std::fflush(stdout);
     }
     if (runner && runner->Error()) {
-        std::fprintf(stderr, "%s\n", runner->Error()->c_str());
+        std::fprintf(stderr, "%s\n", eng::EscapeControl(*runner->Error()).c_str());
+        if (code == 0) code = 2;
+    }
+    if (recorder && !recorder->Finish()) {
+        std::fprintf(stderr, "quiverkeep: the recording %s could not be written in full\n",
+                     eng::EscapeControl(options.recordFile).c_str());
         if (code == 0) code = 2;
     }
     if (signal != 0 && code == 0) code = 128 + signal;
@@ -283,7 +377,13 @@ int RunCommandLine(const std::vector<std::string>& args, const std::string& argv
         std::fputs(HelpText().c_str(), out);
         return 0;
     }
-    return RunGame(*parsed.options, argv0);
+    try {
+        return RunGame(*parsed.options, argv0);
+    } catch (const std::filesystem::filesystem_error& e) {
+        // What the checks above did not foresee still ends in one line, not an abort.
+        std::fprintf(err, "quiverkeep: %s\n", eng::EscapeControl(e.what()).c_str());
+        return 2;
+    }
 }
 
 }  // namespace app

@@ -18,7 +18,17 @@ const char* PhaseWord(eng::TouchPhase phase) {
 }  // namespace
 
 InputRecorder::InputRecorder(const std::string& path) : file_(std::fopen(path.c_str(), "w")) {
-    if (file_) std::fputs("# recorded by quiverkeep --record; replay with --script and the same --seed\n", file_.get());
+    if (!file_) return;
+    // Written through at once: a file that takes nothing (a full disk) fails before the run starts.
+    if (std::fputs("# recorded by quiverkeep --record; replay with --script and the same --seed\n", file_.get()) < 0 ||
+        std::fflush(file_.get()) != 0)
+        file_.reset();
+}
+
+bool InputRecorder::Finish() {
+    if (!file_) return false;
+    const bool written = std::fflush(file_.get()) == 0 && !std::ferror(file_.get());
+    return std::fclose(file_.release()) == 0 && written;
 }
 
 bool InputRecorder::PollEvents(eng::Engine& engine) {

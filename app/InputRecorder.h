@@ -15,6 +15,8 @@ public:
     explicit InputRecorder(const std::string& path);
 
     bool Ok() const { return file_ != nullptr; }
+    // Closes the file; false when some of the recording could not be written.
+    bool Finish();
     // Runs last among the run's input hosts: by then every event of the coming frame is queued.
     bool PollEvents(eng::Engine& engine) override;
     // After the frame: its step is known.

@@ -1,12 +1,13 @@
 // The engine's JSON resources from outside text: prefabs (built into a scene with every game
-// component), materials, animation clips, animator controllers and sprite atlases. The first byte
-// picks the kind.
+// component), materials, animation clips, animator controllers and sprite atlases, each also
+// through the boot's data check. The first byte picks the kind.
 #include "FuzzSupport.h"
 #include "data/assets/LocalAssetMgr.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/ResourceCheck.h"
 #include "engine/core/Scene.h"
 #include "engine/render/scene/Material.h"
 #include "game/GameComponents.h"
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = FuzzText(data, size);
     const eng::Json json = eng::Json::parse(text, nullptr, false);
     if (json.is_discarded()) return 0;  // malformed text is the JSON reader's, fuzzed elsewhere
+    static const char* const KINDS[] = {".prefab.json", ".mat.json", ".anim.json", ".controller.json", ".atlas.json"};
+    (void)eng::ResourceCheck::CheckDocument(json, KINDS[pick], eng::ResourceCheck::EngineFields());
     switch (pick) {
         case 0: {
             eng::GameObject* go = eng::Prefab::InstantiateNode(engine->scene(), json, nullptr);

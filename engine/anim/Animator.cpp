@@ -35,8 +35,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     ResetState();
 }
 
-bool Animator::SetControllerPath(std::string_view path) {
-    controllerPath_ = std::string(path);
+bool Animator::SetControllerPath(std::string_view pathView) {
+    // The view may point into controllerPath_ itself (Awake passes it): copy before assigning.
+    std::string path(pathView);
+    controllerPath_ = path;
     auto ctrl = Resources::Load<AnimatorController>(path, ResourceKind::Controller);
     if (!ctrl) {
         Log::ErrorF("Animator controller not found: {}", path);

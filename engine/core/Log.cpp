@@ -27,7 +27,32 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+bool Plain(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+}
+
 }  // namespace
+
+std::string EscapeControl(std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20 || c == 0x7f) out += std::string("\\x") + HEX[c >> 4] + HEX[c & 15];
+                else out += ch;
+        }
+    }
+    return out;
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
@@ -35,7 +60,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(s.mutex);
         if (!s.silenced) {
-            std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+            // One entry, one line: what the game logs may hold outside text.
+            const std::string escaped = Plain(text) ? std::string() : EscapeControl(text);
+            const std::string_view shown = escaped.empty() ? text : std::string_view(escaped);
+            std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(shown.size()), shown.data());
         }
         sinks.reserve(s.sinks.size());
         for (auto& [id, sink] : s.sinks) sinks.push_back(sink);

@@ -13,6 +13,10 @@ namespace eng {
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 
+// The text with its control bytes shown as \n, \r, \t or \xHH, so a line
+// of outside text (a flag, a script line, a stored name) stays one line and cannot drive the terminal.
+std::string EscapeControl(std::string_view text);
+
 struct LogEntry {
     LogLevel level;
     std::string text;

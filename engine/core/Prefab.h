@@ -1,7 +1,11 @@
 // Prefabs as JSON trees: objects, transforms, registered components, children and nested prefabs.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -45,15 +49,49 @@ Vec3 ReadVec3(const Json& j, Vec3 fallback = Vec3(0.f));
 Vec4 ReadVec4(const Json& j, Vec4 fallback = Vec4(1.f));
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] with 0..1 components.
 Vec4 ReadColor(const Json& j, Vec4 fallback = Vec4(1.f));
+// A number that does not fit T (1e20 for an int, a fraction's NaN) reads as the fallback: the
+// plain conversion would be undefined.
 template <class T>
 T Get(const Json& obj, const char* key, T fallback) {
     if (!obj.is_object()) return fallback;
     auto it = obj.find(key);
     if (it == obj.end() || it->is_null()) return fallback;
-    try {
-        return it->template get<T>();
-    } catch (...) {
-        return fallback;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (it->is_boolean()) return static_cast<T>(it->template get<bool>());
+        if (!it->is_number()) return fallback;
+        if (it->is_number_float()) {
+            const double v = it->template get<double>();
+            if (!std::isfinite(v)) return fallback;
+            if constexpr (std::is_integral_v<T>) {
+                // max + 1 is exact or rounds to the next power of two, so `<` keeps every integer that fits.
+                const double lo = static_cast<double>(std::numeric_limits<T>::lowest());
+                const double hi = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+                if (!(v >= lo && v < hi)) return fallback;
+            } else if (std::abs(v) > static_cast<double>(std::numeric_limits<T>::max())) {
+                return fallback;
+            }
+            return static_cast<T>(v);
+        }
+        if (it->is_number_unsigned()) {
+            const auto v = it->template get<std::uint64_t>();
+            if constexpr (std::is_integral_v<T>) {
+                if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return fallback;
+            }
+            return static_cast<T>(v);
+        }
+        const auto v = it->template get<std::int64_t>();
+        if constexpr (std::is_integral_v<T>) {
+            if (v < static_cast<std::int64_t>(std::numeric_limits<T>::lowest()) ||
+                (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
+                return fallback;
+        }
+        return static_cast<T>(v);
+    } else {
+        try {
+            return it->template get<T>();
+        } catch (...) {
+            return fallback;
+        }
     }
 }
 }  // namespace json

@@ -91,4 +91,17 @@ std::vector<std::string> ResourceManifest::Check(const fs::path& root) {
     return problems;
 }
 
+std::vector<std::string> ResourceManifest::Missing(const fs::path& root, const fs::path& manifest) {
+    std::ifstream in(manifest, std::ios::binary);
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> unreadable, missing;
+    for (const Entry& e : Parse(text.str(), unreadable)) {
+        std::error_code ec;
+        if (!fs::is_regular_file(root / fs::path(e.path), ec)) missing.push_back(e.path + " is missing");
+    }
+    return missing;
+}
+
 }  // namespace eng

@@ -23,6 +23,10 @@ public:
     // One line per problem, naming the file ("refdata/box.txt is missing"); empty when every listed
     // file is as shipped. A manifest line that cannot be read is a problem too.
     static std::vector<std::string> Check(const std::filesystem::path& root);
+    // For a tree without a manifest of its own (a developer's): one line per file that `manifest`
+    // (the build's) lists and the tree lacks. Sizes and hashes are not compared, as such a tree is
+    // edited on purpose. Nothing when the manifest cannot be read.
+    static std::vector<std::string> Missing(const std::filesystem::path& root, const std::filesystem::path& manifest);
     // Lines "<sha256> <size> <path>", one a file; damaged lines are reported in `problems`.
     static std::vector<Entry> Parse(const std::string& text, std::vector<std::string>& problems);
 };

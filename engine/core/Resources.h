@@ -69,6 +69,12 @@ public:
         return loaded;
     }
 
+    // Puts a load made elsewhere (the boot's data check) into the cache, as Load would have.
+    template <class T>
+    static void Keep(std::string_view path, ResourceKind kind, std::shared_ptr<const T> asset) {
+        Cache()[CacheKey{std::type_index(typeid(T)), kind, std::string(path)}] = std::move(asset);
+    }
+
     // Drops one cached load; holders keep theirs, and the next Load reads the file again.
     template <class T>
     static void Forget(std::string_view path, ResourceKind kind) {

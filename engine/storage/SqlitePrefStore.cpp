@@ -183,6 +183,10 @@ std::string FileUri(const fs::path& path, const char* params) {
 SqlitePrefStore::SqlitePrefStore(const fs::path& dataDir, std::string_view fileName, Access access)
     : path_(dataDir / fs::path(std::string(fileName))) {
     std::error_code ec;
+    if (access == Access::Inspect) {
+        OpenReadOnlyCopy({});
+        return;
+    }
     if (access == Access::ReadWrite) fs::create_directories(dataDir, ec);
     if (!fs::is_directory(dataDir)) {
         Log::ErrorF("Preference store \"{}\": cannot create the data folder ({}); preferences are kept in memory "
@@ -444,7 +448,10 @@ void SqlitePrefStore::OpenReadOnlyCopy(std::string_view state) {
             break;
         }
     }
-    if (state.empty()) return;  // the caller says why
+    if (state.empty()) {  // the caller says why; a store that cannot be read is still named
+        if (!why.empty()) Log::ErrorF("Preference store \"{}\" cannot be read ({})", path_.string(), why);
+        return;
+    }
     if (!why.empty()) {
         Log::WarningF("Preference store \"{}\" {} and cannot be read ({}); playing from the start, nothing "
                       "will be saved this run",

@@ -29,7 +29,9 @@ namespace eng {
 class SqlitePrefStore final : public PrefStore {
 public:
     static constexpr std::string_view DEFAULT_FILE_NAME = "prefs.db";
-    enum class Access { ReadWrite, ReadOnly };
+    // Inspect reads like ReadOnly for a tool that only looks (a dump): nothing on disk is made,
+    // moved or written, and only a file that cannot be read is logged.
+    enum class Access { ReadWrite, ReadOnly, Inspect };
 
     // Creates `dataDir` when missing. ReadWrite falls back to ReadOnly where writing is not allowed.
     explicit SqlitePrefStore(const std::filesystem::path& dataDir,

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/assets/LocalAssetMgr.h"
+#include "frame/boot/DataFault.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -27,22 +30,24 @@ BaseWindow* WindowMgr::GetWindow(std::string_view name) {
 }
 
 BaseWindow* WindowMgr::MakeWindow(std::string_view name) {
-    auto asset = LocalAssetMgr::Instance().Load_UI(name);
     eng::Scene* scene = eng::Scene::Current();
-    if (!asset || !scene) {
-        eng::Log::ErrorF("无法获得窗口{}资源！", name);
+    if (!scene) return nullptr;
+    // A screen the game asks for and cannot show leaves the player without a way on: damaged data.
+    auto asset = LocalAssetMgr::Instance().Load_UI(name);
+    if (!asset) {
+        DataFault::Report(fmt::format("无法获得窗口{}资源！", name));
         return nullptr;
     }
     eng::GameObject* go = eng::Prefab::Instantiate(*scene, *asset, nullptr);
     if (!go) {
-        eng::Log::ErrorF("无法获得窗口{}资源！", name);
+        DataFault::Report(fmt::format("无法获得窗口{}资源！", name));
         return nullptr;
     }
     go->SetName(WINDOW_PREFIX + std::string(name));
     go->SetActive(false);
     auto* window = go->GetComponent<BaseWindow>();
     if (!window) {
-        eng::Log::Error("预制上没有挂对应的脚本:" + std::string(name));
+        DataFault::Report("预制上没有挂对应的脚本:" + std::string(name));
         return nullptr;
     }
     // A prefab authored hidden never woke; its controls must be known before the first opening.

@@ -38,4 +38,18 @@ TEST_F(InstallRunTest, MissingAndAlteredFilesAreNamedAndTheSavesStayUntouched) {
     EXPECT_EQ(ReadAll(dir / "data" / "prefs.db"), saves);
 }
 
+// Without its manifest an installation cannot say what it should hold: that is damage too, not a
+// reason to skip the check.
+TEST_F(InstallRunTest, AnInstallationWithoutItsManifestIsDamaged) {
+    const fs::path installed = dir / "share" / "quiverkeep" / "resources";
+    fs::create_directories(installed.parent_path());
+    fs::rename(res, installed);
+    fs::remove(installed / "resources.manifest");
+    const RunResult r = Start("--headless --autoplay --levels 1 --seed 1 --resources '" + installed.string() + "'");
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_EQ(LinesStarting(r.err, "[error]"),
+              (std::vector<std::string>{"[error] Damaged installation: resources.manifest is missing"}));
+    EXPECT_FALSE(fs::exists(dir / "data" / "prefs.db"));
+}
+
 }  // namespace

@@ -73,4 +73,29 @@ TEST(EventLogTest, PastTheLimitTheFileRotatesKeepingTwoOldFiles) {
     for (std::size_t k = 1; k < seen.size(); ++k) EXPECT_EQ(seen[k], seen[k - 1] + 1);
 }
 
+// Folders where the old files go (made by hand, or by another program) stay as they are, and the
+// log still keeps to its bound.
+TEST(EventLogTest, FoldersInTheOldFilesPlacesNeverLetTheLogGrowPastItsLimit) {
+    constexpr std::uintmax_t LIMIT = 2000;
+    const std::vector<std::vector<const char*>> cases = {{"events.jsonl.1"}, {"events.jsonl.2"}, {"events.jsonl.1", "events.jsonl.2"}};
+    for (const auto& folders : cases) {
+        TempDir dir;
+        for (const char* f : folders) dir.Write(fs::path(f) / "keep.txt", "mine");
+        {
+            EventLog log(dir.Path(), LIMIT);
+            for (int i = 0; i < 200; ++i) log.Append("analytics", "design", "event" + std::to_string(i), {{"i", i}});
+        }
+        SCOPED_TRACE(folders.size() == 2 ? "both" : folders[0]);
+        for (const char* name : {"events.jsonl", "events.jsonl.1", "events.jsonl.2"})
+            if (fs::is_regular_file(dir / name)) {
+                EXPECT_LE(fs::file_size(dir / name), LIMIT) << name;
+            }
+        for (const char* f : folders) EXPECT_EQ(ReadAll(dir / f / "keep.txt"), "mine");
+        // The last event is always in the current file.
+        const std::vector<eng::Json> lines = JsonLines(dir / "events.jsonl");
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back()["fields"]["i"], 199);
+    }
+}
+
 }  // namespace

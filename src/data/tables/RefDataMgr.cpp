@@ -13,6 +13,8 @@
 #include "frame/boot/DataFault.h"
 #include "frame/ToolMgr.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 void RefDataMgr::ProvideUnits() {
@@ -59,7 +61,18 @@ std::vector<std::string> RefDataMgr::CheckPlayable() {
         if (rows == 0 && LocalAssetMgr::FoundRefData(table)) damaged(table, "no rows could be read");
         return rows == 0;
     };
-    empty("skill", RefSkill::cacheMap.size());
+    // Numbers no design would use: a huge count or price is damage that would soft-lock a level or the city.
+    auto outside = [](double v, double lo, double hi) { return !std::isfinite(v) || v < lo || v > hi; };
+    auto firstBad = [&](std::string_view table, const auto& map, auto bad) {
+        for (std::size_t i = 0; i < map.size(); ++i)
+            if (bad(map.At(i))) {
+                damaged(table, fmt::format("row {} holds a number out of range", map.KeyAt(i)));
+                return;
+            }
+    };
+    if (!empty("skill", RefSkill::cacheMap.size()))
+        firstBad("skill", RefSkill::cacheMap,
+                 [&](const RefSkill& r) { return outside(r.DefaultCount, 0, 1000) || outside(r.UnlockLevel, 0, 99999); });
     if (!empty("box", RefBox::cacheMap.size())) {
         std::string missing;
         for (BoxType type : {BoxType::Small, BoxType::Medium, BoxType::Large}) {
@@ -67,13 +80,21 @@ std::vector<std::string> RefDataMgr::CheckPlayable() {
             if (!row || row->Count <= 0) missing += (missing.empty() ? "" : ", ") + std::string(*EnumName(type));
         }
         if (!missing.empty()) damaged("box", "no arrows for crate size " + missing);
+        else firstBad("box", RefBox::cacheMap, [&](const RefBox& r) { return outside(r.Count, 1, 64) || outside(r.Length, 0, 16); });
     }
-    empty("floor", RefFloor::cacheMap.size());
+    if (!empty("floor", RefFloor::cacheMap.size()))
+        firstBad("floor", RefFloor::cacheMap,
+                 [&](const RefFloor& r) { return outside(r.UnlockCost, 0, 1e12) || outside(r.SecondIncome, 0, 1e9); });
     if (!empty("formation", RefFormation::cacheMap.size())) {
         std::string missing;
         for (int i = 1; i <= RefFormation::ROW_COUNT; ++i)
             if (!RefFormation::GetRefFormation(i)) missing += (missing.empty() ? "" : ", ") + std::to_string(i);
         if (!missing.empty()) damaged("formation", "rows " + missing + " are missing");
+        else
+            firstBad("formation", RefFormation::cacheMap, [&](const RefFormation& r) {
+                return outside(r.NormalCount, 0, 100) || outside(r.BossCount, 0, 10) || outside(r.SiegeCount, 0, 10) ||
+                       r.NormalCount + r.BossCount + r.SiegeCount == 0;
+            });
     }
     empty("units", RefUnits::cacheMap.size());
     return out;

@@ -56,9 +56,17 @@ void EventLog::Rotate() {
         p += "." + std::to_string(n);
         return p;
     };
-    std::filesystem::remove(old(OLD_FILES), ec);
-    for (int n = OLD_FILES - 1; n >= 1; --n) std::filesystem::rename(old(n), old(n + 1), ec);
+    // Whatever stands in a slot that is not a file of ours (a folder) is left alone; the file that
+    // cannot move into it goes instead, so the log never grows past its bound.
+    auto isFolder = [&ec](const std::filesystem::path& p) { return std::filesystem::is_directory(std::filesystem::symlink_status(p, ec)); };
+    if (!isFolder(old(OLD_FILES))) std::filesystem::remove(old(OLD_FILES), ec);
+    for (int n = OLD_FILES - 1; n >= 1; --n) {
+        if (isFolder(old(n))) continue;
+        std::filesystem::rename(old(n), old(n + 1), ec);
+        if (ec && !isFolder(old(n))) std::filesystem::remove(old(n), ec);
+    }
     std::filesystem::rename(File(), old(1), ec);
+    if (ec && !isFolder(File())) std::filesystem::remove(File(), ec);
     Open();
 }
 

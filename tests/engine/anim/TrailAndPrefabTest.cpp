@@ -15,6 +15,17 @@ namespace {
 using eng::Json;
 using eng::Vec3;
 
+// The second try at wake-up passes the animator its own stored path; one too long for the short-string
+// buffer was read after the assignment freed it.
+TEST(AnimatorPrefab, AMissingControllerWithALongPathIsNamedOnEveryTry) {
+    eng::RegisterAnimComponents();
+    eng::Engine engine;
+    eng::LogCapture log;
+    const Json node = Json::parse(R"({"name": "Fx", "components": [{"type": "Animator", "controller": "ui/Anim/Folder/NotThereAtAll"}]})");
+    ASSERT_TRUE(eng::Prefab::InstantiateNode(engine.scene(), node, nullptr));
+    EXPECT_EQ(log.Count("Animator controller not found: ui/Anim/Folder/NotThereAtAll"), 2);
+}
+
 TEST(Trail, KeepsSpacedPointsForItsTimeAndClears) {
     eng::Engine engine;
     auto* go = engine.scene().CreateGameObject("Arrow");

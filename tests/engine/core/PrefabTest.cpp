@@ -150,4 +150,28 @@ TEST_F(PrefabTest, TheRegistryMakesComponentsByName) {
     EXPECT_EQ(eng::ComponentRegistry::Find("Recorder")->hooks, eng::HookMaskOf<Recorder>());
 }
 
+// Numbers that do not fit the field's type read as the fallback: a plain conversion would be undefined.
+TEST(PrefabFields, NumbersThatDoNotFitTheTypeReadAsTheFallback) {
+    const eng::Json f = eng::Json::parse(R"({"huge": 1e20, "big": 2147483648, "low": -2147483649, "neg": -1,
+        "frac": 3.75, "flag": true, "text": "7", "edge": 2147483647, "tiny": -2147483648.0, "far": 1e300})");
+    struct Case {
+        const char* key;
+        long long asInt;       // json::Get<int>, fallback -5
+        long long asUnsigned;  // json::Get<unsigned>, fallback 9
+    };
+    const Case cases[] = {
+        {"huge", -5, 9},        {"big", -5, 2147483648LL}, {"low", -5, 9},          {"neg", -1, 9},
+        {"frac", 3, 3},         {"flag", 1, 1},            {"text", -5, 9},         {"edge", 2147483647, 2147483647},
+        {"tiny", -2147483648LL, 9}, {"far", -5, 9},        {"absent", -5, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(eng::json::Get<int>(f, c.key, -5), c.asInt);
+        EXPECT_EQ(eng::json::Get<unsigned>(f, c.key, 9u), c.asUnsigned);
+    }
+    EXPECT_EQ(eng::json::Get<float>(f, "far", 0.5f), 0.5f);
+    EXPECT_EQ(eng::json::Get<float>(f, "huge", 0.5f), 1e20f);
+    EXPECT_EQ(eng::json::Get<double>(f, "far", 0.5), 1e300);
+}
+
 }  // namespace
