@@ -32,7 +32,7 @@ TEST_F(QuitPathRun, AStopSignalSavesOnceAndEndsWithItsNumber) {
     const Case cases[] = {
         {"headless, SIGTERM", "TERM", 15, "--headless"},
         {"headless, SIGINT", "INT", 2, "--headless"},
-        {"offscreen, SIGTERM", "TERM", 15, "--screenshot '" + (dir / "shot.png").string() + "' --at 100000"},
+        {"offscreen, SIGTERM", "TERM", 15, "--screenshot '" + (dir / "shot.png").string() + "' --at 3600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
