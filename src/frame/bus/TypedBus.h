@@ -153,3 +153,10 @@ template <BusMessage M, class H>
     Send::RegisterMsg(M::KIND, cb);
     return Subscription(M::KIND, std::move(cb));
 }
+
+// A member function as the handler: `subs.Add(Subscribe(this, &GameMgr::OnMinusHP))`, where the
+// method takes the message it handles (`void OnMinusHP(const msg::MinusHP&)`).
+template <class C, BusMessage M>
+[[nodiscard]] Subscription Subscribe(C* obj, void (C::*method)(const M&)) {
+    return Subscribe<M>([obj, method](const M& m) { (obj->*method)(m); });
+}
