@@ -10,7 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "frame/CoDelegator.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "ui/WindowMgr.h"
 
 namespace app {
@@ -42,9 +42,9 @@ eng::Routine Open(bool collect) {
     // What the main window's city button does; the camera glides over and opens the city window.
     BattleMgr::Instance().SwitchState(BattleState::Build);
     WindowMgr::Instance().CloseWindow<MainWindow>();  // its title and buttons would stay over the city
-    Send::SendMsg(SendType::EnterCastle, {});
+    Post(msg::EnterCastle{});
     const bool rig = eng::Camera::main() != nullptr;
-    if (rig) Send::SendMsg(SendType::CameraToIdle, {true});
+    if (rig) Post(msg::CameraToIdle{true});
     else PlaceCamera();
     co_await eng::WaitSeconds{CAMERA_GLIDE};
     WindowMgr::Instance().OpenWindow<CityWindow>();  // a second open of an open window does nothing
@@ -59,9 +59,7 @@ eng::Routine Open(bool collect) {
 
 void CityPreview::Install() {
     const bool collect = collect_;
-    Send::RegisterMsg(SendType::EnterGame, BroadcastCallBack(this, 0, [collect](const Payload&) {
-                          CoDelegator::Coroutine(Open(collect), "CityPreview");
-                      }));
+    enterGame_ = Subscribe<msg::EnterGame>([collect] { CoDelegator::Coroutine(Open(collect), "CityPreview"); });
 }
 
 }  // namespace app

@@ -4,6 +4,8 @@
 // button a second after that.
 #pragma once
 
+#include "frame/bus/TypedBus.h"
+
 namespace app {
 
 class CityPreview {
@@ -16,6 +18,7 @@ public:
 
 private:
     bool collect_;
+    Subscription enterGame_;
 };
 
 }  // namespace app

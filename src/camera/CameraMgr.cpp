@@ -17,7 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Physics.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/ToolMgr.h"
 #include "frame/WindowOpener.h"
 
@@ -55,45 +55,35 @@ void CameraMgr::Init() {
     const eng::Vec2 screen = eng::Input::screenSize();
     gameSize = BattleFieldOfView(screen.y > 0.f ? screen.x / screen.y : 1.f);
     SetControl(false);
-    if (!(links.isNormalGuide && links.isNormalGuide())) CameraToMain({});
+    if (!(links.isNormalGuide && links.isNormalGuide())) CameraToMain();
     InitMsg();
 }
 
 void CameraMgr::Clear() { ClearMsg(); }
 
-#define QK_CAMERA_MESSAGES(X) \
-    X(CameraToMain)           \
-    X(ExitCastle)             \
-    X(CameraToIdle)           \
-    X(CameraToBattle)         \
-    X(StartBattle)            \
-    X(EnableCameraCtrl)       \
-    X(CameraToLastLockFloor)  \
-    X(MinusHP)
-
 void CameraMgr::InitMsg() {
-    ClearMsg();  // a second Init must not double the handlers
-#define QK_REGISTER(msg) Send::RegisterMsg(SendType::msg, MakeCallback(this, &CameraMgr::msg));
-    QK_CAMERA_MESSAGES(QK_REGISTER)
-#undef QK_REGISTER
+    subs_.Clear();  // a second Init must not double the handlers
+    auto on = [this](void (CameraMgr::*fn)()) { return [this, fn] { (this->*fn)(); }; };
+    subs_.Add(Subscribe<msg::CameraToMain>(on(&CameraMgr::CameraToMain)));
+    subs_.Add(Subscribe<msg::ExitCastle>(on(&CameraMgr::ExitCastle)));
+    subs_.Add(Subscribe(this, &CameraMgr::CameraToIdle));
+    subs_.Add(Subscribe<msg::CameraToBattle>(on(&CameraMgr::CameraToBattle)));
+    subs_.Add(Subscribe<msg::StartBattle>([this] { SetControl(false); }));
+    subs_.Add(Subscribe<msg::EnableCameraCtrl>([this] { SetControl(true); }));
+    subs_.Add(Subscribe<msg::CameraToLastLockFloor>(on(&CameraMgr::CameraToLastLockFloor)));
+    subs_.Add(Subscribe<msg::MinusHP>(on(&CameraMgr::MinusHP)));
 }
 
-void CameraMgr::ClearMsg() {
-#define QK_UNREGISTER(msg) Send::UnregisterMsg(SendType::msg, MakeCallback(this, &CameraMgr::msg));
-    QK_CAMERA_MESSAGES(QK_UNREGISTER)
-#undef QK_UNREGISTER
-}
+void CameraMgr::ClearMsg() { subs_.Clear(); }
 
-#undef QK_CAMERA_MESSAGES
-
-void CameraMgr::CameraToMain(const Payload&) {
+void CameraMgr::CameraToMain() {
     SetControl(false);
     eng::Transform* point = Ask(links.mainPoint);
     if (!point) eng::Log::Warning("CameraMgr: no main camera point");
     if (point) JumpTo(*point, mainSize);
 }
 
-void CameraMgr::ExitCastle(const Payload&) {
+void CameraMgr::ExitCastle() {
     SetControl(false);
     eng::Transform* point = Ask(links.mainPoint);
     auto then = [] { FrameWindows::Open("MainWindow"); };
@@ -105,8 +95,8 @@ void CameraMgr::ExitCastle(const Payload&) {
     }
 }
 
-void CameraMgr::CameraToIdle(const Payload& p) {
-    const bool fromMain = p.GetBool(0);
+void CameraMgr::CameraToIdle(const msg::CameraToIdle& m) {
+    const bool fromMain = m.fromMain;
     eng::Transform* point = Ask(links.castlePoint);
     auto then = [this, fromMain] {
         SetControl(true);
@@ -126,19 +116,15 @@ void CameraMgr::CameraToIdle(const Payload& p) {
     }
 }
 
-void CameraMgr::CameraToBattle(const Payload&) {
+void CameraMgr::CameraToBattle() {
     eng::Transform* point = Ask(links.battlePoint);
     if (!point) eng::Log::Warning("CameraMgr: no battle camera point");
     if (point) JumpTo(*point, gameSize);
 }
 
-void CameraMgr::SetGuideStart() { CameraToBattle({}); }
+void CameraMgr::SetGuideStart() { CameraToBattle(); }
 
-void CameraMgr::StartBattle(const Payload&) { SetControl(false); }
-
-void CameraMgr::EnableCameraCtrl(const Payload&) { SetControl(true); }
-
-void CameraMgr::CameraToLastLockFloor(const Payload&) {
+void CameraMgr::CameraToLastLockFloor() {
     eng::Transform* floor = Ask(links.nextUnlockFloorPoint);
     if (!floor || !cameraCtrl) return;
     cameraCtrl->FocusMove(floor->position());
@@ -175,7 +161,7 @@ void CameraMgr::StopGlide() {
     if (trans) eng::tween::Kill(*trans);
 }
 
-void CameraMgr::MinusHP(const Payload&) { shake.Kick(ScreenShake::CASTLE_HIT_PIXELS, ScreenShake::CASTLE_HIT_SECONDS); }
+void CameraMgr::MinusHP() { shake.Kick(ScreenShake::CASTLE_HIT_PIXELS, ScreenShake::CASTLE_HIT_SECONDS); }
 
 void CameraMgr::LateUpdate() {
     RemoveShake();
@@ -238,14 +224,14 @@ void CameraMgr::CheckClick() {
                                          eng::Layers::Mask(CLICK_LAYER), hit, true))
         return;
     if (eng::GameObject* go = hit.gameObject(); go && go->CompareTag(UNLOCK_TAG))
-        Send::SendMsg(SendType::CheckUnlockBuild, {});
+        Post(msg::CheckUnlockBuild{});
 }
 
 void CameraMgr::CheckFloorVisibility() {
     const bool closest = ClosestLast();
     if (closest == IsClosest) return;
     IsClosest = closest;
-    Send::SendMsg(SendType::CameraClosetChange, {});
+    Post(msg::CameraClosetChange{});
 }
 
 bool CameraMgr::ClosestLast() const {

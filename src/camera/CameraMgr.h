@@ -9,7 +9,7 @@
 #include "camera/ScreenShake.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "frame/bus/Payload.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/SingletonMonoBehavior.h"
 
 namespace eng {
@@ -74,17 +74,15 @@ public:
     ScreenShake shake;
 
 private:
-    void MinusHP(const Payload& p);
+    void MinusHP();
     void ApplyShake();
     void RemoveShake();
 
-    void CameraToMain(const Payload& p);
-    void ExitCastle(const Payload& p);
-    void CameraToIdle(const Payload& p);
-    void CameraToBattle(const Payload& p);
-    void StartBattle(const Payload& p);
-    void EnableCameraCtrl(const Payload& p);
-    void CameraToLastLockFloor(const Payload& p);
+    void CameraToMain();
+    void ExitCastle();
+    void CameraToIdle(const msg::CameraToIdle& m);
+    void CameraToBattle();
+    void CameraToLastLockFloor();
 
     void SetControl(bool on);
     void JumpTo(const eng::Transform& point, float fieldOfView);
@@ -99,4 +97,5 @@ private:
     eng::Ref<eng::Camera> shaken_;
     eng::Vec3 shakeDelta_{0.f};
     eng::Vec3 shakenAt_{0.f};
+    Subscriptions subs_;
 };

@@ -136,6 +136,23 @@ TEST_F(TypedBusTest, AHandlerThatUnsubscribesItselfLeavesTheWalkAsTheBusDoes) {
     EXPECT_EQ(journal, (Journal{"a", "b"})) << "b slid into a's place and is heard from the next dispatch";
 }
 
+// What an owner asks before subscribing again, so that a second Init keeps its handlers where they
+// stand on their lists, while one after the bus itself was replaced subscribes afresh.
+TEST_F(TypedBusTest, AnOwnerKnowsWhetherItsHandlersAreStillOnTheBus) {
+    Subscriptions subs;
+    EXPECT_FALSE(subs.Listening()) << "nothing subscribed";
+    subs.Add(Subscribe<msg::Revive>([] {}));
+    subs.Add(Subscribe<msg::ExitBattle>([] {}));
+    EXPECT_TRUE(subs.Listening());
+    Send::ResetForTests();
+    EXPECT_FALSE(subs.Listening()) << "a fresh bus holds none of them";
+    subs.Clear();  // leaving a bus that no longer holds them is harmless
+    subs.Add(Subscribe<msg::Revive>([] {}));
+    EXPECT_TRUE(subs.Listening());
+    subs.Clear();
+    EXPECT_FALSE(subs.Listening());
+}
+
 // A handler must take its own message: one of another kind, or a raw payload, does not compile.
 using StartShootHandler = void (*)(const msg::StartShoot&);
 using PayloadHandler = void (*)(const Payload&);

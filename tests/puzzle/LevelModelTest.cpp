@@ -317,6 +317,20 @@ TEST_F(LevelModelTest, NextLevelAdvancesStoresAndPreparesLayout) {
     EXPECT_TRUE(LocalSave::HasKey("ColorMapData2"));
 }
 
+// A second Init (a new model) listens once, and where the first one did: a handler added between the
+// two still hears NextLevel after the model has advanced.
+TEST_F(LevelModelTest, ASecondInitKeepsTheModelFirstOnItsMessages) {
+    InitManagers();
+    int seen = 0;
+    int probe = 0;
+    Send::RegisterMsg(SendType::NextLevel, BroadcastCallBack(&probe, 1, [&](const Payload&) { seen = Info().CurLevel(); }));
+    LevelMgr::Instance().Init();
+    Send::SendMsg(SendType::NextLevel, {});
+    EXPECT_EQ(Info().CurLevel(), 2) << "advanced once, not twice";
+    EXPECT_EQ(seen, 2) << "the model heard it before the later handler";
+    Send::UnregisterMsg(SendType::NextLevel, BroadcastCallBack(&probe, 1, nullptr));
+}
+
 // Progress never overflows or goes back: stored values out of range play the nearest level and
 // stay stored until a win raises them; a play of another level stores at most what its win earns.
 TEST_F(LevelModelTest, LevelsStayInRangeAndProgressOnlyRises) {

@@ -12,7 +12,7 @@
 #include "engine/core/Tween.h"
 #include "frame/sound/AnimEventMgr.h"
 #include "frame/pool/ObjectPool.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/sound/SoundMgr.h"
 #include "frame/sound/Sounds.h"
 
@@ -89,7 +89,7 @@ void ArcheryProxy::ShootToList(const std::vector<EnemyProxy*>& targets, int colo
     }
     // A volley is one release: the cooldown keeps it to one sound.
     if (skipped < static_cast<int>(targets.size())) SoundMgr::Instance().PlaySound(Sounds::BOW);
-    if (skipped > 0) Send::SendMsg(SendType::RemoveColor, {colorNum, skipped});
+    if (skipped > 0) Post(msg::RemoveColor{colorNum, skipped});
 }
 
 void ArcheryProxy::CheckEnemyTarget(EnemyProxy* enemy) {
@@ -98,7 +98,7 @@ void ArcheryProxy::CheckEnemyTarget(EnemyProxy* enemy) {
     targetEnemy = nullptr;
     if (info) {
         const std::vector<ProductType> back{static_cast<ProductType>(info->SlotColor())};
-        Send::SendMsg(SendType::BackColor, {back});
+        Post(msg::BackColor{&back});
         info->RefindEnemy();
     }
 }

@@ -14,12 +14,10 @@
 
 void ArrowProxy::Awake() {
     trail = gameObject()->GetComponentInChildren<eng::Trail>(true);
-    Send::RegisterMsg(SendType::CheckEnemyTarget, MakeCallback(this, &ArrowProxy::OnCheckEnemyTarget));
+    checkTarget_ = Subscribe(this, &ArrowProxy::OnCheckEnemyTarget);
 }
 
-void ArrowProxy::OnDestroy() {
-    Send::UnregisterMsg(SendType::CheckEnemyTarget, MakeCallback(this, &ArrowProxy::OnCheckEnemyTarget));
-}
+void ArrowProxy::OnDestroy() { checkTarget_.Reset(); }
 
 void ArrowProxy::MoveToEnemy(EnemyProxy* target) {
     if (trail) {
@@ -67,8 +65,8 @@ void ArrowProxy::Recycle() {
     ObjectPool::Instance().Recycle(gameObject(), true);
 }
 
-void ArrowProxy::OnCheckEnemyTarget(const Payload& p) {
-    EnemyProxy* enemy = p.GetObject<EnemyProxy>(0);
+void ArrowProxy::OnCheckEnemyTarget(const msg::CheckEnemyTarget& m) {
+    EnemyProxy* enemy = m.enemy;
     if (!enemy || enemy != targetEnemy.Get() || !useFul) return;
     useFul = false;
     if (enemy->formationProxy && enemy->formationProxy->enemyView) enemy->formationProxy->enemyView->MinusProduct(1);

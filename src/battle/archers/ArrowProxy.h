@@ -3,12 +3,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "frame/bus/TypedBus.h"
 
 namespace eng {
 class Trail;
 }
 class EnemyProxy;
-class Payload;
 
 class ArrowProxy : public eng::Component {
 public:
@@ -27,8 +27,9 @@ public:
     bool useFul = true;
 
 private:
-    void OnCheckEnemyTarget(const Payload& p);
+    void OnCheckEnemyTarget(const msg::CheckEnemyTarget& m);
     void Land();
 
     eng::Trail* trail = nullptr;
+    Subscription checkTarget_;
 };

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "frame/pool/ObjectPool.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 
 void FormationProxy::Awake() {
     normalRoot = transform().Find("Normal");
@@ -39,11 +39,11 @@ void FormationProxy::Update() {
         state = FormationState::MoveEnter;
         curSpeed = moveSpeed;
         for (EnemyProxy* unit : enemyList) unit->SetSlow();
-        Send::SendMsg(SendType::CheckShoot, {});
+        Post(msg::CheckShoot{});
         // The first tutorial step freezes the field until the player has been shown the tap.
         if (enemyView && enemyView->TutorialHoldsFirstFormation()) {
-            Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::NormalGuide)});
-            Send::SendMsg(SendType::StopAllEnemy, {true});
+            Post(msg::NextGuide{GuideType::NormalGuide});
+            Post(msg::StopAllEnemy{true});
         }
     } else if (state == FormationState::MoveEnter && z <= ATTACK_Z) {
         SetToMoveAtk();

@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "frame/sound/AnimEventMgr.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 
 void EnemyProxy::BindCommon() {
     navAgent = gameObject()->GetComponent<eng::NavAgent>();
@@ -102,8 +102,8 @@ void EnemyProxy::Attack() {
 
 void EnemyProxy::AnimAttack() {
     if (state == EnemyState::Dead || state == EnemyState::None) return;
-    Send::SendMsg(SendType::MinusHP, {AttackDamage()});
-    Send::SendMsg(SendType::ShowDamage, {});
+    Post(msg::MinusHP{AttackDamage()});
+    Post(msg::ShowDamage{});
 }
 
 void EnemyProxy::ShowDead() {

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "frame/pool/ObjectPool.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 
 void SiegeProxy::Awake() {
     floorRoot = transform().Find("LevelRoot");
@@ -91,7 +91,7 @@ void SiegeProxy::RemoveEnemy(int floorIndex, SoldierProxy* soldier) {
         return;
     }
     for (SoldierProxy* rider : floorSoldierList.rbegin()->second) rider->SetCanHit(true, false);
-    Send::SendMsg(SendType::CheckShoot, {});
+    Post(msg::CheckShoot{});
 }
 
 std::vector<ProductType> SiegeProxy::GetRemainProduct() {

@@ -11,7 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "frame/pool/ObjectPool.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 
 namespace {
 
@@ -199,13 +199,13 @@ void EnemyView::SkillTakeColor(int colorNum, int leftCount, int curIndex) {
     if (leftCount > onField) RemoveColor(colorNum, leftCount - onField);
     if (targets.empty()) return;
     targets.resize(static_cast<std::size_t>(std::min(leftCount, onField)));
-    Send::SendMsg(SendType::ShootToList, {curIndex, targets, colorNum});
+    Post(msg::ShootToList{curIndex, &targets, colorNum});
 }
 
 void EnemyView::RemoveColor(int colorNum, int count) {
     for (int i = 0; i < count; ++i) RemoveFirst(useColorList, static_cast<ProductType>(colorNum));
     StopPlanningWhenEmpty();
-    Send::SendMsg(SendType::SkillMinusCount, {count});
+    Post(msg::SkillMinusCount{count});
 }
 
 void EnemyView::BackColor(const std::vector<ProductType>& list) {

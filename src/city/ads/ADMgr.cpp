@@ -7,23 +7,19 @@ void ADMgr::Init() {
     RefreshDuration();
     m_isFirstGame = LocalSave::GetBool(IS_FIRST_GAME, true);
     if (m_isFirstGame) LocalSave::SetBool(IS_FIRST_GAME, false);
-    if (!msgUp_) Send::RegisterMsg(SendType::UseAD, MakeCallback(this, &ADMgr::UseAD));
-    msgUp_ = true;
+    if (!subs_.Size()) subs_.Add(Subscribe(this, &ADMgr::UseAD));
 }
 
-void ADMgr::Clear() {
-    if (msgUp_) Send::UnregisterMsg(SendType::UseAD, MakeCallback(this, &ADMgr::UseAD));
-    msgUp_ = false;
-}
+void ADMgr::Clear() { subs_.Clear(); }
 
 void ADMgr::RefreshDuration() {
     doubleDuration = AD_DOUBLE_DURATION;
     autoDuration = AD_AUTO_DURATION;
 }
 
-void ADMgr::UseAD(const Payload& objs) {
-    const bool start = objs.GetBool(0);
-    switch (objs.GetEnum<ADType>(1)) {
+void ADMgr::UseAD(const msg::UseAD& m) {
+    const bool start = m.inUse;
+    switch (m.type) {
         case ADType::AutoCollect:
             autoTimer = start ? autoDuration : 0.f;
             autoInUse = start;
@@ -46,7 +42,7 @@ void ADMgr::Count(ADType kind, float& timer, bool& inUse, float deltaTime) {
     if (timer <= 0.f) {
         timer = 0.f;
         inUse = false;
-        Send::SendMsg(SendType::UseAD, {MsgValue(false), MsgValue(kind)});
+        Post(msg::UseAD{false, kind});
     }
-    Send::SendMsg(SendType::RefreshADCount, {MsgValue(kind), MsgValue(timer)});
+    Post(msg::RefreshADCount{kind, timer});
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "city/ads/AdType.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
 
 class ADMgr : public Singleton<ADMgr> {
@@ -30,10 +30,10 @@ public:
     bool autoInUse = false;
 
 private:
-    void UseAD(const Payload& objs);
+    void UseAD(const msg::UseAD& m);
     // One boost's step: runs its clock down, stops it at zero, reports what is left.
     static void Count(ADType kind, float& timer, bool& inUse, float deltaTime);
 
     bool m_isFirstGame = true;
-    bool msgUp_ = false;
+    Subscriptions subs_;
 };

@@ -30,16 +30,18 @@ void FactoryMgr::Init() {
 void FactoryMgr::Clear() { ClearMsg(); }
 
 void FactoryMgr::InitMsg() {
-    Send::RegisterMsg(SendType::FloorUnlock, MakeCallback(this, &FactoryMgr::OnFloorUnlock));
-    Send::RegisterMsg(SendType::SaveGame, MakeCallback(this, &FactoryMgr::OnSaveGame));
-    Send::RegisterMsg(SendType::CheckUnlockBuild, MakeCallback(this, &FactoryMgr::OnCheckUnlockBuild));
+    if (subs_.Listening()) return;  // subscribed already: the handlers keep their places
+    subs_.Clear();
+    subs_.Add(Subscribe(this, &FactoryMgr::OnFloorUnlock));
+    subs_.Add(Subscribe<msg::SaveGame>([this] {
+        if (info) info->SaveGame();
+    }));
+    subs_.Add(Subscribe<msg::CheckUnlockBuild>([this] {
+        if (info) info->CheckUnlockBuild();
+    }));
 }
 
-void FactoryMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::FloorUnlock, MakeCallback(this, &FactoryMgr::OnFloorUnlock));
-    Send::UnregisterMsg(SendType::SaveGame, MakeCallback(this, &FactoryMgr::OnSaveGame));
-    Send::UnregisterMsg(SendType::CheckUnlockBuild, MakeCallback(this, &FactoryMgr::OnCheckUnlockBuild));
-}
+void FactoryMgr::ClearMsg() { subs_.Clear(); }
 
 void FactoryMgr::Tick(float dt, bool inCity) {
     if (!info) return;
@@ -55,16 +57,8 @@ double FactoryMgr::SuccessReward(double secondIncome, int level) {
 
 double FactoryMgr::GetSuccessReward() const { return SuccessReward(SecondIncome, CityHooks::CurLevel()); }
 
-void FactoryMgr::OnFloorUnlock(const Payload& objs) {
-    if (!info || objs.Size() < 1) return;
-    info->SetToWait(objs.GetInt(0));
+void FactoryMgr::OnFloorUnlock(const msg::FloorUnlock& m) {
+    if (!info) return;
+    info->SetToWait(m.facility);
     RefreshIncome();
-}
-
-void FactoryMgr::OnSaveGame(const Payload&) {
-    if (info) info->SaveGame();
-}
-
-void FactoryMgr::OnCheckUnlockBuild(const Payload&) {
-    if (info) info->CheckUnlockBuild();
 }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "city/factory/FactoryInfo.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
 
 class FactoryMgr : public Singleton<FactoryMgr> {
@@ -37,7 +37,7 @@ public:
 private:
     void InitMsg();
     void ClearMsg();
-    void OnFloorUnlock(const Payload& objs);
-    void OnSaveGame(const Payload& objs);
-    void OnCheckUnlockBuild(const Payload& objs);
+    void OnFloorUnlock(const msg::FloorUnlock& m);
+
+    Subscriptions subs_;
 };

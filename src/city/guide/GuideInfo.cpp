@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/save/LocalSave.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/WindowOpener.h"
 
 GuideInfo::GuideInfo(GuideType type) : guideType(type) {
@@ -65,7 +65,7 @@ void GuideInfo::NextGuide() {
         SetIsGuide(false);
         SetGuideInUse(false);
         if (guideType == GuideType::BuildGuide) FrameWindows::Close(GUIDE_WINDOW);
-        else Send::SendMsg(SendType::UseGuide, {MsgValue(GuideType::BuildGuide)});
+        else Post(msg::UseGuide{GuideType::BuildGuide});
     }
     SendSetGuide();
 }
@@ -75,4 +75,4 @@ void GuideInfo::UseGuide() {
     SendSetGuide();
 }
 
-void GuideInfo::SendSetGuide() const { Send::SendMsg(SendType::SetGuide, {MsgValue(guideType), MsgValue(m_curGuide)}); }
+void GuideInfo::SendSetGuide() const { Post(msg::SetGuide{guideType, m_curGuide}); }

@@ -6,7 +6,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "frame/bus/Send.h"
 
 eng::Vec2 GuideWindow::ViewportToAnchored(eng::Vec2 viewport, float screenWidth, float screenHeight) {
     if (screenWidth <= 0.f) return eng::Vec2(0.f);
@@ -18,12 +17,16 @@ void GuideWindow::InitCtrl() {
     if (!hand) eng::Log::Error(std::string("GuideWindow lacks ") + HAND_PATH);
 }
 
-void GuideWindow::InitMsg() { Send::RegisterMsg(SendType::SetGuide, MakeCallback(this, &GuideWindow::SetGuide)); }
+void GuideWindow::InitMsg() {
+    if (subs_.Listening()) return;  // subscribed already: the handlers keep their places
+    subs_.Clear();
+    subs_.Add(Subscribe(this, &GuideWindow::SetGuide));
+}
 
-void GuideWindow::ClearMsg() { Send::UnregisterMsg(SendType::SetGuide, MakeCallback(this, &GuideWindow::SetGuide)); }
+void GuideWindow::ClearMsg() { subs_.Clear(); }
 
-void GuideWindow::SetGuide(const Payload& objs) {
-    const GuideType type = objs.GetEnum<GuideType>(0);
+void GuideWindow::SetGuide(const msg::SetGuide& m) {
+    const GuideType type = m.guide;
     switch (GuideMgr::Instance().GetState(type)) {
         case GuideState::Normal_WaitInit:
         case GuideState::Normal_WaitFinish:

@@ -8,7 +8,7 @@
 
 #include "data/types/GuideTypes.h"
 #include "engine/core/Math.h"
-#include "frame/bus/Payload.h"
+#include "frame/bus/TypedBus.h"
 #include "ui/BaseWindowWrapper.h"
 
 namespace eng {
@@ -40,7 +40,7 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
 
-    void SetGuide(const Payload& objs);
+    void SetGuide(const msg::SetGuide& m);
 
     void ShowHand(bool show);
 
@@ -52,4 +52,6 @@ private:
     // Over a screen point (pixels, origin bottom-left).
     void PointAtScreen(eng::Vec2 screen);
     void PointAtViewport(eng::Vec2 viewport);
+
+    Subscriptions subs_;
 };

@@ -9,7 +9,7 @@
 #include "data/save/LocalSave.h"
 #include "data/save/NumberText.h"
 #include "engine/core/Log.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 
 namespace {
 std::string KeyOf(std::string_view prefix, int itemId) { return std::string(prefix) + std::to_string(itemId); }
@@ -39,13 +39,13 @@ bool ShopItemInfo::CanUnLock() const {
 void ShopItemInfo::UnLock() {
     LocalSave::SetBool(KeyOf(UNLOCK_KEY, ItemId()), true);
     Refresh();
-    Send::SendMsg(SendType::UnLockItemSuccess, {itemState});
+    Post(msg::UnLockItemSuccess{itemState});
 }
 
 UnLockItemResult ShopItemInfo::TryUnLockItem() {
     if (itemState != ShopItemState::Lock) return UnLockItemResult::Unlocked;
     if (!CanUnLock()) return UnLockItemResult::Fail;
-    Send::SendMsg(SendType::TryUnLockItem, {ItemId()});
+    Post(msg::TryUnLockItem{ItemId()});
     return UnLockItemResult::Success;
 }
 

@@ -12,20 +12,19 @@ void ShopMgr::Init() {
 void ShopMgr::Clear() { ClearMsg(); }
 
 void ShopMgr::InitMsg() {
-    Send::RegisterMsg(SendType::TryUnLockItem, MakeCallback(this, &ShopMgr::OnUnLockItem));
-    Send::RegisterMsg(SendType::TaskComplete, MakeCallback(this, &ShopMgr::OnTaskComplete));
+    if (subs_.Listening()) return;  // subscribed already: the handlers keep their places
+    subs_.Clear();
+    subs_.Add(Subscribe(this, &ShopMgr::OnUnLockItem));
+    subs_.Add(Subscribe(this, &ShopMgr::OnTaskComplete));
 }
 
-void ShopMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::TryUnLockItem, MakeCallback(this, &ShopMgr::OnUnLockItem));
-    Send::UnregisterMsg(SendType::TaskComplete, MakeCallback(this, &ShopMgr::OnTaskComplete));
-}
+void ShopMgr::ClearMsg() { subs_.Clear(); }
 
 int ShopMgr::UseItemId() const { return LocalSave::GetInt(USE_ITEM_ID, 0); }
 
 void ShopMgr::SetUseItemId(int value) {
     LocalSave::SetInt(USE_ITEM_ID, value);
-    Send::SendMsg(SendType::UseItemChange, {value});
+    Post(msg::UseItemChange{value});
 }
 
 ShopItemInfo* ShopMgr::GetItemInfo(int itemId) {
@@ -45,10 +44,10 @@ void ShopMgr::TryUnLockItem(int itemId) {
     }
 }
 
-void ShopMgr::OnUnLockItem(const Payload& objs) { TryUnLockItem(objs.GetInt(0)); }
+void ShopMgr::OnUnLockItem(const msg::TryUnLockItem& m) { TryUnLockItem(m.itemId); }
 
-void ShopMgr::OnTaskComplete(const Payload& objs) {
-    const int taskId = objs.GetInt(0);
+void ShopMgr::OnTaskComplete(const msg::TaskComplete& m) {
+    const int taskId = m.taskId;
     for (const auto& item : itemInfoList)
         if (item->refShop.UnLockType == UnLockType::Task && item->refShop.Param == taskId) item->UnLock();
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "city/shop/ShopItemInfo.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
 
 class ShopMgr : public Singleton<ShopMgr> {
@@ -25,10 +25,9 @@ public:
     ShopItemInfo* GetItemInfo(int itemId);
     // Unlocks when the item exists and its condition holds; logs why not otherwise.
     void TryUnLockItem(int itemId);
-    // Payload [item id].
-    void OnUnLockItem(const Payload& objs);
-    // Payload [task id]: unlocks every task item naming it.
-    void OnTaskComplete(const Payload& objs);
+    void OnUnLockItem(const msg::TryUnLockItem& m);
+    // Unlocks every task item naming the task.
+    void OnTaskComplete(const msg::TaskComplete& m);
     bool HasNewItem() const;
 
     // In table order; entries keep their address while the catalogue lives.
@@ -37,4 +36,6 @@ public:
 private:
     void InitMsg();
     void ClearMsg();
+
+    Subscriptions subs_;
 };

@@ -12,22 +12,22 @@ void TaskMgr::Init() {
 void TaskMgr::Clear() { ClearMsg(); }
 
 void TaskMgr::InitMsg() {
-    Send::RegisterMsg(SendType::TaskValueChange, MakeCallback(this, &TaskMgr::OnTaskValueChange));
+    if (subs_.Listening()) return;  // subscribed already: the handlers keep their places
+    subs_.Clear();
+    subs_.Add(Subscribe(this, &TaskMgr::OnTaskValueChange));
 }
 
-void TaskMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::TaskValueChange, MakeCallback(this, &TaskMgr::OnTaskValueChange));
-}
+void TaskMgr::ClearMsg() { subs_.Clear(); }
 
-void TaskMgr::OnTaskValueChange(const Payload& objs) {
-    const TaskType type = objs.GetEnum<TaskType>(0);
+void TaskMgr::OnTaskValueChange(const msg::TaskValueChange& m) {
+    const TaskType type = m.type;
     for (const auto& task : taskInfoList)
         if (task->refTask.TaskType == type) task->Refresh();
 }
 
 void TaskMgr::TaskValueChange(TaskType type, int value) {
     LocalSave::SetInt(type, value);
-    Send::SendMsg(SendType::TaskValueChange, {type});
+    Post(msg::TaskValueChange{type});
 }
 
 TaskInfo* TaskMgr::GetTaskInfo(int taskId) {

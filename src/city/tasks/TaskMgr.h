@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "city/tasks/TaskInfo.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
 
 class TaskMgr : public Singleton<TaskMgr> {
@@ -14,8 +14,8 @@ public:
     void Init();
     void Clear();
 
-    // Payload [TaskType]: refreshes every task of that type.
-    void OnTaskValueChange(const Payload& objs);
+    // Refreshes every task of the message's type.
+    void OnTaskValueChange(const msg::TaskValueChange& m);
     // Stores the counter under the type's name and sends TaskValueChange [type].
     void TaskValueChange(TaskType type, int value);
 
@@ -29,4 +29,6 @@ public:
 private:
     void InitMsg();
     void ClearMsg();
+
+    Subscriptions subs_;
 };

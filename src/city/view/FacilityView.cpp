@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "frame/pool/ObjectPool.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/sound/SoundMgr.h"
 #include "frame/sound/Sounds.h"
 #include "frame/ToolMgr.h"
@@ -136,7 +136,7 @@ void FacilityView::OnCollectClick() {
     info->TryCollect();
     if (SoundMgr* sound = SoundMgr::Existing()) sound->PlaySound(Sounds::COLLECT);
     if (collectAnim) collectAnim->SetBool(CAN_COLLECT, false);
-    Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Diamond, from, FLY_COUNT, true});
+    Post(msg::ShowFlyCoin{CurrencyType::Diamond, from, FLY_COUNT, true});
 }
 
 void FacilityView::CreatePeople() {

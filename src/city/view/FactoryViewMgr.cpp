@@ -71,47 +71,42 @@ eng::Transform* FactoryViewMgr::GetTargetMove(int floorIndex) const {
 }
 
 void FactoryViewMgr::InitMsg() {
-    Send::RegisterMsg(SendType::StartBattle, MakeCallback(this, &FactoryViewMgr::OnStartBattle));
+    if (subs_.Listening()) return;  // subscribed already: the handlers keep their places
+    subs_.Clear();
+    auto on = [this](void (FactoryViewMgr::*fn)()) { return [this, fn] { (this->*fn)(); }; };
+    subs_.Add(Subscribe<msg::StartBattle>(on(&FactoryViewMgr::OnStartBattle)));
     // A level entered without the screen transition (a direct start) still moves the camera there.
-    Send::RegisterMsg(SendType::CameraToBattle, MakeCallback(this, &FactoryViewMgr::OnStartBattle));
-    Send::RegisterMsg(SendType::ExitBattle, MakeCallback(this, &FactoryViewMgr::OnExitBattle));
-    Send::RegisterMsg(SendType::BattleToCastle, MakeCallback(this, &FactoryViewMgr::OnBattleToCastle));
-    Send::RegisterMsg(SendType::DiamondChange, MakeCallback(this, &FactoryViewMgr::OnDiamondChange));
-    Send::RegisterMsg(SendType::EnterCastle, MakeCallback(this, &FactoryViewMgr::OnRefreshCastleUI));
-    Send::RegisterMsg(SendType::ExitCastle, MakeCallback(this, &FactoryViewMgr::OnRefreshCastleUI));
+    subs_.Add(Subscribe<msg::CameraToBattle>(on(&FactoryViewMgr::OnStartBattle)));
+    subs_.Add(Subscribe<msg::ExitBattle>(on(&FactoryViewMgr::OnExitBattle)));
+    subs_.Add(Subscribe<msg::BattleToCastle>(on(&FactoryViewMgr::OnBattleToCastle)));
+    subs_.Add(Subscribe<msg::DiamondChange>(on(&FactoryViewMgr::OnDiamondChange)));
+    subs_.Add(Subscribe<msg::EnterCastle>(on(&FactoryViewMgr::OnRefreshCastleUI)));
+    subs_.Add(Subscribe<msg::ExitCastle>(on(&FactoryViewMgr::OnRefreshCastleUI)));
 }
 
-void FactoryViewMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::StartBattle, MakeCallback(this, &FactoryViewMgr::OnStartBattle));
-    Send::UnregisterMsg(SendType::CameraToBattle, MakeCallback(this, &FactoryViewMgr::OnStartBattle));
-    Send::UnregisterMsg(SendType::ExitBattle, MakeCallback(this, &FactoryViewMgr::OnExitBattle));
-    Send::UnregisterMsg(SendType::BattleToCastle, MakeCallback(this, &FactoryViewMgr::OnBattleToCastle));
-    Send::UnregisterMsg(SendType::DiamondChange, MakeCallback(this, &FactoryViewMgr::OnDiamondChange));
-    Send::UnregisterMsg(SendType::EnterCastle, MakeCallback(this, &FactoryViewMgr::OnRefreshCastleUI));
-    Send::UnregisterMsg(SendType::ExitCastle, MakeCallback(this, &FactoryViewMgr::OnRefreshCastleUI));
-}
+void FactoryViewMgr::ClearMsg() { subs_.Clear(); }
 
-void FactoryViewMgr::OnStartBattle(const Payload&) {
+void FactoryViewMgr::OnStartBattle() {
     if (view_) view_->Clear();
 }
 
-void FactoryViewMgr::OnExitBattle(const Payload&) {
+void FactoryViewMgr::OnExitBattle() {
     InitView();
     PlaceUnlockUI();
-    Send::SendMsg(SendType::CameraToMain, {});
+    Post(msg::CameraToMain{});
 }
 
-void FactoryViewMgr::OnBattleToCastle(const Payload&) {
+void FactoryViewMgr::OnBattleToCastle() {
     InitView();
     PlaceUnlockUI();
     if (view_) view_->RefreshCastleUI();
-    Send::SendMsg(SendType::CameraToIdle, {false});
+    Post(msg::CameraToIdle{false});
 }
 
-void FactoryViewMgr::OnDiamondChange(const Payload&) {
+void FactoryViewMgr::OnDiamondChange() {
     if (view_ && BattleMgr::Instance().state == BattleState::Build) view_->factoryUI.DiamondRefresh();
 }
 
-void FactoryViewMgr::OnRefreshCastleUI(const Payload&) {
+void FactoryViewMgr::OnRefreshCastleUI() {
     if (view_) view_->RefreshCastleUI();
 }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "city/view/FactoryView.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
 
 class FactoryViewMgr : public Singleton<FactoryViewMgr> {
@@ -35,11 +35,12 @@ private:
     void InitMsg();
     void ClearMsg();
     void PlaceUnlockUI();
-    void OnStartBattle(const Payload&);
-    void OnExitBattle(const Payload&);
-    void OnBattleToCastle(const Payload&);
-    void OnDiamondChange(const Payload&);
-    void OnRefreshCastleUI(const Payload&);
+    void OnStartBattle();
+    void OnExitBattle();
+    void OnBattleToCastle();
+    void OnDiamondChange();
+    void OnRefreshCastleUI();
 
     std::unique_ptr<FactoryView> view_;
+    Subscriptions subs_;
 };

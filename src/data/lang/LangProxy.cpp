@@ -3,7 +3,6 @@
 #include "data/lang/RefLanguage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "frame/bus/Send.h"
 
 namespace {
 LangTextAccess& AccessSlot() {
@@ -28,18 +27,12 @@ void LangProxy::Awake() {
         langKey = !key.empty() ? key : access.get(*gameObject());
         Display();
     }
-    Send::RegisterMsg(SendType::LangChange, MakeCallback(this, &LangProxy::OnLangChange));
-    registered_ = true;
+    if (!langSub_.Active()) langSub_ = Subscribe<msg::LangChange>([this] { OnLangChange(); });
 }
 
-void LangProxy::OnDestroy() {
-    // The bus holds a plain pointer to this proxy; it must not outlive it.
-    if (registered_) Send::UnregisterMsg(SendType::LangChange, MakeCallback(this, &LangProxy::OnLangChange));
-    registered_ = false;
-}
-
-// A scene torn down as a whole frees its objects without OnDestroy; leave the bus then too.
-LangProxy::~LangProxy() { OnDestroy(); }
+// The bus holds a plain pointer to this proxy; it must not outlive it. (A scene torn down as a
+// whole frees its objects without OnDestroy: the subscription leaves the bus with the proxy then.)
+void LangProxy::OnDestroy() { langSub_.Reset(); }
 
 void LangProxy::SetLangKey(std::string newKey, std::optional<LangArgs> values) {
     langKey = std::move(newKey);
@@ -47,7 +40,7 @@ void LangProxy::SetLangKey(std::string newKey, std::optional<LangArgs> values) {
     Display();
 }
 
-void LangProxy::OnLangChange(const Payload&) {
+void LangProxy::OnLangChange() {
     // A dynamic text without a key of its own belongs to the code that set it.
     if (isDynamic && langKey.empty()) return;
     Display();

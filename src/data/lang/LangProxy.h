@@ -7,7 +7,7 @@
 #include "data/lang/LangArg.h"
 #include "data/lang/LangTextAccess.h"
 #include "engine/core/Component.h"
-#include "frame/bus/Payload.h"
+#include "frame/bus/TypedBus.h"
 
 class LangProxy : public eng::Component {
 public:
@@ -15,15 +15,13 @@ public:
     static void SetTextAccess(LangTextAccess access);
     static const LangTextAccess& TextAccess();
 
-    ~LangProxy() override;
-
     void Awake() override;
     void OnDestroy() override;
     void Deserialize(const eng::Json& fields, eng::PrefabContext& ctx) override;
 
     // For owners of dynamic texts: the key (and format arguments) to show from now on.
     void SetLangKey(std::string newKey, std::optional<LangArgs> values = std::nullopt);
-    void OnLangChange(const Payload& objs);
+    void OnLangChange();
 
     std::string key;      // the text key, set with the widget
     std::string langKey;  // the key in use
@@ -33,5 +31,5 @@ public:
 
 private:
     void Display();
-    bool registered_ = false;
+    Subscription langSub_;
 };

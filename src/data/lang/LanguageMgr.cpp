@@ -1,7 +1,7 @@
 #include "data/lang/LanguageMgr.h"
 
 #include "data/save/LocalSave.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void LanguageMgr::Init() {
 void LanguageMgr::SetCurLang(int language) {
     curLang = language;
     LocalSave::SetInt(CUR_LANGUAGE_KEY, language);
-    Send::SendMsg(SendType::LangChange, {});
+    Post(msg::LangChange{});
 }
 
 int LanguageMgr::DeviceLanguage() { return static_cast<int>(DeviceSystemLanguage()); }

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "frame/CoDelegator.h"
 #include "frame/boot/GameStateMgr.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/sound/SoundMgr.h"
 #include "frame/Util.h"
 #include "frame/WindowOpener.h"
@@ -66,7 +66,7 @@ void Launch::RunStep(BootStep step) {
         case BootStep::TutorialLoading:
             if (IsNormalGuide()) GameStateMgr::Instance().SwitchState(GameState::Loading);
             return;
-        case BootStep::EnterGame: Send::SendMsg(SendType::EnterGame, {}); return;
+        case BootStep::EnterGame: Post(msg::EnterGame{}); return;
         case BootStep::FirstScreen: ChooseFirstScreen(); return;
         default:
             if (const auto& call = Boot()[step]) call();
@@ -89,7 +89,7 @@ eng::Routine Launch::DelayStart() {
     co_await eng::WaitSeconds{DELAY_START_SECONDS};
     FrameWindows::Close(LOADING_WINDOW);
     if (Boot().battleToBattle) Boot().battleToBattle();
-    Send::SendMsg(SendType::ShowLevelInit, {});
+    Post(msg::ShowLevelInit{});
 }
 
 void Launch::Update() {
@@ -106,6 +106,6 @@ void Launch::OnApplicationQuit() {
     if (!IsDuplicate() && !DataFault::Any()) SaveData();
 }
 
-void Launch::SaveData() { Send::SendMsg(SendType::SaveGame, {}); }
+void Launch::SaveData() { Post(msg::SaveGame{}); }
 
 bool Launch::IsNormalGuide() { return Boot().isNormalGuide && Boot().isNormalGuide(); }

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "frame/CoDelegator.h"
 #include "frame/boot/GameStateMgr.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 
 namespace {
 void LoadNow(std::string_view sceneName) {
@@ -26,7 +26,7 @@ eng::Routine LoadSceneMgr::LoadSceneAsync(std::string sceneName, GameState nextS
     // background load finishes later, so the loading window always hears at least one progress report.
     float progress = 0.f;
     while (progress < 1.f) {
-        Send::SendMsg(SendType::LoadingProgress, {progress});
+        Post(msg::LoadingProgress{progress});
         co_await eng::NextFrame{};
         LoadNow(sceneName);
         progress = 1.f;

@@ -3,8 +3,10 @@
 // the payload by name and the compiler checks both. Delivery is the bus's own: same lists, same order.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <cstdlib>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -103,10 +105,15 @@ public:
     Subscription& operator=(const Subscription&) = delete;
     ~Subscription() { Reset(); }
 
-    void Reset() {
-        if (callback_) Send::UnregisterMsg(kind_, std::exchange(callback_, {}));
-    }
+    void Reset();
     bool Active() const { return static_cast<bool>(callback_); }
+    // Still on the bus's list: false once the bus itself was replaced (tests start each case afresh).
+    bool Listening() const {
+        if (!callback_) return false;
+        const auto& table = Send::Instance().broadcastTable;
+        auto it = table.find(kind_);
+        return it != table.end() && std::find(it->second.begin(), it->second.end(), callback_) != it->second.end();
+    }
 
 private:
     SendType kind_{};
@@ -122,12 +129,25 @@ public:
         while (!list_.empty()) list_.pop_back();
     }
     std::size_t Size() const { return list_.size(); }
+    // Every handler still on the bus, as after a subscribing that nothing has undone since; an owner
+    // whose second subscribing must leave its handlers where they are on their lists asks this first.
+    bool Listening() const {
+        return !list_.empty() && std::all_of(list_.begin(), list_.end(), [](const Subscription& s) { return s.Listening(); });
+    }
 
 private:
     std::vector<Subscription> list_;
 };
 
 namespace busdetail {
+// Set as the process exits, before the bus itself goes: the singletons that own subscriptions and
+// outlive the bus then leave their handlers alone instead of reaching for a bus that is gone.
+inline bool exiting = false;
+inline void WatchExit() {
+    // Registered after the bus is made, so it runs before the bus is destroyed.
+    static const bool watching = (std::atexit([] { exiting = true; }), true);
+    (void)watching;
+}
 inline std::uintptr_t NextSubscriptionTag() {
     static std::uintptr_t next = 0;
     return ++next;
@@ -151,5 +171,19 @@ template <BusMessage M, class H>
                              else h();
                          });
     Send::RegisterMsg(M::KIND, cb);
+    busdetail::WatchExit();
     return Subscription(M::KIND, std::move(cb));
+}
+
+inline void Subscription::Reset() {
+    if (!callback_) return;
+    BroadcastCallBack cb = std::exchange(callback_, {});
+    if (!busdetail::exiting) Send::UnregisterMsg(kind_, cb);
+}
+
+// A member function as the handler: `subs.Add(Subscribe(this, &GameMgr::OnMinusHP))`, where the
+// method takes the message it handles (`void OnMinusHP(const msg::MinusHP&)`).
+template <class C, BusMessage M>
+[[nodiscard]] Subscription Subscribe(C* obj, void (C::*method)(const M&)) {
+    return Subscribe<M>([obj, method](const M& m) { (obj->*method)(m); });
 }

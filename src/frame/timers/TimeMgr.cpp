@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 
-void TimeMgr::Init() { Send::RegisterMsg(SendType::TimeUpdate, MakeCallback(this, &TimeMgr::OnTimeUpdate)); }
+void TimeMgr::Init() {
+    if (sub_.Listening()) return;  // subscribed already: the handler keeps its place
+    sub_ = Subscribe<msg::TimeUpdate>([] {});  // heard, and nothing to do yet
+}
 
-void TimeMgr::Clear() { Send::UnregisterMsg(SendType::TimeUpdate, MakeCallback(this, &TimeMgr::OnTimeUpdate)); }
-
-void TimeMgr::OnTimeUpdate(const Payload&) {}
+void TimeMgr::Clear() { sub_.Reset(); }
 
 std::int64_t TimeMgr::GetTimeStamp(bool bflag) const { return TimeStampOf(std::chrono::system_clock::now(), bflag); }
 

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string>
 
-#include "frame/bus/Payload.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
 
 class TimeMgr : public Singleton<TimeMgr> {
@@ -22,5 +22,5 @@ public:
     static std::string FormatGeneral(const std::tm& local);
 
 private:
-    void OnTimeUpdate(const Payload& objs);
+    Subscription sub_;
 };

@@ -12,7 +12,7 @@
 #include "engine/physics/ScenePointer.h"
 #include "engine/render/RenderComponents.h"
 #include "frame/pool/ObjectPool.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "puzzle/box/ItemFlyProxy.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/pile/BoxPile.h"
@@ -208,7 +208,7 @@ void BoxView::OnClick() {
     if (eng::Input::touchCount() > 0 && eng::ScenePointer::BlockedByUI(eng::Input::GetTouch(0).position)) return;
     const int slot = GameMgr::Instance().GetCanUseArea();
     if (slot == -1) {
-        Send::SendMsg(SendType::ShowNoSpaceTip, {});
+        Post(msg::ShowNoSpaceTip{});
         Refuse();
         return;
     }
@@ -219,8 +219,8 @@ void BoxView::OnClick() {
     }
     if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_WaitInit)) return;
     if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_TipClick)) {
-        Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::NormalGuide)});
-        Send::SendMsg(SendType::StopAllEnemy, {MsgValue(false)});
+        Post(msg::NextGuide{GuideType::NormalGuide});
+        Post(msg::StopAllEnemy{false});
     }
 
     if (boxLayer) boxLayer->RemoveBox(this);
@@ -230,8 +230,7 @@ void BoxView::OnClick() {
     Streak::Instance().Note(eng::Time::time());
     Squash(TAP_SQUASH);
     BurstAt(transform().position());
-    Send::SendMsg(SendType::SetArcheryColor,
-                  {MsgValue(slot), MsgValue(static_cast<int>(data_.ProductType)), MsgValue(ArrowCountOf(data_))});
+    Post(msg::SetArcheryColor{slot, static_cast<int>(data_.ProductType), ArrowCountOf(data_)});
 
     eng::tween::Kill(transform());
     eng::tween::Rotate(transform(), eng::Vec3(0.f), FLY_SECONDS).SetTarget(&transform());
@@ -257,7 +256,7 @@ void BoxView::OnArrive(int slot) {
     SoundMgr::Instance().PlaySound(Sounds::CRATE_LAND);
     Squash(LAND_SQUASH);
     BurstAt(transform().position());
-    Send::SendMsg(SendType::StartShoot, {MsgValue(slot)});
+    Post(msg::StartShoot{slot});
 }
 
 void BoxView::ShootOnce() {

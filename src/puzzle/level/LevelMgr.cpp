@@ -4,25 +4,24 @@
 
 void LevelMgr::Init() {
     levelInfo = std::make_unique<LevelInfo>();
-    Send::RegisterMsg(SendType::NextLevel, MakeCallback(this, &LevelMgr::OnNextLevel));
-    Send::RegisterMsg(SendType::SkillMinusCount, MakeCallback(this, &LevelMgr::OnSkillMinusCount));
+    if (subs_.Listening()) return;  // subscribed already: the handlers keep their places
+    subs_.Clear();
+    subs_.Add(Subscribe<msg::NextLevel>([this] { OnNextLevel(); }));
+    subs_.Add(Subscribe(this, &LevelMgr::OnSkillMinusCount));
 }
 
-void LevelMgr::Clear() {
-    Send::UnregisterMsg(SendType::NextLevel, MakeCallback(this, &LevelMgr::OnNextLevel));
-    Send::UnregisterMsg(SendType::SkillMinusCount, MakeCallback(this, &LevelMgr::OnSkillMinusCount));
-}
+void LevelMgr::Clear() { subs_.Clear(); }
 
 void LevelMgr::Tick(float dt) {
     if (levelInfo) levelInfo->Tick(dt);
 }
 
-void LevelMgr::OnNextLevel(const Payload&) {
+void LevelMgr::OnNextLevel() {
     levelInfo->NextLevel();
     canReset = true;
 }
 
-void LevelMgr::OnSkillMinusCount(const Payload& objs) { levelInfo->SkillMinusCount(objs.GetInt(0)); }
+void LevelMgr::OnSkillMinusCount(const msg::SkillMinusCount& m) { levelInfo->SkillMinusCount(m.count); }
 
 void LevelMgr::MinusProduct(int count) {
     if (levelInfo) levelInfo->MinusProduct(count);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "frame/Singleton.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "puzzle/level/LevelInfo.h"
 
 class LevelMgr : public Singleton<LevelMgr> {
@@ -23,6 +23,8 @@ public:
     bool canReset = false;
 
 private:
-    void OnNextLevel(const Payload& objs);
-    void OnSkillMinusCount(const Payload& objs);
+    void OnNextLevel();
+    void OnSkillMinusCount(const msg::SkillMinusCount& m);
+
+    Subscriptions subs_;
 };

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "frame/pool/ObjectPool.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/WindowOpener.h"
 #include "puzzle/box/BoxView.h"
 #include "puzzle/pile/BoxRowLayer.h"
@@ -57,7 +57,7 @@ void BoxPile::InitNext() {
         if (layerList[i]->InitNext(i + 1 == layerList.size())) return;
     }
     canCountInit = false;
-    Send::SendMsg(SendType::InitBoxFinish, {});
+    Post(msg::InitBoxFinish{});
 }
 
 void BoxPile::CheckEnableBasket() {

@@ -1,11 +1,5 @@
 #include "puzzle/play/GameMgr.h"
 
-namespace {
-// The messages that end a play and clear the model.
-constexpr SendType RESET_MESSAGES[] = {SendType::SetNewLevel, SendType::RestartLevel, SendType::ExitBattle,
-                                       SendType::BattleToCastle};
-}  // namespace
-
 void GameMgr::Init() {
     info = std::make_unique<GameInfo>();
     InitMsg();
@@ -14,32 +8,26 @@ void GameMgr::Init() {
 void GameMgr::Clear() { ClearMsg(); }
 
 void GameMgr::InitMsg() {
-    Send::RegisterMsg(SendType::MinusHP, MakeCallback(this, &GameMgr::OnMinusHP));
-    Send::RegisterMsg(SendType::Revive, MakeCallback(this, &GameMgr::OnRevive));
-    Send::RegisterMsg(SendType::SetArcheryColor, MakeCallback(this, &GameMgr::OnSetArcheryColor));
-    Send::RegisterMsg(SendType::StartShoot, MakeCallback(this, &GameMgr::OnStartShoot));
-    Send::RegisterMsg(SendType::CheckShoot, MakeCallback(this, &GameMgr::OnCheckShoot));
-    Send::RegisterMsg(SendType::UnlockVacancies, MakeCallback(this, &GameMgr::OnUnlockVacancies));
-    Send::RegisterMsg(SendType::UseSkill, MakeCallback(this, &GameMgr::OnUseSkill));
-    for (SendType t : RESET_MESSAGES) Send::RegisterMsg(t, MakeCallback(this, &GameMgr::OnResetPlay));
+    subs_.Clear();  // a second Init listens once, not twice
+    subs_.Add(Subscribe(this, &GameMgr::OnMinusHP));
+    subs_.Add(Subscribe<msg::Revive>([this] { info->Revive(); }));
+    subs_.Add(Subscribe(this, &GameMgr::OnSetArcheryColor));
+    subs_.Add(Subscribe(this, &GameMgr::OnStartShoot));
+    subs_.Add(Subscribe<msg::CheckShoot>([this] { info->CheckShoot(); }));
+    subs_.Add(Subscribe(this, &GameMgr::OnUnlockVacancies));
+    subs_.Add(Subscribe(this, &GameMgr::OnUseSkill));
+    // The messages that end a play and clear the model.
+    subs_.Add(Subscribe<msg::SetNewLevel>([this] { ResetPlay(); }));
+    subs_.Add(Subscribe<msg::RestartLevel>([this] { ResetPlay(); }));
+    subs_.Add(Subscribe<msg::ExitBattle>([this] { ResetPlay(); }));
+    subs_.Add(Subscribe<msg::BattleToCastle>([this] { ResetPlay(); }));
 }
 
-void GameMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::MinusHP, MakeCallback(this, &GameMgr::OnMinusHP));
-    Send::UnregisterMsg(SendType::Revive, MakeCallback(this, &GameMgr::OnRevive));
-    Send::UnregisterMsg(SendType::SetArcheryColor, MakeCallback(this, &GameMgr::OnSetArcheryColor));
-    Send::UnregisterMsg(SendType::StartShoot, MakeCallback(this, &GameMgr::OnStartShoot));
-    Send::UnregisterMsg(SendType::CheckShoot, MakeCallback(this, &GameMgr::OnCheckShoot));
-    Send::UnregisterMsg(SendType::UnlockVacancies, MakeCallback(this, &GameMgr::OnUnlockVacancies));
-    Send::UnregisterMsg(SendType::UseSkill, MakeCallback(this, &GameMgr::OnUseSkill));
-    for (SendType t : RESET_MESSAGES) Send::UnregisterMsg(t, MakeCallback(this, &GameMgr::OnResetPlay));
-}
+void GameMgr::ClearMsg() { subs_.Clear(); }
 
-void GameMgr::OnMinusHP(const Payload& p) { info->MinusHP(p.GetInt(0)); }
-void GameMgr::OnRevive(const Payload&) { info->Revive(); }
-void GameMgr::OnSetArcheryColor(const Payload& p) { info->SetArcheryColor(p.GetInt(0), p.GetInt(1), p.GetInt(2)); }
-void GameMgr::OnStartShoot(const Payload& p) { info->StartShoot(p.GetInt(0)); }
-void GameMgr::OnCheckShoot(const Payload&) { info->CheckShoot(); }
-void GameMgr::OnUnlockVacancies(const Payload& p) { info->UnlockVacancies(p.GetInt(0)); }
-void GameMgr::OnUseSkill(const Payload& p) { info->UseSkill(p.GetEnum<SkillType>(0)); }
-void GameMgr::OnResetPlay(const Payload&) { info->Clear(); }
+void GameMgr::OnMinusHP(const msg::MinusHP& m) { info->MinusHP(m.damage); }
+void GameMgr::OnSetArcheryColor(const msg::SetArcheryColor& m) { info->SetArcheryColor(m.slot, m.color, m.arrows); }
+void GameMgr::OnStartShoot(const msg::StartShoot& m) { info->StartShoot(m.slot); }
+void GameMgr::OnUnlockVacancies(const msg::UnlockVacancies& m) { info->UnlockVacancies(m.slot); }
+void GameMgr::OnUseSkill(const msg::UseSkill& m) { info->UseSkill(m.skill); }
+void GameMgr::ResetPlay() { info->Clear(); }

@@ -1,10 +1,10 @@
 // Turns the play messages into slot and hit-point operations and resets the model between plays.
 #pragma once
 
-#include "frame/bus/CallbackList.h"
 #include <memory>
 
-#include "frame/bus/Send.h"
+#include "frame/bus/CallbackList.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
 #include "puzzle/play/GameInfo.h"
 
@@ -25,12 +25,12 @@ public:
 private:
     void InitMsg();
     void ClearMsg();
-    void OnMinusHP(const Payload& p);
-    void OnRevive(const Payload& p);
-    void OnSetArcheryColor(const Payload& p);
-    void OnStartShoot(const Payload& p);
-    void OnCheckShoot(const Payload& p);
-    void OnUnlockVacancies(const Payload& p);
-    void OnUseSkill(const Payload& p);
-    void OnResetPlay(const Payload& p);
+    void OnMinusHP(const msg::MinusHP& m);
+    void OnSetArcheryColor(const msg::SetArcheryColor& m);
+    void OnStartShoot(const msg::StartShoot& m);
+    void OnUnlockVacancies(const msg::UnlockVacancies& m);
+    void OnUseSkill(const msg::UseSkill& m);
+    void ResetPlay();
+
+    Subscriptions subs_;
 };

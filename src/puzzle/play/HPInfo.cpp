@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 
@@ -26,11 +26,11 @@ void HPInfo::Damage(int dmg) {
         curHP_ = 0;
         isDead = true;
         GameMgr::onCastleFallen.Invoke();
-        Send::SendMsg(SendType::StopAllEnemy, {MsgValue(true)});
+        Post(msg::StopAllEnemy{true});
         LevelMgr::Instance().LogFail();
     }
     refreshHP.Invoke();
-    Send::SendMsg(SendType::ShowDamage, {});
+    Post(msg::ShowDamage{});
 }
 
 void HPInfo::Revive() {

@@ -1,6 +1,6 @@
 #include "puzzle/play/VacanciesItemInfo.h"
 
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "puzzle/play/GameMgr.h"
 
 namespace {
@@ -58,13 +58,13 @@ void VacanciesItemInfo::ClearOnce() {
     inUse = false;
     showRecycleBox.Invoke();
     resetAnim.Invoke();
-    Send::SendMsg(SendType::SkillTakeColor, {MsgValue(colour), MsgValue(arrows), MsgValue(curIndex)});
+    Post(msg::SkillTakeColor{colour, arrows, curIndex});
 }
 
 void VacanciesItemInfo::Unlock() {
     State = UnlockState::Unlock;
     unlockAction.Invoke();
-    Send::SendMsg(SendType::UnlockVacancies, {MsgValue(curIndex)});
+    Post(msg::UnlockVacancies{curIndex});
 }
 
 void VacanciesItemInfo::Clear() {

@@ -15,11 +15,15 @@ void SkillMgr::InitList() {
     for (const RefSkill& ref : RefSkill::cacheMap) infoList.emplace_back(ref);
 }
 
-void SkillMgr::InitMsg() { Send::RegisterMsg(SendType::CheckSkillUnlock, MakeCallback(this, &SkillMgr::CheckSkillUnlock)); }
+void SkillMgr::InitMsg() {
+    if (subs_.Listening()) return;  // subscribed already: the handlers keep their places
+    subs_.Clear();
+    subs_.Add(Subscribe<msg::CheckSkillUnlock>([this] { CheckSkillUnlock(); }));
+}
 
-void SkillMgr::ClearMsg() { Send::UnregisterMsg(SendType::CheckSkillUnlock, MakeCallback(this, &SkillMgr::CheckSkillUnlock)); }
+void SkillMgr::ClearMsg() { subs_.Clear(); }
 
-void SkillMgr::CheckSkillUnlock(const Payload&) {
+void SkillMgr::CheckSkillUnlock() {
     for (SkillInfo& info : infoList)
         if (!info.IsUnlock()) info.CheckUnlock();
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
 #include "puzzle/skills/SkillInfo.h"
 
@@ -37,5 +37,7 @@ public:
 private:
     void InitMsg();
     void ClearMsg();
-    void CheckSkillUnlock(const Payload& objs);
+    void CheckSkillUnlock();
+
+    Subscriptions subs_;
 };

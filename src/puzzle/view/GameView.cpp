@@ -15,7 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "frame/CoDelegator.h"
 #include "frame/pool/ObjectPool.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "puzzle/box/BoxView.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/pile/BoxRowLayer.h"
@@ -178,10 +178,10 @@ eng::Routine GameView::CheckMoveOutBasketArrt(bool isReset) {
     boxPile.SetToShow();
     demandReady = true;
     demandRoutine = {};
-    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::EnterLevel), MsgValue(false)});
+    Post(msg::EnableDark{DarkType::EnterLevel, false});
     if (showWhenReady) {
         showWhenReady = false;
-        Send::SendMsg(SendType::ShowLevelInit, {});
+        Post(msg::ShowLevelInit{});
     }
 }
 

@@ -94,7 +94,7 @@ void GameViewMgr::StartLevel(int level) {
     BattleMgr::Instance().SwitchState(BattleState::Battle);
     gameView->showWhenReady = true;
     gameView->StartBattle();
-    Send::SendMsg(SendType::CameraToBattle, {});
+    Post(msg::CameraToBattle{});
 }
 
 EnemyProxy* GameViewMgr::GetCanShootTarget(int colorNum) {
@@ -169,111 +169,95 @@ void GameViewMgr::RequestUnlockAd(std::function<void()> onSuccess) {
 
 // --- messages ----------------------------------------------------------------------------------
 
-namespace {
-struct Route {
-    SendType type;
-    void (GameViewMgr::*handler)(const Payload&);
-};
-}  // namespace
-
-#define QK_ROUTES(X)                                   \
-    X(StartBattle, OnStartBattle)                      \
-    X(ShowLevelInit, OnShowLevelInit)                  \
-    X(StopAllEnemy, OnStopAllEnemy)                    \
-    X(BackColor, OnBackColor)                          \
-    X(SetNewLevel, OnSetNewLevel)                      \
-    X(RestartLevel, OnRestartLevel)                    \
-    X(InitBoxFinish, OnInitBoxFinish)                  \
-    X(SkillTakeColor, OnSkillTakeColor)                \
-    X(ShootToList, OnShootToList)                      \
-    X(RemoveColor, OnRemoveColor)                      \
-    X(ExitBattle, OnExitBattle)                        \
-    X(BattleToCastle, OnBattleToCastle)                \
-    X(CheckEnemyTarget, OnCheckEnemyTarget)            \
-    X(ShowNoSpaceTip, OnShowNoSpaceTip)                \
-    X(RefreshEnemyEnter, OnRefreshEnemyEnter)
-
 void GameViewMgr::InitMsg() {
-    if (msgUp_) return;
-    msgUp_ = true;
-#define QK_REGISTER(msg, fn) Send::RegisterMsg(SendType::msg, MakeCallback(this, &GameViewMgr::fn));
-    QK_ROUTES(QK_REGISTER)
-#undef QK_REGISTER
+    if (subs_.Size()) return;
+    auto on = [this](void (GameViewMgr::*fn)()) { return [this, fn] { (this->*fn)(); }; };
+    subs_.Add(Subscribe<msg::StartBattle>(on(&GameViewMgr::OnStartBattle)));
+    subs_.Add(Subscribe<msg::ShowLevelInit>(on(&GameViewMgr::OnShowLevelInit)));
+    subs_.Add(Subscribe(this, &GameViewMgr::OnStopAllEnemy));
+    subs_.Add(Subscribe(this, &GameViewMgr::OnBackColor));
+    subs_.Add(Subscribe<msg::SetNewLevel>(on(&GameViewMgr::OnSetNewLevel)));
+    subs_.Add(Subscribe<msg::RestartLevel>(on(&GameViewMgr::OnRestartLevel)));
+    subs_.Add(Subscribe<msg::InitBoxFinish>(on(&GameViewMgr::OnInitBoxFinish)));
+    subs_.Add(Subscribe(this, &GameViewMgr::OnSkillTakeColor));
+    subs_.Add(Subscribe(this, &GameViewMgr::OnShootToList));
+    subs_.Add(Subscribe(this, &GameViewMgr::OnRemoveColor));
+    subs_.Add(Subscribe<msg::ExitBattle>(on(&GameViewMgr::OnExitBattle)));
+    subs_.Add(Subscribe<msg::BattleToCastle>(on(&GameViewMgr::OnBattleToCastle)));
+    subs_.Add(Subscribe(this, &GameViewMgr::OnCheckEnemyTarget));
+    subs_.Add(Subscribe<msg::ShowNoSpaceTip>(on(&GameViewMgr::OnShowNoSpaceTip)));
+    subs_.Add(Subscribe<msg::RefreshEnemyEnter>([] {}));  // heard, and nothing to do
     sounds_.Listen();
 }
 
 void GameViewMgr::ClearMsg() {
-    if (!msgUp_) return;
-    msgUp_ = false;
-#define QK_UNREGISTER(msg, fn) Send::UnregisterMsg(SendType::msg, MakeCallback(this, &GameViewMgr::fn));
-    QK_ROUTES(QK_UNREGISTER)
-#undef QK_UNREGISTER
+    if (!subs_.Size()) return;
+    subs_.Clear();
     sounds_.Stop();
 }
 
-void GameViewMgr::OnStartBattle(const Payload&) {
+void GameViewMgr::OnStartBattle() {
     Bind();
     gameView->StartBattle();
-    Send::SendMsg(SendType::CameraToBattle, {});
+    Post(msg::CameraToBattle{});
 }
 
-void GameViewMgr::OnShowLevelInit(const Payload&) {
+void GameViewMgr::OnShowLevelInit() {
     if (gameView) gameView->boxPile.ShowLevelInit();
 }
 
-void GameViewMgr::OnStopAllEnemy(const Payload& p) {
-    if (gameView) gameView->enemyView->StopAllEnemy(p.GetBool(0));
+void GameViewMgr::OnStopAllEnemy(const msg::StopAllEnemy& m) {
+    if (gameView) gameView->enemyView->StopAllEnemy(m.stop);
 }
 
-void GameViewMgr::OnBackColor(const Payload& p) {
+void GameViewMgr::OnBackColor(const msg::BackColor& m) {
     if (!gameView) return;
-    if (const auto* list = p.GetList<ProductType>(0)) gameView->enemyView->BackColor(*list);
+    if (m.colors) gameView->enemyView->BackColor(*m.colors);
 }
 
-void GameViewMgr::OnSetNewLevel(const Payload&) {
+void GameViewMgr::OnSetNewLevel() {
     Bind();
     gameView->Clear();
     gameView->StartBattle();
-    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::NextLevel), MsgValue(false)});
+    Post(msg::EnableDark{DarkType::NextLevel, false});
 }
 
-void GameViewMgr::OnRestartLevel(const Payload&) {
+void GameViewMgr::OnRestartLevel() {
     Bind();
     gameView->RestartLevel();
 }
 
-void GameViewMgr::OnInitBoxFinish(const Payload&) {
+void GameViewMgr::OnInitBoxFinish() {
     if (gameView) gameView->enemyView->RefreshProduct();
 }
 
-void GameViewMgr::OnSkillTakeColor(const Payload& p) {
-    if (gameView) gameView->enemyView->SkillTakeColor(p.GetInt(0), p.GetInt(1), p.GetInt(2));
+void GameViewMgr::OnSkillTakeColor(const msg::SkillTakeColor& m) {
+    if (gameView) gameView->enemyView->SkillTakeColor(m.color, m.arrows, m.slot);
 }
 
-void GameViewMgr::OnShootToList(const Payload& p) {
+void GameViewMgr::OnShootToList(const msg::ShootToList& m) {
     if (!gameView) return;
-    if (const auto* targets = p.GetList<EnemyProxy*>(1))
-        gameView->vacanciesView.ShootToList(p.GetInt(0), *targets, p.GetInt(2));
+    if (m.targets) gameView->vacanciesView.ShootToList(m.slot, *m.targets, m.color);
 }
 
-void GameViewMgr::OnRemoveColor(const Payload& p) {
-    if (gameView) gameView->enemyView->RemoveColor(p.GetInt(0), p.GetInt(1));
+void GameViewMgr::OnRemoveColor(const msg::RemoveColor& m) {
+    if (gameView) gameView->enemyView->RemoveColor(m.color, m.count);
 }
 
-void GameViewMgr::OnExitBattle(const Payload&) {
+void GameViewMgr::OnExitBattle() {
     if (gameView) gameView->Clear();
-    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::ExitLevel), MsgValue(false)});
+    Post(msg::EnableDark{DarkType::ExitLevel, false});
 }
 
-void GameViewMgr::OnBattleToCastle(const Payload&) {
+void GameViewMgr::OnBattleToCastle() {
     if (gameView) gameView->Clear();
-    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::BattleToCastle), MsgValue(false)});
+    Post(msg::EnableDark{DarkType::BattleToCastle, false});
 }
 
-void GameViewMgr::OnCheckEnemyTarget(const Payload& p) {
-    if (gameView) gameView->vacanciesView.CheckEnemyTarget(p.GetObject<EnemyProxy>(0));
+void GameViewMgr::OnCheckEnemyTarget(const msg::CheckEnemyTarget& m) {
+    if (gameView) gameView->vacanciesView.CheckEnemyTarget(m.enemy);
 }
 
-void GameViewMgr::OnShowNoSpaceTip(const Payload&) {
+void GameViewMgr::OnShowNoSpaceTip() {
     if (gameView) gameView->vacanciesView.ShowNoSpaceTip();
 }

@@ -9,7 +9,7 @@
 #include "battle/archers/TargetFinder.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
 #include "puzzle/view/LevelSounds.h"
 
@@ -81,23 +81,22 @@ private:
     void InitMsg();
     void ClearMsg();
 
-    void OnStartBattle(const Payload& p);
-    void OnShowLevelInit(const Payload& p);
-    void OnStopAllEnemy(const Payload& p);
-    void OnBackColor(const Payload& p);
-    void OnSetNewLevel(const Payload& p);
-    void OnRestartLevel(const Payload& p);
-    void OnInitBoxFinish(const Payload& p);
-    void OnSkillTakeColor(const Payload& p);
-    void OnShootToList(const Payload& p);
-    void OnRemoveColor(const Payload& p);
-    void OnExitBattle(const Payload& p);
-    void OnBattleToCastle(const Payload& p);
-    void OnCheckEnemyTarget(const Payload& p);
-    void OnShowNoSpaceTip(const Payload& p);
-    void OnRefreshEnemyEnter(const Payload& p) {}
+    void OnStartBattle();
+    void OnShowLevelInit();
+    void OnStopAllEnemy(const msg::StopAllEnemy& m);
+    void OnBackColor(const msg::BackColor& m);
+    void OnSetNewLevel();
+    void OnRestartLevel();
+    void OnInitBoxFinish();
+    void OnSkillTakeColor(const msg::SkillTakeColor& m);
+    void OnShootToList(const msg::ShootToList& m);
+    void OnRemoveColor(const msg::RemoveColor& m);
+    void OnExitBattle();
+    void OnBattleToCastle();
+    void OnCheckEnemyTarget(const msg::CheckEnemyTarget& m);
+    void OnShowNoSpaceTip();
 
     TargetOverride targetOverride_;
     LevelSounds sounds_;
-    bool msgUp_ = false;
+    Subscriptions subs_;
 };

@@ -2,7 +2,7 @@
 // skills, the win and the fall.
 #pragma once
 
-#include "frame/bus/Payload.h"
+#include "frame/bus/TypedBus.h"
 
 class LevelSounds {
 public:
@@ -10,7 +10,6 @@ public:
     void Stop();
 
 private:
-    void OnMinusHP(const Payload& p);
-    void OnUseSkill(const Payload& p);
+    Subscriptions subs_;
     bool listening_ = false;
 };

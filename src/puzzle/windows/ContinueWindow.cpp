@@ -2,7 +2,7 @@
 
 #include "data/types/SharedTypes.h"
 #include "engine/ui/Button.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "ui/windows/ScreenHooks.h"
 #include "ui/windows/WorldMaskWindow.h"
 
@@ -24,12 +24,12 @@ void ContinueWindow::ClearMsg() {
 // Every fall offers the revive again.
 void ContinueWindow::OnReviveClick() {
     ScreenHooks::Get().RewardedAd(REVIVE_AD, [] {
-        Send::SendMsg(SendType::Revive, {});
+        Post(msg::Revive{});
         WindowMgr::Instance().CloseWindow<ContinueWindow>();
     });
 }
 
 void ContinueWindow::OnReplayClick() {
     WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
-    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::RestartLevel), MsgValue(true)});
+    Post(msg::EnableDark{DarkType::RestartLevel, true});
 }

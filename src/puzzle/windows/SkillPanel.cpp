@@ -21,12 +21,16 @@ void SkillPanel::InitList() {
     }
 }
 
-void SkillPanel::RefreshSkillUI(const Payload& objs) {
-    const SkillType type = objs.GetEnum<SkillType>(0);
+void SkillPanel::RefreshSkillUI(const msg::RefreshSkillUI& m) {
+    const SkillType type = m.skill;
     for (auto& view : viewList)
         if (const SkillInfo* info = view->Info(); info && info->Type() == type) view->Refresh();
 }
 
-void SkillPanel::InitMsg() { Send::RegisterMsg(SendType::RefreshSkillUI, MakeCallback(this, &SkillPanel::RefreshSkillUI)); }
+void SkillPanel::InitMsg() {
+    if (subs_.Listening()) return;  // subscribed already: the handlers keep their places
+    subs_.Clear();
+    subs_.Add(Subscribe(this, &SkillPanel::RefreshSkillUI));
+}
 
-void SkillPanel::ClearMsg() { Send::UnregisterMsg(SendType::RefreshSkillUI, MakeCallback(this, &SkillPanel::RefreshSkillUI)); }
+void SkillPanel::ClearMsg() { subs_.Clear(); }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "puzzle/windows/SkillView.h"
 
 namespace eng {
@@ -17,10 +17,13 @@ public:
 
     // On each opening of the battle window: the views the first time, a refresh later.
     void InitList();
-    void RefreshSkillUI(const Payload& objs);
+    void RefreshSkillUI(const msg::RefreshSkillUI& m);
     void InitMsg();
     void ClearMsg();
 
     eng::Transform* skillRoot = nullptr;
     std::vector<std::unique_ptr<SkillView>> viewList;
+
+private:
+    Subscriptions subs_;
 };

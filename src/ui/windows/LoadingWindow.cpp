@@ -1,9 +1,11 @@
 #include "ui/windows/LoadingWindow.h"
 
-void LoadingWindow::InitMsg() { Send::RegisterMsg(SendType::LoadingProgress, MakeCallback(this, &LoadingWindow::OnLoadingProgress)); }
-
-void LoadingWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::LoadingProgress, MakeCallback(this, &LoadingWindow::OnLoadingProgress));
+void LoadingWindow::InitMsg() {
+    if (subs_.Listening()) return;  // subscribed already: the handlers keep their places
+    subs_.Clear();
+    subs_.Add(Subscribe(this, &LoadingWindow::OnLoadingProgress));
 }
 
-void LoadingWindow::OnLoadingProgress(const Payload&) {}
+void LoadingWindow::ClearMsg() { subs_.Clear(); }
+
+void LoadingWindow::OnLoadingProgress(const msg::LoadingProgress&) {}

@@ -1,7 +1,7 @@
 // The boot screen: on from the boot object's creation until the first screen is chosen.
 #pragma once
 
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "ui/BaseWindowWrapper.h"
 
 class LoadingWindow : public BaseWindowWrapper<LoadingWindow> {
@@ -11,5 +11,8 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
     // The scene-load progress; the screen's bar runs by its own clip.
-    void OnLoadingProgress(const Payload& objs);
+    void OnLoadingProgress(const msg::LoadingProgress& m);
+
+private:
+    Subscriptions subs_;
 };

@@ -4,7 +4,7 @@
 #include "data/types/SharedTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "ui/windows/ScreenHooks.h"
 #include "ui/windows/SettingWindow.h"
 #include "ui/windows/WorldMaskWindow.h"
@@ -41,15 +41,15 @@ void MainWindow::OnStartClick() {
     // The tutorial wants the city button first.
     if (ScreenHooks::Get().BuildWaitsForCity()) return;
     WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
-    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::EnterLevel), MsgValue(true)});
+    Post(msg::EnableDark{DarkType::EnterLevel, true});
 }
 
 void MainWindow::OnRoomClick() {
-    if (ScreenHooks::Get().BuildWaitsForCity()) Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)});
+    if (ScreenHooks::Get().BuildWaitsForCity()) Post(msg::NextGuide{GuideType::BuildGuide});
     BattleMgr::Instance().SwitchState(BattleState::Build);
     CloseWindow();
-    Send::SendMsg(SendType::EnterCastle, {});
-    Send::SendMsg(SendType::CameraToIdle, {MsgValue(true)});
+    Post(msg::EnterCastle{});
+    Post(msg::CameraToIdle{true});
 }
 
 void MainWindow::OnSettingClick() { WindowMgr::Instance().OpenWindow<SettingWindow>(); }

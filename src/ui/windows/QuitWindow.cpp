@@ -2,7 +2,7 @@
 
 #include "data/types/SharedTypes.h"
 #include "engine/ui/Button.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "ui/windows/WorldMaskWindow.h"
 
 void QuitWindow::InitCtrl() {
@@ -22,7 +22,7 @@ void QuitWindow::ClearMsg() {
 
 // The transition closes this window while the screen is dark.
 void QuitWindow::OnBackClick() {
-    Send::SendMsg(SendType::StopAllEnemy, {MsgValue(true)});
+    Post(msg::StopAllEnemy{true});
     WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
-    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::ExitLevel), MsgValue(true)});
+    Post(msg::EnableDark{DarkType::ExitLevel, true});
 }

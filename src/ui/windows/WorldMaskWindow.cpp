@@ -28,7 +28,8 @@ void WorldMaskWindow::OnPreOpen() {
 }
 
 void WorldMaskWindow::InitMsg() {
-    Send::RegisterMsg(SendType::EnableDark, MakeCallback(this, &WorldMaskWindow::EnableDark));
+    // Subscribed already: the handler keeps its place.
+    if (!darkSub_.Listening()) darkSub_ = Subscribe(this, &WorldMaskWindow::EnableDark);
     if (animEvent) {
         animEvent->darkDown.Add(this, &WorldMaskWindow::DarkDown);
         animEvent->darkOver.Add(this, &WorldMaskWindow::DarkUp);
@@ -36,17 +37,17 @@ void WorldMaskWindow::InitMsg() {
 }
 
 void WorldMaskWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::EnableDark, MakeCallback(this, &WorldMaskWindow::EnableDark));
+    darkSub_.Reset();
     if (animEvent) {
         animEvent->darkDown.Remove(this, &WorldMaskWindow::DarkDown);
         animEvent->darkOver.Remove(this, &WorldMaskWindow::DarkUp);
     }
 }
 
-void WorldMaskWindow::EnableDark(const Payload& objs) {
-    type = objs.GetEnum<DarkType>(0);
+void WorldMaskWindow::EnableDark(const msg::EnableDark& m) {
+    type = m.kind;
     // Darkening runs by itself on showing; only the brightening waits for the word.
-    if (!objs.GetBool(1) && dark) dark->SetTrigger("Disable");
+    if (!m.goingDark && dark) dark->SetTrigger("Disable");
 }
 
 void WorldMaskWindow::DarkDown() {
@@ -55,8 +56,8 @@ void WorldMaskWindow::DarkDown() {
         case DarkType::EnterLevel:
             BattleMgr::Instance().SwitchState(BattleState::Battle);
             windows.CloseWindow(MAIN_WINDOW);
-            Send::SendMsg(SendType::StartBattle, {});
-            Send::SendMsg(SendType::CameraToBattle, {});
+            Post(msg::StartBattle{});
+            Post(msg::CameraToBattle{});
             break;
         case DarkType::ExitLevel:
             BattleMgr::Instance().SwitchState(BattleState::Main);
@@ -64,22 +65,22 @@ void WorldMaskWindow::DarkDown() {
             windows.OpenWindow(MAIN_WINDOW);
             CloseIfOpen(CONTINUE_WINDOW);
             CloseIfOpen(QUIT_WINDOW);
-            Send::SendMsg(SendType::ExitBattle, {});
+            Post(msg::ExitBattle{});
             break;
         case DarkType::RestartLevel:
             windows.CloseWindow(BATTLE_WINDOW);
             windows.CloseWindow(CONTINUE_WINDOW);
-            Send::SendMsg(SendType::RestartLevel, {});
+            Post(msg::RestartLevel{});
             break;
         case DarkType::NextLevel:
             CloseIfOpen(WIN_WINDOW);
-            Send::SendMsg(SendType::SetNewLevel, {});
+            Post(msg::SetNewLevel{});
             break;
         case DarkType::BattleToCastle:
             BattleMgr::Instance().SwitchState(BattleState::Build);
             windows.CloseWindow(WIN_WINDOW);
             windows.CloseWindow(BATTLE_WINDOW);
-            Send::SendMsg(SendType::BattleToCastle, {});
+            Post(msg::BattleToCastle{});
             break;
     }
 }
@@ -87,15 +88,15 @@ void WorldMaskWindow::DarkDown() {
 void WorldMaskWindow::DarkUp() {
     switch (type) {
         case DarkType::EnterLevel:
-        case DarkType::RestartLevel: Send::SendMsg(SendType::ShowLevelInit, {}); break;
+        case DarkType::RestartLevel: Post(msg::ShowLevelInit{}); break;
         case DarkType::ExitLevel: WindowMgr::Instance().OpenWindow(MAIN_WINDOW); break;
         case DarkType::NextLevel:
             WindowMgr::Instance().OpenWindow(BATTLE_WINDOW);
-            Send::SendMsg(SendType::ShowLevelInit, {});
+            Post(msg::ShowLevelInit{});
             break;
         case DarkType::BattleToCastle:
             if (GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_WaitChange))
-                Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)});
+                Post(msg::NextGuide{GuideType::BuildGuide});
             break;
     }
     CloseWindow();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/types/SharedTypes.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "ui/BaseWindowWrapper.h"
 
 namespace eng {
@@ -20,7 +20,7 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
 
-    void EnableDark(const Payload& objs);
+    void EnableDark(const msg::EnableDark& m);
     // Screen fully dark / brightening finished, raised by the clips.
     void DarkDown();
     void DarkUp();
@@ -29,4 +29,7 @@ public:
     eng::Animator* dark = nullptr;
     AnimEventMgr* animEvent = nullptr;
     DarkType type = DarkType::EnterLevel;
+
+private:
+    Subscription darkSub_;
 };
