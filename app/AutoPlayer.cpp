@@ -33,7 +33,7 @@
 #include "puzzle/view/GameViewMgr.h"
 #include "puzzle/view/VacanciesItemView.h"
 #include "data/types/GuideStatus.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "ui/UiControlLocator.h"
 #include "ui/WindowMgr.h"
 #include "ui/windows/AdWindow.h"
@@ -77,26 +77,25 @@ CrateDemand ReadDemand() {
 }  // namespace
 
 AutoPlayer::AutoPlayer(int levels, std::FILE* out, double pace) : levels_(levels), out_(out), pace_(pace) {
-    Send::RegisterMsg(SendType::EnterGame, MakeCallback(this, &AutoPlayer::OnEnterGame));
-    Send::RegisterMsg(SendType::ShowLevelInit, MakeCallback(this, &AutoPlayer::OnShowLevelInit));
+    subs_.Add(Subscribe<msg::EnterGame>([this] { OnEnterGame(); }));
+    subs_.Add(Subscribe<msg::ShowLevelInit>([this] { OnShowLevelInit(); }));
     LevelInfo::onWinCountdownEnd.Add(this, WIN_TAG, [this] { winPending_ = true; });
     GameMgr::onCastleFallen.Add(this, FALL_TAG, [this] { fallPending_ = true; });
 }
 
 AutoPlayer::~AutoPlayer() {
-    Send::UnregisterMsg(SendType::EnterGame, MakeCallback(this, &AutoPlayer::OnEnterGame));
-    Send::UnregisterMsg(SendType::ShowLevelInit, MakeCallback(this, &AutoPlayer::OnShowLevelInit));
+    subs_.Clear();
     LevelInfo::onWinCountdownEnd.Remove(this, WIN_TAG);
     GameMgr::onCastleFallen.Remove(this, FALL_TAG);
 }
 
-void AutoPlayer::OnEnterGame(const Payload&) {
+void AutoPlayer::OnEnterGame() {
     booted_ = true;
     bootTime_ = eng::Time::time();
 }
 
 // The screen has brightened on a new play (or the first level of a first start shows).
-void AutoPlayer::OnShowLevelInit(const Payload&) { startPending_ = true; }
+void AutoPlayer::OnShowLevelInit() { startPending_ = true; }
 
 bool AutoPlayer::Press(const char* window, const char* control) {
     const std::optional<eng::Vec2> at = UiControlCentre(window, control);

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "frame/bus/Payload.h"
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
+#include "frame/bus/TypedBus.h"
 
 class BoxView;
 namespace eng {
@@ -105,8 +105,8 @@ public:
                                              bool triggers);
 
 private:
-    void OnEnterGame(const Payload&);
-    void OnShowLevelInit(const Payload&);
+    void OnEnterGame();
+    void OnShowLevelInit();
     void OnStarted(int level);
     void OnWin(int level);
     void OnFallen(int level);
@@ -166,6 +166,7 @@ private:
     double cityAt_ = -1.0;
     double lastCityTap_ = -1e9;
     bool cityVisited_ = false;
+    Subscriptions subs_;
 };
 
 }  // namespace app

@@ -2,7 +2,7 @@
 
 #include "city/guide/GuideMgr.h"
 #include "data/types/SharedTypes.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "ui/WindowMgr.h"
@@ -13,15 +13,15 @@ namespace app {
 DevLevelStart::DevLevelStart(int level) : level_(level) {
     // The first level's tutorial would hold the field over level N: a level started by hand skips it.
     GuideMgr::Instance().skipFirstTutorial = true;
-    Send::RegisterMsg(SendType::EnterGame, MakeCallback(this, &DevLevelStart::OnEnterGame));
+    enterGame_ = Subscribe<msg::EnterGame>([this] { OnEnterGame(); });
 }
 
 DevLevelStart::~DevLevelStart() {
-    Send::UnregisterMsg(SendType::EnterGame, MakeCallback(this, &DevLevelStart::OnEnterGame));
+    enterGame_.Reset();
     GuideMgr::Instance().skipFirstTutorial = false;
 }
 
-void DevLevelStart::OnEnterGame(const Payload&) {
+void DevLevelStart::OnEnterGame() {
     LevelMgr& levels = LevelMgr::Instance();
     if (LevelInfo* info = levels.levelInfo.get(); info && info->CurLevel() != level_) {
         info->PlayLevel(level_);  // the stored progress stays; a win stores at most level + 1
@@ -31,7 +31,7 @@ void DevLevelStart::OnEnterGame(const Payload&) {
         if (GameInfo* game = GameMgr::Instance().info.get()) game->hpInfo.ResetHP();
     }
     WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
-    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::EnterLevel), MsgValue(true)});
+    Post(msg::EnableDark{DarkType::EnterLevel, true});
 }
 
 }  // namespace app

@@ -3,7 +3,7 @@
 // stored as done at the boot, so the game starts as a later start does.
 #pragma once
 
-#include "frame/bus/Payload.h"
+#include "frame/bus/TypedBus.h"
 
 namespace app {
 
@@ -15,8 +15,9 @@ public:
     DevLevelStart& operator=(const DevLevelStart&) = delete;
 
 private:
-    void OnEnterGame(const Payload&);
+    void OnEnterGame();
     int level_;
+    Subscription enterGame_;
 };
 
 }  // namespace app

@@ -160,4 +160,22 @@ TEST(RewardOwnerTest, ARewardIsPaidOnlyWhileThePlayTheModeAndTheWindowThatAskedS
     BattleMgr::Instance().SwitchState(BattleState::Main);
 }
 
+// Each way a play ends counts once, also after a second Init; after Clear none counts.
+TEST(RewardOwnerTest, EveryEndOfAPlayCountsOnceAndNoneAfterClear) {
+    ADHelper& helper = ADHelper::Instance();
+    helper.Init();
+    helper.Init();
+    for (SendType ending : {SendType::StartBattle, SendType::RestartLevel, SendType::SetNewLevel,
+                            SendType::ExitBattle, SendType::BattleToCastle}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        const int before = helper.Play();
+        Send::SendMsg(ending, {});
+        EXPECT_EQ(helper.Play(), before + 1);
+    }
+    helper.Clear();
+    const int before = helper.Play();
+    Send::SendMsg(SendType::StartBattle, {});
+    EXPECT_EQ(helper.Play(), before);
+}
+
 }  // namespace

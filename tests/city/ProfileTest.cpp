@@ -103,11 +103,11 @@ TEST_F(ProfileTest, ExperienceMovesUpAtMostOneGradePerChange) {
     }
 }
 
-TEST_F(ProfileTest, ExperienceAddedByMessagePayload) {
+TEST_F(ProfileTest, ExperienceAddedInStepsCarriesOverAGrade) {
     GradeMgr grade;
     grade.Init();
-    grade.OnExpAdd({150});
-    grade.OnExpAdd({70});
+    grade.AddExp(150);
+    grade.AddExp(70);
     EXPECT_EQ(grade.CurGrade(), 2);
     EXPECT_EQ(grade.CurExp(), 20);
 }

@@ -1,32 +1,26 @@
 #include "city/ads/ADHelper.h"
 
-#include <array>
-
 #include <fmt/format.h>
 
 #include "city/guide/GuideMgr.h"
 #include "data/save/LocalSave.h"
 #include "engine/core/Log.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "publisher_kit/AdManager.h"
 #include "ui/WindowMgr.h"
 
-namespace {
-// A level built, rebuilt or left ends the play that was.
-constexpr std::array PLAY_CHANGES{SendType::StartBattle, SendType::RestartLevel, SendType::SetNewLevel,
-                                  SendType::ExitBattle, SendType::BattleToCastle};
-}  // namespace
-
 void ADHelper::Init() {
-    Clear();
-    for (SendType t : PLAY_CHANGES) Send::RegisterMsg(t, MakeCallback(this, &ADHelper::OnPlayChange));
+    subs_.Clear();
+    // A level built, rebuilt or left ends the play that was.
+    auto playChange = [this] { ++play_; };
+    subs_.Add(Subscribe<msg::StartBattle>(playChange));
+    subs_.Add(Subscribe<msg::RestartLevel>(playChange));
+    subs_.Add(Subscribe<msg::SetNewLevel>(playChange));
+    subs_.Add(Subscribe<msg::ExitBattle>(playChange));
+    subs_.Add(Subscribe<msg::BattleToCastle>(playChange));
 }
 
-void ADHelper::Clear() {
-    for (SendType t : PLAY_CHANGES) Send::UnregisterMsg(t, MakeCallback(this, &ADHelper::OnPlayChange));
-}
-
-void ADHelper::OnPlayChange(const Payload&) { ++play_; }
+void ADHelper::Clear() { subs_.Clear(); }
 
 std::string_view ADHelper::WindowOf(AdType type) {
     switch (type) {

@@ -9,9 +9,8 @@
 
 #include "battle/BattleMgr.h"
 #include "city/ads/AdType.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
-
-class Payload;
 
 class ADHelper : public Singleton<ADHelper> {
 public:
@@ -56,6 +55,6 @@ public:
 
 private:
     void ShowTip(std::string_view text) const;
-    void OnPlayChange(const Payload& objs);
     int play_ = 0;
+    Subscriptions subs_;
 };

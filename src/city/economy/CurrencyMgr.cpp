@@ -11,36 +11,36 @@ void CurrencyMgr::Init() {
 
 void CurrencyMgr::Clear() { ClearMsg(); }
 
-void CurrencyMgr::InitMsg() { Send::RegisterMsg(SendType::CollectCoin, MakeCallback(this, &CurrencyMgr::CollectCoin)); }
-
-void CurrencyMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::CollectCoin, MakeCallback(this, &CurrencyMgr::CollectCoin));
+void CurrencyMgr::InitMsg() {
+    if (subs_.Listening()) return;  // subscribed already: the handlers keep their places
+    subs_.Clear();
+    subs_.Add(Subscribe<msg::CollectCoin>([this] { Collect(); }));
 }
+
+void CurrencyMgr::ClearMsg() { subs_.Clear(); }
 
 void CurrencyMgr::SetOffsetGold(double value) {
     m_offsetGold = value;
     LocalSave::SetDouble(OFFSET_GOLD, value);
-    Send::SendMsg(SendType::OffsetGoldChange, {});
+    Post(msg::OffsetGoldChange{});
 }
 
 void CurrencyMgr::SetGold(double value) {
     m_gold = value;
     LocalSave::SetDouble(GOLD, value);
-    Send::SendMsg(SendType::GoldChange, {});
+    Post(msg::GoldChange{});
 }
 
 void CurrencyMgr::SetDiamond(double value) {
     m_diamond = value;
     LocalSave::SetDouble(DIAMOND, value);
-    Send::SendMsg(SendType::DiamondChange, {});
+    Post(msg::DiamondChange{});
 }
 
 void CurrencyMgr::Collect() {
     SetGold(OffsetGold() + Gold());
     SetOffsetGold(0.0);
 }
-
-void CurrencyMgr::CollectCoin(const Payload&) { Collect(); }
 
 void CurrencyMgr::Tick(float dt) {
     if (!autoCollectInUse || !autoCollectInUse()) return;

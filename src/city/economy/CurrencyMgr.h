@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
 
 class CurrencyMgr : public Singleton<CurrencyMgr> {
@@ -48,9 +48,9 @@ public:
 private:
     void InitMsg();
     void ClearMsg();
-    void CollectCoin(const Payload& objs);
 
     double m_offsetGold = 0.0;
     double m_gold = 0.0;
     double m_diamond = 0.0;
+    Subscriptions subs_;
 };

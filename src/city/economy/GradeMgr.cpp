@@ -2,6 +2,7 @@
 
 #include "data/save/LocalSave.h"
 #include "engine/core/Math.h"
+#include "frame/bus/TypedBus.h"
 
 void GradeMgr::Init() {
     // Far above any played grade, low enough that its experience threshold stays an int.
@@ -15,7 +16,7 @@ void GradeMgr::SetCurGrade(int value) {
     m_curGrade = value;
     LocalSave::SetInt(GRADE, value);
     MaxExpCalculation();
-    Send::SendMsg(SendType::GradeChange, {value - old, value});
+    Post(msg::GradeChange{value - old, value});
 }
 
 void GradeMgr::SetCurExp(int value) {
@@ -26,7 +27,7 @@ void GradeMgr::SetCurExp(int value) {
         m_curExp = value - threshold;
         SetCurGrade(eng::AddSaturated(CurGrade(), 1));
     }
-    Send::SendMsg(SendType::ExpChange, {value - old, m_curExp, m_maxExp});
+    Post(msg::ExpChange{value - old, m_curExp, m_maxExp});
 }
 
-void GradeMgr::OnExpAdd(const Payload& objs) { SetCurExp(CurExp() + objs.GetInt(0)); }
+void GradeMgr::AddExp(int experience) { SetCurExp(CurExp() + experience); }

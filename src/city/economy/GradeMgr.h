@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 
 class GradeMgr : public Singleton<GradeMgr> {
@@ -30,8 +29,7 @@ public:
     void MaxExpCalculation() { m_maxExp = MaxExpFor(m_curGrade); }
     static int MaxExpFor(int grade) { return grade * GradeMaxExp + DefaultMaxExp; }
 
-    // Payload [int experience to add].
-    void OnExpAdd(const Payload& objs);
+    void AddExp(int experience);
 
 private:
     int m_curGrade = 1;

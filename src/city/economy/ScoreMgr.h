@@ -1,7 +1,6 @@
 // The current score of a run and the best score ever, which also feeds the best-score task.
 #pragma once
 
-#include "frame/bus/Send.h"
 #include "frame/Singleton.h"
 
 class ScoreMgr : public Singleton<ScoreMgr> {

@@ -8,7 +8,7 @@
 #include "data/tables/RefFloor.h"
 #include "data/types/GuideStatus.h"
 #include "engine/core/Random.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 
 namespace {
 constexpr float PEOPLE_MIN = 8.f;
@@ -56,9 +56,9 @@ void FacilityInfo::Unlock() {
     SetState(UnlockState::Unlock);
     SetCanCollect(false);
     CurrencyMgr::Instance().MinusDiamond(GetUnlockCost());
-    Send::SendMsg(SendType::FloorUnlock, {curIndex});
+    Post(msg::FloorUnlock{curIndex});
     if (GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickUnlock))
-        Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)});
+        Post(msg::NextGuide{GuideType::BuildGuide});
 }
 
 double FacilityInfo::GetGain() const {

@@ -12,17 +12,17 @@ void ShopWindow::OnPreOpen() { SetList(); }
 
 void ShopWindow::InitMsg() {
     if (btnClose) btnClose->onClick.AddListener([this] { CloseWindow(); }, this);
-    Send::RegisterMsg(SendType::UseItemChange, MakeCallback(this, &ShopWindow::OnItemChange));
-    Send::RegisterMsg(SendType::UnLockItemSuccess, MakeCallback(this, &ShopWindow::OnItemChange));
+    if (!subs_.Listening()) {  // subscribed already: the handlers keep their places
+        subs_.Clear();
+        subs_.Add(Subscribe<msg::UseItemChange>([this] { SetList(); }));
+        subs_.Add(Subscribe<msg::UnLockItemSuccess>([this] { SetList(); }));
+    }
 }
 
 void ShopWindow::ClearMsg() {
     if (btnClose) btnClose->onClick.RemoveListeners(this);
-    Send::UnregisterMsg(SendType::UseItemChange, MakeCallback(this, &ShopWindow::OnItemChange));
-    Send::UnregisterMsg(SendType::UnLockItemSuccess, MakeCallback(this, &ShopWindow::OnItemChange));
+    subs_.Clear();
 }
-
-void ShopWindow::OnItemChange(const Payload&) { SetList(); }
 
 void ShopWindow::SetList() {
     const auto& infos = ShopMgr::Instance().itemInfoList;

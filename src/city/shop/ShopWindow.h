@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "city/shop/ShopItemView.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/TemplateList.h"
 
@@ -27,10 +27,13 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
 
-    // The manager does not refresh the states when the item in use changes, so the list does.
-    void OnItemChange(const Payload& objs);
+    // Also on every change of the item in use and every unlock: the manager does not refresh the
+    // states then, so the list does.
     void SetList();
 
     eng::Button* btnClose = nullptr;
     TemplateListViews<ShopItemView> items;
+
+private:
+    Subscriptions subs_;
 };

@@ -7,7 +7,7 @@
 #include "data/tables/RefEnums.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 
 using std::chrono::days;
 using std::chrono::local_days;
@@ -32,8 +32,8 @@ int SignMgr::SignDay() const { return LocalSave::GetIntIn(TaskType::SignInDay, 0
 
 void SignMgr::SetSignDay(int value) {
     LocalSave::SetInt(TaskType::SignInDay, value);
-    Send::SendMsg(SendType::TaskValueChange, {TaskType::SignInDay});
-    Send::SendMsg(SendType::SignDayChange, {value});
+    Post(msg::TaskValueChange{TaskType::SignInDay});
+    Post(msg::SignDayChange{value});
 }
 
 DateTime SignMgr::LastSignedTime() const {

@@ -15,15 +15,16 @@ void SignWindow::OnPreOpen() {
 
 void SignWindow::InitMsg() {
     if (btnClose) btnClose->onClick.AddListener([this] { CloseWindow(); }, this);
-    Send::RegisterMsg(SendType::SignDayChange, MakeCallback(this, &SignWindow::OnSignDayChange));
+    if (!subs_.Listening()) {  // subscribed already: the handlers keep their places
+        subs_.Clear();
+        // Not RefreshList: mid-claim the date is not yet stored, so the next day would read claimable.
+        subs_.Add(Subscribe<msg::SignDayChange>([this] { SetList(); }));
+    }
 }
 
 void SignWindow::ClearMsg() {
     if (btnClose) btnClose->onClick.RemoveListeners(this);
-    Send::UnregisterMsg(SendType::SignDayChange, MakeCallback(this, &SignWindow::OnSignDayChange));
+    subs_.Clear();
 }
-
-// Not RefreshList: mid-claim the date is not yet stored, so the next day would read claimable.
-void SignWindow::OnSignDayChange(const Payload&) { SetList(); }
 
 void SignWindow::SetList() { days.Fill(SignMgr::Instance().signInfoList); }

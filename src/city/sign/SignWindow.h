@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "city/sign/SignItemView.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/TemplateList.h"
 
@@ -27,10 +27,12 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
 
-    void OnSignDayChange(const Payload& objs);
-    // One entry per day, surplus entries hidden.
+    // One entry per day, surplus entries hidden; again whenever a day is claimed.
     void SetList();
 
     eng::Button* btnClose = nullptr;
     TemplateListViews<SignItemView> days;
+
+private:
+    Subscriptions subs_;
 };

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/save/LocalSave.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 
 namespace {
 std::string CompleteKey(int taskId) { return std::string(TaskInfo::TASK_COMPLETE) + std::to_string(taskId); }
@@ -25,5 +25,5 @@ void TaskInfo::SetCurValue(int value) {
 void TaskInfo::CompleteTask() {
     LocalSave::SetBool(CompleteKey(TaskId()), true);
     Refresh();
-    Send::SendMsg(SendType::TaskComplete, {TaskId()});
+    Post(msg::TaskComplete{TaskId()});
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/pool/ObjectPool.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
@@ -34,23 +35,18 @@ void CityWindow::OnPreOpen() {
 }
 
 void CityWindow::InitMsg() {
-    Send::RegisterMsg(SendType::DiamondChange, MakeCallback(this, &CityWindow::OnDiamondChange));
-    Send::RegisterMsg(SendType::CameraClosetChange, MakeCallback(this, &CityWindow::OnRefreshTip));
-    Send::RegisterMsg(SendType::FloorUnlock, MakeCallback(this, &CityWindow::OnRefreshTip));
-    Send::RegisterMsg(SendType::ShowFlyCoin, MakeCallback(this, &CityWindow::ShowFlyCoin));
+    if (subs_.Listening()) return;  // subscribed already: the handlers keep their places
+    subs_.Clear();
+    subs_.Add(Subscribe<msg::DiamondChange>([this] {
+        RefreshCoin();
+        RefreshNewFloorTip();
+    }));
+    subs_.Add(Subscribe<msg::CameraClosetChange>([this] { RefreshNewFloorTip(); }));
+    subs_.Add(Subscribe<msg::FloorUnlock>([this] { RefreshNewFloorTip(); }));
+    subs_.Add(Subscribe(this, &CityWindow::ShowFlyCoin));
 }
 
-void CityWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::DiamondChange, MakeCallback(this, &CityWindow::OnDiamondChange));
-    Send::UnregisterMsg(SendType::CameraClosetChange, MakeCallback(this, &CityWindow::OnRefreshTip));
-    Send::UnregisterMsg(SendType::FloorUnlock, MakeCallback(this, &CityWindow::OnRefreshTip));
-    Send::UnregisterMsg(SendType::ShowFlyCoin, MakeCallback(this, &CityWindow::ShowFlyCoin));
-}
-
-void CityWindow::OnDiamondChange(const Payload&) {
-    RefreshCoin();
-    RefreshNewFloorTip();
-}
+void CityWindow::ClearMsg() { subs_.Clear(); }
 
 void CityWindow::RefreshCoin() {
     if (txtCoin) txtCoin->SetText(ToolMgr::Instance().ACNum(CurrencyMgr::Instance().Diamond()));
@@ -62,7 +58,7 @@ void CityWindow::RefreshNewFloorTip() {
                           FactoryMgr::Instance().IsLastFloorCanUnlock() && !CityHooks::IsClosest());
 }
 
-void CityWindow::OnNextBuildClick() { Send::SendMsg(SendType::CameraToLastLockFloor, {}); }
+void CityWindow::OnNextBuildClick() { Post(msg::CameraToLastLockFloor{}); }
 
 void CityWindow::OnBackClick() {
     if (GuideStatus::IsGuide(GuideType::BuildGuide)) {
@@ -73,12 +69,12 @@ void CityWindow::OnBackClick() {
             if (GuideWindow* guide = GuideWindow::Instance()) guide->ShowHand(false);
         } else {
             if (!GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_ClickBack)) return;
-            Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)});
+            Post(msg::NextGuide{GuideType::BuildGuide});
         }
     }
     BattleMgr::Instance().SwitchState(BattleState::Main);
     CloseWindow();
-    Send::SendMsg(SendType::ExitCastle, {});
+    Post(msg::ExitCastle{});
 }
 
 eng::Vec3 CityWindow::GetBtnBackPos() const {
@@ -97,12 +93,9 @@ eng::Vec3 CityWindow::PlanePoint(const eng::Transform& t) const {
     return eng::Vec3(local.x, local.y, 0.f) / FxCoinProxy::UNIT;
 }
 
-void CityWindow::ShowFlyCoin(const Payload& objs) {
-    const auto type = static_cast<CurrencyType>(objs.GetInt(0));
-    eng::Vec3 start = objs.GetVec3(1);
-    const int count = objs.GetInt(2);
-    const bool isWorld = objs.GetBool(3);
-    if (isWorld && flyRect && flyRect->rect()) {
+void CityWindow::ShowFlyCoin(const msg::ShowFlyCoin& m) {
+    eng::Vec3 start = m.from;
+    if (m.fromWorld && flyRect && flyRect->rect()) {
         if (const eng::Camera* cam = eng::Camera::main()) {
             const eng::Vec3 v = cam->WorldToViewportPoint(start);
             const eng::Vec2 screen = eng::Input::screenSize();
@@ -111,8 +104,8 @@ void CityWindow::ShowFlyCoin(const Payload& objs) {
         }
         start = PlanePoint(*flyRect);
     }
-    const eng::Vec3 end = type == CurrencyType::Diamond && imgIcon ? PlanePoint(*imgIcon) : eng::Vec3(0.f);
-    for (int i = 0; i < count; ++i) {
+    const eng::Vec3 end = m.currency == CurrencyType::Diamond && imgIcon ? PlanePoint(*imgIcon) : eng::Vec3(0.f);
+    for (int i = 0; i < m.count; ++i) {
         eng::GameObject* go = ObjectPool::Instance().Get("Particle", "FxFly", &transform(), false);
         auto* fx = go ? go->GetComponent<FxCoinProxy>() : nullptr;
         if (!fx) continue;

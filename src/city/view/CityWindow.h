@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "ui/BaseWindowWrapper.h"
 
 namespace eng {
@@ -33,8 +33,7 @@ public:
     // The back button's centre in screen pixels, for the tutorial's hand.
     eng::Vec3 GetBtnBackPos() const;
 
-    // Payload [CurrencyType, start point, icon count, start is a world point].
-    void ShowFlyCoin(const Payload& objs);
+    void ShowFlyCoin(const msg::ShowFlyCoin& m);
     // An interface object's centre in the effect's plane on this window (see FxCoinProxy).
     eng::Vec3 PlanePoint(const eng::Transform& t) const;
 
@@ -45,6 +44,5 @@ public:
     eng::Transform* flyRect = nullptr;
 
 private:
-    void OnDiamondChange(const Payload&);
-    void OnRefreshTip(const Payload&) { RefreshNewFloorTip(); }
+    Subscriptions subs_;
 };

@@ -8,12 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "frame/boot/DataFault.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "puzzle/level/LevelProgressEvents.h"
 
 namespace {
 
-void SendProductCount() { Send::SendMsg(SendType::RefreshProductCount, {MsgValue(false)}); }
+void SendProductCount() { Post(msg::RefreshProductCount{false}); }
 
 // The crate-size row copied into a stored box; the game always reads the live table again.
 std::optional<RefBoxRecord> RecordOf(BoxType type) {
@@ -213,7 +213,7 @@ void LevelInfo::NextLevel() {
     curLevel_ = ClampLevel(static_cast<long long>(curLevel_) + 1);
     if (curLevel_ > StoredLevel()) LocalSave::SetInt(CUR_LEVEL_KEY, curLevel_);
     InitAll();
-    Send::SendMsg(SendType::CheckSkillUnlock, {});
+    Post(msg::CheckSkillUnlock{});
 }
 
 int LevelInfo::GetRate() const {
@@ -254,7 +254,7 @@ void LevelInfo::MinusProduct(int count) {
         rateRank = 2;
         rateMul = 1.25f;
     }
-    Send::SendMsg(SendType::RefreshEnemyEnter, {});
+    Post(msg::RefreshEnemyEnter{});
 }
 
 void LevelInfo::SkillMinusCount(int count) {

@@ -4,7 +4,7 @@
 
 #include "data/save/LocalSave.h"
 #include "engine/core/Math.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
@@ -53,16 +53,16 @@ bool SkillInfo::CheckUse() {
 void SkillInfo::UseSkill() {
     if (m_leftCount <= 0) return;  // never below zero, even when a caller skipped CheckUse
     UseSkillOnce();
-    Send::SendMsg(SendType::UseSkill, {MsgValue(refSkill.SkillType)});
+    Post(msg::UseSkill{refSkill.SkillType});
 }
 
 void SkillInfo::UseSkillOnce() {
     if (m_leftCount <= 0) return;
     SetLeftCount(m_leftCount - 1);
-    Send::SendMsg(SendType::RefreshSkillUI, {MsgValue(refSkill.SkillType)});
+    Post(msg::RefreshSkillUI{refSkill.SkillType});
 }
 
 void SkillInfo::SuccessAD() {
     SetLeftCount(eng::AddSaturated(m_leftCount, AD_REWARD_COUNT));
-    Send::SendMsg(SendType::RefreshSkillUI, {MsgValue(refSkill.SkillType)});
+    Post(msg::RefreshSkillUI{refSkill.SkillType});
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/platform/Vibration.h"
 #include "engine/ui/UiImage.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Effects.h"
 #include "puzzle/level/LevelMgr.h"
 #include "ui/windows/QuitWindow.h"
@@ -41,9 +42,12 @@ void BattleWindow::OnPreOpen() {
 }
 
 void BattleWindow::InitMsg() {
-    Send::RegisterMsg(SendType::RefreshProductCount, MakeCallback(this, &BattleWindow::RefreshProductCount));
-    Send::RegisterMsg(SendType::ShowDamage, MakeCallback(this, &BattleWindow::ShowDamage));
-    Send::RegisterMsg(SendType::ShowGameWin, MakeCallback(this, &BattleWindow::ShowGameWin));
+    if (!subs_.Listening()) {  // subscribed already: the handlers keep their places
+        subs_.Clear();
+        subs_.Add(Subscribe<msg::RefreshProductCount>([this] { ShowCount(); }));
+        subs_.Add(Subscribe<msg::ShowDamage>([this] { ShowDamage(); }));
+        subs_.Add(Subscribe<msg::ShowGameWin>([this] { PlayWinFX(); }));
+    }
     skillPanel->InitMsg();
     LevelInfo::onLastArrow.Add(this, &BattleWindow::PlayWinFX);
     Streak::Instance().onStreak.Add(this, &BattleWindow::ShowStreak);
@@ -51,9 +55,7 @@ void BattleWindow::InitMsg() {
 }
 
 void BattleWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::RefreshProductCount, MakeCallback(this, &BattleWindow::RefreshProductCount));
-    Send::UnregisterMsg(SendType::ShowDamage, MakeCallback(this, &BattleWindow::ShowDamage));
-    Send::UnregisterMsg(SendType::ShowGameWin, MakeCallback(this, &BattleWindow::ShowGameWin));
+    subs_.Clear();
     skillPanel->ClearMsg();
     LevelInfo::onLastArrow.Remove(this, &BattleWindow::PlayWinFX);
     Streak::Instance().onStreak.Remove(this, &BattleWindow::ShowStreak);
@@ -65,13 +67,11 @@ void BattleWindow::ShowCount() {
     if (txtCount) txtCount->SetText(std::to_string(info ? info->TotalLockCount : 0));
 }
 
-void BattleWindow::RefreshProductCount(const Payload&) { ShowCount(); }
-
 void BattleWindow::SetHitAlpha(float alpha) {
     if (hitUI) hitUI->color.a = alpha;
 }
 
-void BattleWindow::ShowDamage(const Payload&) {
+void BattleWindow::ShowDamage() {
     Buzz();
     if (!hitUI || hitTweener.IsActive() || Effects::Reduced()) return;
     eng::Ref<BattleWindow> self(this);
@@ -115,8 +115,6 @@ void BattleWindow::ShowStreak(int count) {
     });
     streakTweener = seq;
 }
-
-void BattleWindow::ShowGameWin(const Payload&) { PlayWinFX(); }
 
 void BattleWindow::PlayWinFX() {
     if (winFX) winFX->SetActive(true);

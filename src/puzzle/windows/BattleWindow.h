@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Tween.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "puzzle/windows/SkillPanel.h"
 #include "ui/BaseWindowWrapper.h"
 
@@ -29,9 +29,8 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
 
-    void RefreshProductCount(const Payload& objs);
-    void ShowDamage(const Payload& objs);
-    void ShowGameWin(const Payload& objs);
+    // A castle hit: the red flash and a buzz.
+    void ShowDamage();
     // "x5" with a pop, gone again a moment after the last step.
     void ShowStreak(int count);
     // Confetti, and the mask that keeps taps off the finished level (and the quit window shut).
@@ -56,4 +55,6 @@ private:
     void Buzz();
     void ShowCount();
     void SetHitAlpha(float alpha);
+
+    Subscriptions subs_;
 };

@@ -7,8 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/ToolMgr.h"
 #include "frame/boot/DataFault.h"
+#include "frame/bus/TypedBus.h"
+#include "frame/ToolMgr.h"
 #include "ui/windows/ScreenHooks.h"
 #include "ui/windows/WorldMaskWindow.h"
 
@@ -34,7 +35,7 @@ void WinWindow::OnPreOpen() {
     // The level advances now, so leaving the game on this screen keeps the progress; the reward is
     // held until a button pays it, so leaving keeps that too (the next start pays it).
     LocalSave::SetDouble(UNPAID_KEY, reward);
-    Send::SendMsg(SendType::NextLevel, {});
+    Post(msg::NextLevel{});
     // Off and on again restarts the burst for this win.
     if (winFX) {
         winFX->SetActive(false);
@@ -61,27 +62,26 @@ void WinWindow::OnPreOpen() {
     // The first level's tutorial ends with the level it teaches, stored as the level advances: a
     // game closed during the pop-in would otherwise replay the tutorial over the next level.
     if (GuideStatus::IsAt(GuideType::NormalGuide, GuideState::Normal_WaitFinish))
-        Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::NormalGuide)});
+        Post(msg::NextGuide{GuideType::NormalGuide});
 }
 
 void WinWindow::InitMsg() {
-    Send::RegisterMsg(SendType::SetGuide, MakeCallback(this, &WinWindow::SetGuide));
+    // Subscribed already: the handler keeps its place.
+    if (!setGuide_.Listening()) setGuide_ = Subscribe(this, &WinWindow::SetGuide);
     Listen(btnNext, [this] { OnNextClick(); });
     Listen(btnAD, [this] { OnADClick(); });
     Listen(btnBack, [this] { OnBackClick(); });
 }
 
 void WinWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::SetGuide, MakeCallback(this, &WinWindow::SetGuide));
+    setGuide_.Reset();
     ClearListeners(btnNext);
     ClearListeners(btnAD);
     ClearListeners(btnBack);
 }
 
-void WinWindow::SetGuide(const Payload& objs) {
-    if (objs.GetInt(0) == static_cast<int>(GuideType::BuildGuide) &&
-        objs.GetInt(1) == static_cast<int>(GuideState::Build_ClickToBuild) && tipGO)
-        tipGO->SetActive(true);
+void WinWindow::SetGuide(const msg::SetGuide& m) {
+    if (m.guide == GuideType::BuildGuide && m.state == GuideState::Build_ClickToBuild && tipGO) tipGO->SetActive(true);
 }
 
 void WinWindow::Collect(int mul) {
@@ -90,7 +90,7 @@ void WinWindow::Collect(int mul) {
     ScreenHooks::Get().AddDiamonds(reward * mul);
     LocalSave::SetDouble(UNPAID_KEY, 0.0);
     WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
-    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::NextLevel), MsgValue(true)});
+    Post(msg::EnableDark{DarkType::NextLevel, true});
 }
 
 void WinWindow::OnNextClick() {
@@ -111,11 +111,11 @@ void WinWindow::OnBackClick() {
     LocalSave::Group rewardAndGuide;
     Collect(1);
     if (ScreenHooks::Get().BuildWaitsForCity()) {
-        Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)});
+        Post(msg::NextGuide{GuideType::BuildGuide});
         if (tipGO) tipGO->SetActive(false);
     }
     WindowMgr::Instance().OpenWindow<WorldMaskWindow>();
-    Send::SendMsg(SendType::EnableDark, {MsgValue(DarkType::BattleToCastle), MsgValue(true)});
+    Post(msg::EnableDark{DarkType::BattleToCastle, true});
 }
 
 void WinWindow::PayUnpaidReward() {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Tween.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "ui/BaseWindowWrapper.h"
 
 namespace eng {
@@ -28,7 +28,7 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
 
-    void SetGuide(const Payload& objs);
+    void SetGuide(const msg::SetGuide& m);
     void Collect(int mul);
     void OnNextClick();
     void OnADClick();
@@ -45,4 +45,7 @@ public:
     eng::GameObject* castleTip = nullptr;
     eng::GameObject* hintGO = nullptr;  // stands in for the buttons during the first tutorial
     double reward = 0.0;
+
+private:
+    Subscription setGuide_;
 };
