@@ -17,6 +17,9 @@
 #include "engine/core/Resources.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/SqlitePrefStore.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/storage/web/BrowserStorage.h"
+#endif
 #include "app/AutoPlayer.h"
 #include "app/CityPreview.h"
 #include "app/ErrorScreen.h"
@@ -192,6 +195,9 @@ int RunGame(const Options& options, const std::string& argv0) {
     std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir(GAME_FOLDER) : std::filesystem::path(options.dataDir);
     eng::PrefStore::SetCurrent(std::make_unique<eng::SqlitePrefStore>(dataDir));
     LocalSave::SetDataFolder(dataDir);
+#if defined(__EMSCRIPTEN__)
+    eng::BrowserStorage::Watch(dataDir);
+#endif
     if (options.dumpPrefs) {
         DumpPrefs();
         return 0;
