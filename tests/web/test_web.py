@@ -13,6 +13,7 @@ import functools
 import http.server
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -104,11 +105,15 @@ class Phone:
             'return window.qk && (window.qk.problem || window.qk.busy || window.qk.firstFrameAt) ? '
             '{problem: qk.problem, busy: !!qk.busy, at: qk.firstFrameAt} : null'), timeout)
 
+    def frames(self):
+        return self.js('return window.Module && Module.qkFrames || 0')
+
     def touch(self, x, y):
-        """A tap at CSS pixels: a touch pressed, held a few frames, lifted."""
+        """A tap at CSS pixels: a touch pressed, held over two frames (software GL draws slowly), lifted."""
         point = {'x': x, 'y': y, 'radiusX': 4, 'radiusY': 4, 'force': 1, 'id': 1}
+        start = self.frames()
         self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [point]})
-        time.sleep(0.06)
+        self.wait('frames under the finger', lambda: self.frames() >= start + 2, 10, 0.02)
         self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
 
     def touch_game(self, at):
@@ -196,15 +201,25 @@ class BrowserGame(unittest.TestCase):
         w, h = phone.js('const c = document.getElementById("canvas"); return [c.width, c.height]')
         self.assertEqual((w, h), (390 * 3, 844 * 3), 'the drawing buffer is the viewport in device pixels')
 
-        # A touch on a free crate flies it to a slot.
-        phone.touch_game(s['pile']['freeAt'][0])
-        phone.wait('a crate in a slot', lambda: any(
-            slot['inUse'] or slot['flying'] for slot in (phone.state() or {}).get('slots', [])), 10)
+        # A touch on a free crate flies it to a slot (once the tutorial's hand lets it): it leaves
+        # the pile and a slot holds its arrows.
+        boxes = s['pile']['boxes']
+        seen = {}
+
+        def crate_flies():
+            s = phone.state()
+            seen['slot'] = seen.get('slot') or any(slot['inUse'] or slot['flying'] for slot in s['slots'])
+            if s['pile']['boxes'] < boxes:
+                return True
+            if s['pile']['freeAt']:
+                phone.touch_game(s['pile']['freeAt'][0])
+            return False
+        phone.wait('a crate leaving the pile', crate_flies, 60, 0.3)
+        phone.wait('a crate in a slot', lambda: seen.get('slot') or any(
+            slot['inUse'] or slot['flying'] for slot in phone.state()['slots']), 10, 0.05)
 
         s, taps = play_tutorial(phone, self)
         FIGURES['tutorialTaps'] = taps
-        phone.wait('the win saved', lambda: phone.js('return qk.pref("DIAMOND") !== null') or True, 5)
-        # Back on the main screen after the win window.
         diamonds = s['currency']['diamond']
         phone.wait_stored()
         time.sleep(1.0)
@@ -254,10 +269,13 @@ class BrowserGame(unittest.TestCase):
     def test_damaged_download_shows_one_line(self):
         damaged = os.path.join(self.tmp, 'damaged')
         shutil.copytree(ARGS.site, damaged)
-        data = os.path.join(damaged, 'quiverkeep.data')
-        with open(data, 'r+b') as f:
-            # A byte in the middle of the package: inside some resource, never the size.
-            f.seek(os.path.getsize(data) // 2)
+        # A byte inside one shipped table, found in the package's own file list.
+        with open(os.path.join(damaged, 'quiverkeep.js'), encoding='utf-8') as f:
+            loader = f.read()
+        entry = re.search(r'"filename":"/resources/refdata/language.txt","start":(\d+),"end":(\d+)', loader)
+        self.assertIsNotNone(entry, 'the package lists the table')
+        with open(os.path.join(damaged, 'quiverkeep.data'), 'r+b') as f:
+            f.seek((int(entry.group(1)) + int(entry.group(2))) // 2)
             b = f.read(1)
             f.seek(-1, os.SEEK_CUR)
             f.write(bytes([b[0] ^ 0x5A]))

@@ -89,7 +89,7 @@ void WebPlatform::RunLoop(std::function<bool()> frame, std::function<int()> targ
     const auto below = static_cast<std::uintptr_t>(emscripten_stack_get_current()) - 1024;
     EM_ASM({
         const below = $0;
-        Module.preMainLoop = function() { stackRestore(below); };
+        Module.preMainLoop = function() { stackRestore(below); Module.qkFrames = (Module.qkFrames || 0) + 1; };
         Promise.resolve().then(function() { stackRestore(below); });
     }, below);
     emscripten_set_main_loop_arg(LoopStep, loop, 0, 1);
