@@ -233,6 +233,11 @@ class BrowserGame(unittest.TestCase):
             phone.wait('the main screen', lambda: 'MainWindow' in (phone.state() or {}).get('openWindows', []), 30)
             time.sleep(1.5)
             self.shot(phone, 'main')
+            # The city, as the main screen's city button opens it (the page passes ?arg= on).
+            phone.open(self.site.url + '?arg=--city&arg=view')
+            phone.wait('the city', lambda: 'CityWindow' in (phone.state() or {}).get('openWindows', []), 60)
+            time.sleep(3.0)
+            self.shot(phone, 'city')
 
     def test_hidden_page_stores_production_timers_and_shown_plays_on(self):
         phone = self.phone('timers')
