@@ -22,7 +22,7 @@ target_link_options(quiverkeep PRIVATE
   -lidbfs.js
   # SDL's audio asks for these from the runtime (a file: "$" does not survive the shell).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QK_ROOT}/app/web/runtime_functions.json
-  "-sEXPORTED_FUNCTIONS=['_main','_qk_state','_qk_screen','_qk_flushes','_qk_pref','_qk_page_visible']"
+  "-sEXPORTED_FUNCTIONS=['_main','_qk_state','_qk_screen','_qk_flushes','_qk_pref','_qk_crate_choice','_qk_page_visible']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS','addRunDependency','removeRunDependency']"
   "SHELL:--pre-js ${QK_ROOT}/app/web/pre.js"
   ${qk_preload})

@@ -3,11 +3,14 @@
 
 #include <string>
 
+#include "app/AutoPlayer.h"
 #include "app/StateDump.h"
 #include "engine/core/Input.h"
 #include "engine/core/Json.h"
 #include "engine/core/PrefStore.h"
 #include "engine/storage/web/BrowserStorage.h"
+#include "puzzle/view/GameView.h"
+#include "puzzle/view/GameViewMgr.h"
 
 namespace {
 std::string answer;
@@ -41,5 +44,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qk_pref(const char* key) {
             case eng::PrefType::Text: answer = eng::Json(v.s).dump(); break;
         }
     }
+    return answer.c_str();
+}
+
+// Where the built-in player would tap next in a level (the free crate it would choose), as [x, y]
+// in the state's pixels, or null: a browser test touches there like a finger.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qk_crate_choice() {
+    answer = "null";
+    if (const GameView* view = GameViewMgr::Instance().View(); view && view->HasScene())
+        if (BoxView* box = app::AutoPlayer::ChooseBox(view->boxPile.FreeBoxes()))
+            if (const auto p = app::AutoPlayer::TapPoint(*box))
+                answer = "[" + std::to_string(static_cast<int>(p->x)) + "," + std::to_string(static_cast<int>(p->y)) + "]";
     return answer.c_str();
 }

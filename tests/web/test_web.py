@@ -150,19 +150,27 @@ def spread(path):
 
 
 def play_tutorial(phone, test):
-    """Taps free crates until the first level is won; returns the state after the win."""
-    end = time.monotonic() + 240
-    taps = 0
+    """Touches free crates until the first level is won; returns the state after the win."""
+    end = time.monotonic() + 480  # software GL on two cores draws a few frames a second
+    taps = stuck = 0
+    boxes = None
     while time.monotonic() < end:
-        s = phone.state()
-        if s and s.get('level', 1) >= 2:
+        s = phone.state() or {}
+        if s.get('level', 1) >= 2:
             return s, taps
-        free = (s or {}).get('pile', {}).get('freeAt') or []
-        if free:
-            phone.touch_game(free[0])
+        pile = s.get('pile', {})
+        # A touch that took nothing (the tutorial's hand points elsewhere) tries the next free crate.
+        stuck = stuck + 1 if boxes is not None and pile.get('boxes') == boxes else 0
+        boxes = pile.get('boxes')
+        free = pile.get('freeAt') or []
+        # The crate the built-in player would choose (the colour needed soonest), else any free one.
+        choice = phone.js('return qk.crateChoice()')
+        at = choice if choice and stuck == 0 else (free[stuck % len(free)] if free else None)
+        if at:
+            phone.touch_game(at)
             taps += 1
         time.sleep(0.35)
-    test.fail('the tutorial level was not won in 240 s (%d taps); last state %s' % (taps, json.dumps(s)[:800]))
+    test.fail('the tutorial level was not won in 480 s (%d taps); last state %s' % (taps, json.dumps(s)[:800]))
 
 
 class BrowserGame(unittest.TestCase):
@@ -202,21 +210,25 @@ class BrowserGame(unittest.TestCase):
         self.assertEqual((w, h), (390 * 3, 844 * 3), 'the drawing buffer is the viewport in device pixels')
 
         # A touch on a free crate flies it to a slot (once the tutorial's hand lets it): it leaves
-        # the pile and a slot holds its arrows.
+        # the pile and a slot holds it, briefly (its arrows are shot within a second).
         boxes = s['pile']['boxes']
-        seen = {}
+        seen = {'slot': False}
+
+        def watch_slots(seconds):
+            end = time.monotonic() + seconds
+            while time.monotonic() < end and not seen['slot']:
+                seen['slot'] = any(slot['inUse'] or slot['flying'] for slot in phone.state()['slots'])
 
         def crate_flies():
             s = phone.state()
-            seen['slot'] = seen.get('slot') or any(slot['inUse'] or slot['flying'] for slot in s['slots'])
             if s['pile']['boxes'] < boxes:
                 return True
             if s['pile']['freeAt']:
                 phone.touch_game(s['pile']['freeAt'][0])
+                watch_slots(3.0)
             return False
-        phone.wait('a crate leaving the pile', crate_flies, 60, 0.3)
-        phone.wait('a crate in a slot', lambda: seen.get('slot') or any(
-            slot['inUse'] or slot['flying'] for slot in phone.state()['slots']), 10, 0.05)
+        phone.wait('a crate leaving the pile', crate_flies, 90, 0.1)
+        self.assertTrue(seen['slot'], 'the crate that left the pile was seen in a slot')
 
         s, taps = play_tutorial(phone, self)
         FIGURES['tutorialTaps'] = taps
