@@ -11,6 +11,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/UiSystem.h"
+#if defined(__EMSCRIPTEN__)
+#include "app/web/BrowserRun.h"
+#endif
 
 namespace app {
 namespace {
@@ -34,6 +37,12 @@ int ShowDamagedData(const Options& options, const std::vector<std::string>& line
     std::fprintf(stderr, "quiverkeep: the game's data is damaged (%zu problem%s above); reinstall the game\n",
                  lines.size(), lines.size() == 1 ? "" : "s");
     if (RenderModeFor(options) == RenderMode::Headless) return EXIT_DAMAGED_DATA;
+#if defined(__EMSCRIPTEN__)
+    // A page has room for one line, and a reload fetches the files again.
+    ShowPageProblem("The game could not start: its download is damaged (" + lines.front() +
+                    "). Reload the page to fetch it again.");
+    return EXIT_DAMAGED_DATA;
+#endif
 
     std::string text = "The game cannot start: its installation is damaged.\n\n";
     for (const std::string& line : lines) text += line + "\n";

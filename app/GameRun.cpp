@@ -19,6 +19,9 @@
 #include "engine/core/Resources.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/SqlitePrefStore.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/storage/web/BrowserStorage.h"
+#endif
 #include "app/AutoPlayer.h"
 #include "app/CityPreview.h"
 #include "app/ErrorScreen.h"
@@ -293,6 +296,9 @@ int RunGame(const Options& options, const std::string& argv0) {
     }
     eng::PrefStore::SetCurrent(std::move(store));
     LocalSave::SetDataFolder(dataDir);
+#if defined(__EMSCRIPTEN__)
+    eng::BrowserStorage::Watch(dataDir);
+#endif
     if (options.authorLayouts) {
         RegisterGameComponents();
         return RunLayoutAuthoring(resources.string());

@@ -17,6 +17,10 @@
 #include "engine/render/RenderHost.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#if defined(__EMSCRIPTEN__)
+#include "app/web/BrowserRun.h"
+#include "engine/platform/web/WebPlatform.h"
+#endif
 
 namespace app {
 namespace {
@@ -76,7 +80,11 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
         platform = std::make_unique<eng::HeadlessPlatform>();
     } else {
         platformConfig.offscreen = mode == RenderMode::Offscreen;
+#if defined(__EMSCRIPTEN__)
+        platform = std::make_unique<eng::WebPlatform>();
+#else
         platform = std::make_unique<eng::SdlPlatform>();
+#endif
     }
     if (!platform->Init(platformConfig)) {
         if (mode == RenderMode::Offscreen) {
@@ -106,6 +114,9 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
 
     if (mode == RenderMode::Window) {
         config.fixedStep = false;
+#if defined(__EMSCRIPTEN__)
+        config.hostPaced = true;
+#endif
     } else {
         config.fixedStep = true;
     }
@@ -144,6 +155,10 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
     application.SetHost(&host);
     if (hooks.platformReady) hooks.platformReady(*platform, application);
     if (hooks.configure) hooks.configure(application);
+#if defined(__EMSCRIPTEN__)
+    if (mode == RenderMode::Window)
+        RunInBrowser(static_cast<eng::WebPlatform&>(*platform), application, platformHost, engine);
+#endif
     const int code = application.Run();
     if (frameSystem) engine.RemoveSystem(frameSystem);
 

@@ -35,7 +35,7 @@ bool Application::Tick() {
             started_ = true;
         }
         dt = std::chrono::duration<float>(now - last_).count();
-        if (config_.targetFrameRate > 0) {
+        if (config_.targetFrameRate > 0 && !config_.hostPaced) {
             float target = 1.f / static_cast<float>(config_.targetFrameRate);
             if (dt < target) {
                 std::this_thread::sleep_for(std::chrono::duration<float>(target - dt));

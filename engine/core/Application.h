@@ -16,6 +16,7 @@ struct AppConfig {
     std::int64_t maxFrames = -1;      // stop after this many frames (-1: no limit)
     double maxSeconds = -1.0;         // stop after this much game-loop time (-1: no limit)
     int targetFrameRate = 60;         // measured runs sleep to this rate when vsync does not
+    bool hostPaced = false;           // the platform calls Tick at that rate itself (a browser): no sleeping
 };
 
 // What a platform adds to the loop: events before the frame, presenting after it.

@@ -42,7 +42,15 @@ void Input::BeginFrame() {
             if (edge || it->phase != TouchPhase::Began) it->phase = e.phase;
         }
         if (edge) changed.push_back(e.id);
-        if (e.id == 0) {
+        // The mouse (id 0), or on a touch screen the finger that went down while nothing pressed:
+        // a tap presses what a click would, and the other fingers of a pinch press nothing.
+        bool presses = e.id == 0 || e.id == s_.primaryFinger;
+        if (!presses && e.phase == TouchPhase::Began && !s_.held && s_.primaryFinger < 0) {
+            s_.primaryFinger = e.id;
+            presses = true;
+        }
+        if (presses && edge && e.phase != TouchPhase::Began && e.id == s_.primaryFinger) s_.primaryFinger = -1;
+        if (presses) {
             s_.pointer = e.pos;
             if (e.phase == TouchPhase::Began) {
                 s_.down = true;

@@ -28,6 +28,8 @@ struct InputState {
     Vec2 pointer{0.f};
     Vec2 screen{540.f, 960.f};
     bool down = false, held = false, up = false;
+    // The finger that presses as the mouse's button 0 does, while it is down (-1: none).
+    int primaryFinger = -1;
     float zoomDelta = 0.f, pendingZoom = 0.f;
     bool back = false, pendingBack = false;
 };

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Sha256.h"
+#include "engine/core/Threads.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -81,7 +82,7 @@ std::vector<std::string> ResourceManifest::Check(const fs::path& root) {
         }
     };
     // Hashing on a few threads keeps the boot's cost to a few milliseconds.
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t workers = std::clamp<std::size_t>(UsableThreads(), 1, 4);
     std::vector<std::thread> threads;
     for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(checkFrom, w, workers);
     checkFrom(0, workers);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 
 namespace eng {
 
@@ -173,7 +174,7 @@ std::vector<std::uint8_t> Image::EncodePng() const {
     if (Empty()) return out;
     // A screenshot is written while the player waits: its rows are compressed in bands side by side.
     // Each band starts without the previous one's history, which costs a few percent of size.
-    const int bands = std::clamp(std::min(height / PNG_BAND_MIN_ROWS, static_cast<int>(std::thread::hardware_concurrency())),
+    const int bands = std::clamp(std::min(height / PNG_BAND_MIN_ROWS, static_cast<int>(UsableThreads())),
                                  1, PNG_MAX_BANDS);
     std::vector<Band> parts(static_cast<std::size_t>(bands));
     const auto rows = [&](int b) { return static_cast<int>(static_cast<long long>(height) * b / bands); };

@@ -2,7 +2,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
+#include "engine/platform/GlApi.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Vibration.h"
@@ -129,8 +129,8 @@ bool SdlPlatform::CreateContext(const PlatformConfig& config) {
         SDL_GL_MakeCurrent(window.get(), context);
         // Small enough for a laptop screen split in two, large enough to keep buttons usable.
         if (!offscreen) SDL_SetWindowMinimumSize(window.get(), 270, 480);
-        gles = !epoxy_is_desktop_gl();
-        const int version = epoxy_gl_version();
+        gles = !GlIsDesktop();
+        const int version = GlVersion();
         if (gles ? version < 30 : version < 33) {
             Log::WarningF("platform: context version {} too old", version);
             SDL_GL_DeleteContext(context);

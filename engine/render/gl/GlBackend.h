@@ -2,7 +2,7 @@
 // texture we can read back, then shown in the window.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "engine/platform/GlApi.h"
 
 #include <string_view>
 #include <vector>

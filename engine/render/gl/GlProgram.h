@@ -1,7 +1,7 @@
 // A linked GL program with cached uniform locations.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "engine/platform/GlApi.h"
 #include <glm/mat4x4.hpp>
 
 #include <optional>

@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/render/text/RichText.h"
 #include "engine/render/text/Utf8.h"
 
@@ -370,7 +371,7 @@ void FontLibrary::RasterizeAhead(const std::vector<Shaped>& chars, const std::ve
     }
     if (jobs->empty()) return;
     const unsigned threads = std::min(
-        {static_cast<unsigned>(jobs->size()), std::max(1u, std::thread::hardware_concurrency()), MAX_RASTER_THREADS});
+        {static_cast<unsigned>(jobs->size()), UsableThreads(), MAX_RASTER_THREADS});
     auto render = [jobs, threads] {
         std::vector<SdfBitmap> bitmaps(jobs->size());
         std::atomic<std::size_t> next{0};
@@ -388,7 +389,7 @@ void FontLibrary::RasterizeAhead(const std::vector<Shaped>& chars, const std::ve
         }
         return bitmaps;
     };
-    pendingSdf.push_back({std::move(spots), std::async(std::launch::async, std::move(render))});
+    pendingSdf.push_back({std::move(spots), std::async(THREADS_AVAILABLE ? std::launch::async : std::launch::deferred, std::move(render))});
 }
 
 void FontLibrary::FinishPending() {

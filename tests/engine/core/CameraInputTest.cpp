@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "Probe.h"
 #include "engine/core/Camera.h"
@@ -143,7 +145,43 @@ TEST(InputTest, EventsBecomeOneEdgePerFingerPerFrame) {
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(30, 960));
     Input::BeginFrame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
-    EXPECT_FALSE(Input::GetMouseButton(0));  // finger 1 is not the mouse
+    EXPECT_TRUE(Input::GetMouseButton(0));  // the only finger down presses as the mouse does
+    Input::Reset();
+}
+
+// On a touch screen the finger that goes down while nothing presses is the one that taps; the
+// others (a pinch's second finger) and a finger under a held mouse press nothing.
+TEST(InputTest, TheFirstFingerDownPressesAsTheMouse) {
+    struct Event {
+        int id;
+        TouchPhase phase;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::vector<Event>> frames;  // events queued before each frame
+        std::string edges;                       // per frame: D down, U up, H held, . nothing
+    };
+    const Case cases[] = {
+        {"one finger taps", {{{1, TouchPhase::Began}}, {{1, TouchPhase::Ended}}, {}}, "DU."},
+        {"a second finger does not take over",
+         {{{1, TouchPhase::Began}}, {{2, TouchPhase::Began}}, {{1, TouchPhase::Ended}}, {{2, TouchPhase::Ended}}, {}},
+         "DHU.."},
+        {"a cancelled finger lets go", {{{3, TouchPhase::Began}}, {{3, TouchPhase::Canceled}}, {{4, TouchPhase::Began}}},
+         "DUD"},
+        {"a finger under the held mouse", {{{0, TouchPhase::Began}}, {{1, TouchPhase::Began}}, {{1, TouchPhase::Ended}}},
+         "DHH"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input::Reset();
+        std::string edges;
+        for (const auto& frame : c.frames) {
+            for (const Event& e : frame) Input::QueuePointer(e.id, 10.f * e.id, 20.f, e.phase);
+            Input::BeginFrame();
+            edges += Input::GetMouseButtonDown(0) ? 'D' : Input::GetMouseButtonUp(0) ? 'U' : Input::GetMouseButton(0) ? 'H' : '.';
+        }
+        EXPECT_EQ(edges, c.edges);
+    }
     Input::Reset();
 }
 
