@@ -232,15 +232,18 @@ class BrowserGame(unittest.TestCase):
 
         s, taps = play_tutorial(phone, self)
         FIGURES['tutorialTaps'] = taps
-        diamonds = s['currency']['diamond']
         phone.wait_stored()
         time.sleep(1.0)
         phone.wait_stored()
+        before = phone.state()
+        diamonds = before['currency']['diamond']
+        # A win left on its window keeps its reward for the next start (the first level's 20).
+        held = 20 if 'WinWindow' in before['openWindows'] else 0
         phone.open(self.site.url)
         self.assertFalse(phone.wait_started()['problem'])
         after = phone.wait('the state after a reload', phone.state)
         self.assertGreaterEqual(after['level'], 2, 'the level won is kept over a reload')
-        self.assertEqual(after['currency']['diamond'], diamonds, 'the diamonds are kept over a reload')
+        self.assertEqual(after['currency']['diamond'], diamonds + held, 'the diamonds are kept over a reload')
         if ARGS.screens:
             phone.wait('the main screen', lambda: 'MainWindow' in (phone.state() or {}).get('openWindows', []), 30)
             time.sleep(1.5)
