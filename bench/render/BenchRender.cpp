@@ -2,7 +2,7 @@
 // size of a busy battle, 300 crates, 200 soldiers and 40 UI widgets, offscreen at 540x960, against
 // an empty frame of the same window, and both again with the sky behind them. Prints draw calls, triangles and the busy/empty time ratio.
 // QK_BENCH_PNG=file saves the busy frame; QK_MSAA=n overrides the multisampling. `--bare-context` only
-// opens the GL context and exits.
+// opens the GL context and exits; `--bare-window WxH` shows one cleared frame in a window.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,6 +22,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlBackend.h"  // the GL entry points
 
 namespace {
 
@@ -219,6 +220,19 @@ int main(int argc, char** argv) {
         const bool ok = platform.Init(config);
         platform.Shutdown();
         return ok ? 0 : 1;
+    }
+    // A window of the given size with a GL context, one cleared frame shown: what any window costs to
+    // show its first frame, the reference for the game's.
+    if (argc > 2 && std::string(argv[1]) == "--bare-window") {
+        eng::SdlPlatform platform;
+        eng::PlatformConfig config;
+        if (std::sscanf(argv[2], "%dx%d", &config.width, &config.height) != 2) return 2;
+        if (!platform.Init(config)) return 1;
+        glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        platform.SwapBuffers();
+        platform.Shutdown();
+        return 0;
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -42,6 +42,9 @@ bool Application::Tick() {
         }
         last_ = now;
         if (dt > config_.maxDelta) dt = config_.maxDelta;
+        // A replayed recording keeps its own steps in a window too, still paced to the frame rate,
+        // so the same frames are drawn however fast the machine is.
+        if (host_ && host_->StepOverride() > 0.f) dt = host_->StepOverride();
     }
     engine_.Frame(dt);
     if (host_) host_->Present(engine_);

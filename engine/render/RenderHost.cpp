@@ -61,6 +61,7 @@ bool RenderHost::Apply(const PlatformEvent& event, Engine& engine) {
         BackKey::Press();
     } else if (std::holds_alternative<ScreenshotKeyEvent>(event)) {
         screenshotPending = true;
+        if (screenshotsAtFullScale) renderer.DrawNextAtFullScale();
     }
     return true;
 }

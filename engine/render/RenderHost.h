@@ -23,6 +23,9 @@ public:
     // Files are named <prefix>-<date>-<time>.png; the game gives its own name.
     void SetScreenshotPrefix(std::string prefix) { screenshotPrefix = std::move(prefix); }
     const std::filesystem::path& LastScreenshot() const { return lastScreenshot; }
+    // On (the default), the frame an F12 picture is taken of draws its scene at full resolution;
+    // off, the picture shows the frame as the player sees it.
+    void SetScreenshotsAtFullScale(bool on) { screenshotsAtFullScale = on; }
 
     bool PollEvents(Engine& engine) override { return PollEvents(engine, {}); }
     // `more` runs after the platform's events and before the frame's input state is built: another
@@ -41,6 +44,7 @@ private:
     std::string screenshotPrefix = "screenshot";
     std::filesystem::path lastScreenshot;
     bool screenshotPending = false;
+    bool screenshotsAtFullScale = true;
     bool focused = true;
 };
 

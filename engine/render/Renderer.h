@@ -22,6 +22,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RendererConfig.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/scene/SceneBatcher.h"
 #include "engine/render/ui_draw/UiDrawList.h"
 
@@ -91,6 +92,15 @@ public:
     // True when the last EndFrame put pixels on the GPU (not headless, not skipped).
     bool DrewLastFrame() const { return drewLastFrame; }
     const RenderStats& Stats() const { return stats; }
+    // The scene's share of the window's resolution for the coming frames, and what it follows.
+    float SceneScale() const { return fixedScale > 0.0f ? fixedScale : scaleController.Scale(); }
+    bool SceneScaleFollowsBudget() const { return fixedScale <= 0.0f; }
+    void SetSceneScale(float fixed);  // a value in (0, 1] is kept; 0 follows the budget from here on
+    // A frame's busy time against its interval; moves a budget-following scale.
+    void ReportFrameTime(double busyMs, double budgetMs);
+    // The next drawn frame's scene at the window's full resolution (a screenshot wants every pixel).
+    void DrawNextAtFullScale() { fullScaleNext = true; }
+
     // Blocks until the GPU is done with the frame; for measurements.
     void Finish() { backend->Finish(); }
 
@@ -128,6 +138,9 @@ private:
     RenderStats stats;
     bool drawOnGpu = true;
     bool drewLastFrame = false;
+    RenderScaleController scaleController;
+    float fixedScale = 1.0f;  // 0 when the controller chooses
+    bool fullScaleNext = false;
 };
 
 }  // namespace eng

@@ -20,6 +20,12 @@ constexpr GLsizei INSTANCE_STRIDE = sizeof(InstanceData);
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+bool SoftwareName(std::string_view rendererName) {
+    return rendererName.find("llvmpipe") != std::string_view::npos ||
+           rendererName.find("softpipe") != std::string_view::npos ||
+           rendererName.find("swrast") != std::string_view::npos;
+}
+
 void UploadStream(GLenum target, GLuint buffer, const void* data, std::size_t bytes) {
     glBindBuffer(target, buffer);
     // Orphaning: the driver hands us fresh storage instead of waiting for last frame's draws.
@@ -38,10 +44,7 @@ int GlBackend::SamplesFor(int requested, std::string_view rendererName, const ch
         const long n = std::strtol(overrideText, &end, 10);
         if (end != overrideText && *end == '\0' && n >= 0) return static_cast<int>(std::min(n, 16L));
     }
-    const bool software = rendererName.find("llvmpipe") != std::string_view::npos ||
-                          rendererName.find("softpipe") != std::string_view::npos ||
-                          rendererName.find("swrast") != std::string_view::npos;
-    return software ? 0 : 4;
+    return SoftwareName(rendererName) ? 0 : 4;
 }
 
 GlBackend::~GlBackend() {
@@ -52,8 +55,8 @@ GlBackend::~GlBackend() {
     glDeleteTextures(2, own);
     const GLuint buffers[] = {instanceBuffer, particleCorners, particleIndices, particleBuffer, uiVertices, uiIndices};
     glDeleteBuffers(6, buffers);
-    const GLuint arrays[] = {particleVao, uiVao, skyVao};
-    glDeleteVertexArrays(3, arrays);
+    const GLuint arrays[] = {particleVao, uiVao, skyVao, upscaleVao};
+    glDeleteVertexArrays(4, arrays);
     DestroyTargets();
 }
 
@@ -73,6 +76,7 @@ bool GlBackend::Init() {
     const char* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     samples = std::min(SamplesFor(requestedSamples, rendererName ? rendererName : "", std::getenv("QK_MSAA")),
                        static_cast<int>(maxSamples));
+    software = SoftwareName(rendererName ? rendererName : "");
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
@@ -250,45 +254,81 @@ GLuint GlBackend::Texture(TextureId id) const {
 }
 
 void GlBackend::DestroyTargets() {
-    const GLuint framebuffers[] = {sceneFbo, resolveFbo};
-    glDeleteFramebuffers(2, framebuffers);
-    const GLuint renderbuffers[] = {sceneColor, sceneDepth};
-    glDeleteRenderbuffers(2, renderbuffers);
-    glDeleteTextures(1, &resolveColor);
-    sceneFbo = resolveFbo = sceneColor = sceneDepth = resolveColor = 0;
-    targetSize = {0, 0};
+    const GLuint framebuffers[] = {sceneFbo, scaledFbo, resolveFbo};
+    glDeleteFramebuffers(3, framebuffers);
+    const GLuint renderbuffers[] = {samples > 0 ? sceneColor : 0, sceneDepth, resolveDepth};
+    glDeleteRenderbuffers(3, renderbuffers);
+    const GLuint colorTextures[] = {samples > 0 ? 0 : sceneColor, scaledColor, resolveColor};
+    glDeleteTextures(3, colorTextures);
+    sceneFbo = scaledFbo = resolveFbo = sceneColor = sceneDepth = resolveDepth = scaledColor = resolveColor = 0;
+    targetSize = sceneTargetSize = {0, 0};
 }
 
-void GlBackend::EnsureTargets(glm::ivec2 size) {
-    if (size == targetSize && sceneFbo) return;
+namespace {
+
+GLuint ColorTexture(glm::ivec2 size, GLint filter) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+GLuint DepthBuffer(glm::ivec2 size, int samples) {
+    GLuint depth = 0;
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+    return depth;
+}
+
+GLuint Framebuffer(GLuint colorTexture, GLuint colorBuffer, GLuint depth, const char* what, glm::ivec2 size) {
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    if (colorTexture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+    if (colorBuffer) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+    if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::ErrorF("render: {}x{} {} target is incomplete", size.x, size.y, what);
+    }
+    return fbo;
+}
+
+}  // namespace
+
+void GlBackend::EnsureTargets(glm::ivec2 size, glm::ivec2 scene) {
+    if (size == targetSize && scene == sceneTargetSize && resolveFbo) return;
+    // Sizes change on a resize or a step of the scene scale, a few times a session: all anew.
     DestroyTargets();
     targetSize = size;
-
-    glGenRenderbuffers(1, &sceneColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-    glGenRenderbuffers(1, &sceneDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
-    glGenFramebuffers(1, &sceneFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::ErrorF("render: {}x{} scene target with {} samples is incomplete", size.x, size.y, samples);
-    }
+    sceneTargetSize = scene;
+    const bool separate = samples > 0 || scene != size;
 
     // Resolved into a plain RGBA8 texture: screenshots read a known format whatever the window has.
-    glGenTextures(1, &resolveColor);
-    glBindTexture(GL_TEXTURE_2D, resolveColor);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenFramebuffers(1, &resolveFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::ErrorF("render: {}x{} resolve target is incomplete", size.x, size.y);
+    resolveColor = ColorTexture(size, GL_NEAREST);
+    if (!separate) resolveDepth = DepthBuffer(size, 0);
+    resolveFbo = Framebuffer(resolveColor, 0, resolveDepth, "frame", size);
+    if (!separate) return;
+
+    if (samples > 0) {
+        glGenRenderbuffers(1, &sceneColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, scene.x, scene.y);
+        sceneDepth = DepthBuffer(scene, samples);
+        sceneFbo = Framebuffer(0, sceneColor, sceneDepth, "multisampled scene", scene);
+        if (scene != size) {
+            scaledColor = ColorTexture(scene, GL_LINEAR);
+            scaledFbo = Framebuffer(scaledColor, 0, 0, "resolved scene", scene);
+        }
+    } else {
+        sceneColor = ColorTexture(scene, GL_LINEAR);
+        sceneDepth = DepthBuffer(scene, 0);
+        sceneFbo = Framebuffer(sceneColor, 0, sceneDepth, "scene", scene);
     }
 }
 
@@ -455,9 +495,18 @@ void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::
     glDepthMask(GL_TRUE);
 }
 
+namespace {
+
+glm::ivec2 SceneSize(const FramePacket& f) {
+    return f.sceneSize.x > 0 && f.sceneSize.y > 0 ? glm::min(f.sceneSize, f.viewport) : f.viewport;
+}
+
+}  // namespace
+
 void GlBackend::Prepare(const FramePacket& f) {
     if (f.viewport.x <= 0 || f.viewport.y <= 0) return;
-    EnsureTargets(f.viewport);
+    EnsureTargets(f.viewport, SceneSize(f));
+    if (SceneSize(f) != f.viewport) BuildUpscale();
     // Only the programs this frame draws with: the others still wait for their first use.
     if (!f.opaque.empty() || !f.transparent.empty()) meshProgram.BuildNow();
     if (f.shadowCount > 0) shadowProgram.BuildNow();
@@ -469,10 +518,12 @@ void GlBackend::Prepare(const FramePacket& f) {
 
 void GlBackend::Draw(const FramePacket& f) {
     if (f.viewport.x <= 0 || f.viewport.y <= 0) return;
-    EnsureTargets(f.viewport);
+    const glm::ivec2 scene = SceneSize(f);
+    EnsureTargets(f.viewport, scene);
+    const bool scaled = scene != f.viewport;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-    glViewport(0, 0, f.viewport.x, f.viewport.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo ? sceneFbo : resolveFbo);
+    glViewport(0, 0, scene.x, scene.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -494,19 +545,31 @@ void GlBackend::Draw(const FramePacket& f) {
     DrawMeshBatches(f, f.transparent, true);
     DrawParticles(f);
     for (const UiDrawList* list : f.worldUi) {
-        if (list) DrawUi(*list, f.viewProjection, f.viewport, true);
+        if (list) DrawUi(*list, f.viewProjection, scene, true);
     }
-    if (f.screenUi) {
+    const auto drawScreenUi = [&] {
+        if (!f.screenUi) return;
         const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(f.viewport.x), static_cast<float>(f.viewport.y),
                                             0.0f, -1.0f, 1.0f);
         DrawUi(*f.screenUi, pixels, f.viewport, false);
+    };
+    if (scaled) {
+        if (samples > 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scaledFbo);
+            glBlitFramebuffer(0, 0, scene.x, scene.y, 0, 0, scene.x, scene.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        UpscaleScene(scene, f.viewport);
+        drawScreenUi();
+    } else {
+        drawScreenUi();
+        if (sceneFbo) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+            glBlitFramebuffer(0, 0, scene.x, scene.y, 0, 0, scene.x, scene.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
     }
     glBindVertexArray(0);
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-    glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, 0, 0, f.viewport.x, f.viewport.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
     hasFrame = true;
     // A software GL blits into the window through a compiled program, a cost worth paying only when seen.
     if (!presents) {

@@ -1,5 +1,6 @@
-// OpenGL 3.3 core / ES 3.0 backend: instanced meshes into a multisampled target, resolved into a
-// texture we can read back, then shown in the window.
+// OpenGL 3.3 core / ES 3.0 backend: instanced meshes into a (multisampled, perhaps smaller) scene
+// target; resolved or filtered up into a full-size texture we can read back, where the screen UI
+// goes on top; then shown in the window.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -28,6 +29,7 @@ public:
     void Draw(const FramePacket& frame) override;
     bool ReadPixels(Image& out) override;
     bool DrawsPixels() const override { return true; }
+    bool SoftwareRasterizer() const override { return software; }
     void Finish() override { glFinish(); }
 
     int Samples() const { return samples; }
@@ -46,8 +48,11 @@ private:
 
     GpuMesh CreateMesh(const MeshData& mesh);
     void DestroyMesh(GpuMesh& mesh);
-    void EnsureTargets(glm::ivec2 size);
+    // The frame's full-size target, and the scene's when it is multisampled or smaller.
+    void EnsureTargets(glm::ivec2 size, glm::ivec2 sceneSize);
     void DestroyTargets();
+    void UpscaleScene(glm::ivec2 from, glm::ivec2 to);  // GlUpscale.cpp
+    void BuildUpscale();
     GLuint Texture(TextureId id) const;
     void BindInstances(std::uint32_t first);
     void DrawMeshBatches(const FramePacket& frame, std::span<const MeshBatch> batches, bool transparent);
@@ -88,12 +93,21 @@ private:
     GLuint uiIndices = 0;
     GLuint skyVao = 0;
 
+    // Multisampled or scaled: the scene draws into sceneFbo. Otherwise it draws straight into the
+    // frame target, which then has a depth buffer of its own.
     GLuint sceneFbo = 0;
-    GLuint sceneColor = 0;
+    GLuint sceneColor = 0;  // a renderbuffer when multisampled, else a texture the upscale reads
     GLuint sceneDepth = 0;
+    GLuint scaledFbo = 0;  // a multisampled smaller scene is resolved here before the upscale
+    GLuint scaledColor = 0;
     GLuint resolveFbo = 0;
     GLuint resolveColor = 0;
+    GLuint resolveDepth = 0;
     glm::ivec2 targetSize{0};
+    glm::ivec2 sceneTargetSize{0};
+    GlProgram upscaleProgram;
+    GLuint upscaleVao = 0;
+    bool software = false;
     bool hasFrame = false;
     bool presents = true;
 };
