@@ -20,18 +20,30 @@ constexpr GLsizei INSTANCE_STRIDE = sizeof(InstanceData);
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+struct UiAttribute {
+    GLuint location;
+    GLint size;
+    GLenum type;
+    GLboolean normalized;
+    std::size_t offset;
+};
+constexpr UiAttribute UI_ATTRIBUTES[] = {
+    {0, 3, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position)},
+    {1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv)},
+    {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color)},
+    {3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color2)},
+    {4, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local)},
+    {5, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape)},
+    {6, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, params)},
+    {7, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, fill)},
+};
+
 bool SoftwareName(std::string_view rendererName) {
     return rendererName.find("llvmpipe") != std::string_view::npos ||
            rendererName.find("softpipe") != std::string_view::npos ||
            rendererName.find("swrast") != std::string_view::npos;
 }
 
-void UploadStream(GLenum target, GLuint buffer, const void* data, std::size_t bytes) {
-    glBindBuffer(target, buffer);
-    // Orphaning: the driver hands us fresh storage instead of waiting for last frame's draws.
-    glBufferData(target, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
-    if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
-}
 
 }  // namespace
 
@@ -53,8 +65,8 @@ GlBackend::~GlBackend() {
     if (!textures.empty()) glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
     const GLuint own[] = {whiteTexture, fontTexture};
     glDeleteTextures(2, own);
-    const GLuint buffers[] = {instanceBuffer, particleCorners, particleIndices, particleBuffer, uiVertices, uiIndices};
-    glDeleteBuffers(6, buffers);
+    const GLuint buffers[] = {particleCorners, particleIndices};
+    glDeleteBuffers(2, buffers);
     const GLuint arrays[] = {particleVao, uiVao, skyVao, upscaleVao};
     glDeleteVertexArrays(4, arrays);
     DestroyTargets();
@@ -85,7 +97,8 @@ bool GlBackend::Init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    glGenBuffers(1, &instanceBuffer);
+    // Sized for a busy battle's frame from the start; they grow if a frame needs more.
+    instances.Create(GL_ARRAY_BUFFER, 512 * 1024);
 
     // The blob shadow's ground quad shares the mesh vertex layout and its instance attributes.
     MeshData quad;
@@ -108,8 +121,7 @@ bool GlBackend::Init() {
     glGenBuffers(1, &particleIndices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(cornerIndices), cornerIndices, GL_STATIC_DRAW);
-    glGenBuffers(1, &particleBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    particleStream.Create(GL_ARRAY_BUFFER, 64 * 1024);
     for (GLuint i = 0; i < 3; ++i) {
         glEnableVertexAttribArray(3 + i);
         glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance), Offset(i * 16));
@@ -118,30 +130,11 @@ bool GlBackend::Init() {
 
     glGenVertexArrays(1, &uiVao);
     glBindVertexArray(uiVao);
-    glGenBuffers(1, &uiVertices);
-    glGenBuffers(1, &uiIndices);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices);
-    const GLsizei stride = sizeof(UiVertex);
-    const struct {
-        GLuint location;
-        GLint size;
-        GLenum type;
-        GLboolean normalized;
-        std::size_t offset;
-    } uiAttributes[] = {
-        {0, 3, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position)},
-        {1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv)},
-        {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color)},
-        {3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color2)},
-        {4, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local)},
-        {5, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape)},
-        {6, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, params)},
-        {7, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, fill)},
-    };
-    for (const auto& a : uiAttributes) {
+    uiVertices.Create(GL_ARRAY_BUFFER, 1024 * 1024);
+    uiIndices.Create(GL_ELEMENT_ARRAY_BUFFER, 256 * 1024);
+    for (const UiAttribute& a : UI_ATTRIBUTES) {
         glEnableVertexAttribArray(a.location);
-        glVertexAttribPointer(a.location, a.size, a.type, a.normalized, stride, Offset(a.offset));
+        glVertexAttribPointer(a.location, a.size, a.type, a.normalized, sizeof(UiVertex), Offset(a.offset));
     }
     glBindVertexArray(0);
 
@@ -173,7 +166,7 @@ GlBackend::GpuMesh GlBackend::CreateMesh(const MeshData& data) {
                  data.indices.data(), GL_STATIC_DRAW);
     m.indexCount = static_cast<GLsizei>(data.indices.size());
     // Instance attributes live in the shared instance buffer; BindInstances re-points them per draw.
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
     for (GLuint i = 0; i < 5; ++i) {
         glEnableVertexAttribArray(INSTANCE_LOCATION + i);
         glVertexAttribPointer(INSTANCE_LOCATION + i, 4, GL_FLOAT, GL_FALSE, INSTANCE_STRIDE, Offset(i * 16));
@@ -333,8 +326,8 @@ void GlBackend::EnsureTargets(glm::ivec2 size, glm::ivec2 scene) {
 }
 
 void GlBackend::BindInstances(std::uint32_t first) {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    const std::size_t base = static_cast<std::size_t>(first) * sizeof(InstanceData);
+    glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
+    const std::size_t base = static_cast<std::size_t>(instanceOffset) + static_cast<std::size_t>(first) * sizeof(InstanceData);
     for (GLuint i = 0; i < 5; ++i) {
         glVertexAttribPointer(INSTANCE_LOCATION + i, 4, GL_FLOAT, GL_FALSE, INSTANCE_STRIDE, Offset(base + i * 16));
     }
@@ -435,7 +428,7 @@ void GlBackend::DrawParticles(const FramePacket& f) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(particleVao);
-    UploadStream(GL_ARRAY_BUFFER, particleBuffer, f.particles.data(), f.particles.size_bytes());
+    const auto particleOffset = static_cast<std::size_t>(particleStream.Write(f.particles.data(), f.particles.size_bytes()));
     for (const ParticleBatch& b : f.particleBatches) {
         if (b.style.additive) {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -443,7 +436,7 @@ void GlBackend::DrawParticles(const FramePacket& f) {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         glBindTexture(GL_TEXTURE_2D, Texture(b.style.texture));
-        const std::size_t base = static_cast<std::size_t>(b.first) * sizeof(ParticleInstance);
+        const std::size_t base = particleOffset + static_cast<std::size_t>(b.first) * sizeof(ParticleInstance);
         for (GLuint i = 0; i < 3; ++i) {
             glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance), Offset(base + i * 16));
         }
@@ -472,9 +465,14 @@ void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::
         glDisable(GL_DEPTH_TEST);
     }
     glBindVertexArray(uiVao);
-    UploadStream(GL_ARRAY_BUFFER, uiVertices, list.Vertices().data(), list.Vertices().size() * sizeof(UiVertex));
-    UploadStream(GL_ELEMENT_ARRAY_BUFFER, uiIndices, list.Indices().data(),
-                 list.Indices().size() * sizeof(std::uint32_t));
+    // The vertex attributes follow this list's place in the stream; indices count from its start.
+    const auto vertexOffset =
+        static_cast<std::size_t>(uiVertices.Write(list.Vertices().data(), list.Vertices().size() * sizeof(UiVertex)));
+    for (const UiAttribute& a : UI_ATTRIBUTES) {
+        glVertexAttribPointer(a.location, a.size, a.type, a.normalized, sizeof(UiVertex), Offset(vertexOffset + a.offset));
+    }
+    const auto indexOffset = static_cast<std::size_t>(
+        uiIndices.Write(list.Indices().data(), list.Indices().size() * sizeof(std::uint32_t)));
     for (const UiBatch& b : list.Batches()) {
         if (b.indexCount == 0) continue;
         if (b.clipped && !world) {
@@ -488,7 +486,7 @@ void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::
         }
         glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                       Offset(static_cast<std::size_t>(b.firstIndex) * sizeof(std::uint32_t)));
+                       Offset(indexOffset + static_cast<std::size_t>(b.firstIndex) * sizeof(std::uint32_t)));
     }
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -538,7 +536,7 @@ void GlBackend::Draw(const FramePacket& f) {
     glCullFace(GL_BACK);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    UploadStream(GL_ARRAY_BUFFER, instanceBuffer, f.instances.data(), f.instances.size_bytes());
+    instanceOffset = instances.Write(f.instances.data(), f.instances.size_bytes());
     DrawMeshBatches(f, f.opaque, false);
     DrawSky(f);
     DrawShadows(f);

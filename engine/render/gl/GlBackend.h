@@ -14,6 +14,31 @@
 
 namespace eng {
 
+// Per-frame vertex data in one long-lived buffer: each write goes after the last at an aligned
+// offset, so nothing the frame's earlier draws read is overwritten and the driver allocates nothing.
+// When the rest does not fit, the buffer is orphaned at the same size (the driver recycles storage
+// of an unchanged size) and writing starts over; when one write is larger than it, it grows to twice
+// what is needed. It never shrinks. GlStreamBuffer.cpp.
+class GlStreamBuffer {
+public:
+    GlStreamBuffer() = default;
+    GlStreamBuffer(const GlStreamBuffer&) = delete;
+    GlStreamBuffer& operator=(const GlStreamBuffer&) = delete;
+    ~GlStreamBuffer();
+
+    void Create(GLenum target, GLsizeiptr initialCapacity);
+    // Leaves the buffer bound to its target; returns the offset of the bytes in it.
+    GLintptr Write(const void* data, std::size_t bytes);
+    GLuint Id() const { return id; }
+    GLsizeiptr Capacity() const { return capacity; }
+
+private:
+    GLenum target = GL_ARRAY_BUFFER;
+    GLuint id = 0;
+    GLsizeiptr capacity = 0;
+    GLintptr head = 0;
+};
+
 class GlBackend final : public RenderBackend {
 public:
     GlBackend(ShaderDialect dialect, int msaaSamples);
@@ -82,15 +107,16 @@ private:
     glm::ivec2 fontSize{0};
     std::uint64_t fontRevision = 0;
 
-    GLuint instanceBuffer = 0;
+    GlStreamBuffer instances;
+    GLintptr instanceOffset = 0;  // of this frame's instances in it
     GpuMesh shadowQuad;
     GLuint particleVao = 0;
     GLuint particleCorners = 0;
     GLuint particleIndices = 0;
-    GLuint particleBuffer = 0;
+    GlStreamBuffer particleStream;
     GLuint uiVao = 0;
-    GLuint uiVertices = 0;
-    GLuint uiIndices = 0;
+    GlStreamBuffer uiVertices;
+    GlStreamBuffer uiIndices;
     GLuint skyVao = 0;
 
     // Multisampled or scaled: the scene draws into sceneFbo. Otherwise it draws straight into the
