@@ -36,6 +36,8 @@ public:
     virtual bool SoftwareRasterizer() const { return false; }
     // Waits until the GPU has finished everything submitted (benchmarks, screenshots).
     virtual void Finish() {}
+    // Starts the GPU on everything submitted, without waiting.
+    virtual void Flush() {}
 };
 
 }  // namespace eng

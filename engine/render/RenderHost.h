@@ -17,6 +17,17 @@ namespace eng {
 class RenderHost : public AppHost {
 public:
     RenderHost(Platform& platform, Renderer& renderer);
+    ~RenderHost();
+    RenderHost(const RenderHost&) = delete;
+    RenderHost& operator=(const RenderHost&) = delete;
+
+    // On a software rasterizer the swap waits for every pixel of the frame. Deferred, a frame is only
+    // flushed when it ends (the raster threads start on it) and swapped when the next one is about to
+    // draw, so its pixels are worked on while the main thread simulates the next: one frame more of
+    // latency for a frame time near the larger of the two instead of their sum. The first frame is
+    // always shown at once. On by default on a software rasterizer only.
+    void SetDeferredSwaps(bool on) { deferSwaps = on; }
+    bool DeferredSwaps() const { return deferSwaps; }
 
     // Where F12 screenshots go; the current directory unless set.
     void SetScreenshotFolder(std::filesystem::path folder) { screenshotFolder = std::move(folder); }
@@ -32,6 +43,8 @@ public:
     // input source (a script) queues into eng::Input there. False from it ends the run too.
     bool PollEvents(Engine& engine, const std::function<bool()>& more);
     void Present(Engine& engine) override;
+    // Shows a flushed frame still waiting for its swap; for a caller about to stop drawing.
+    void SwapPending();
 
     // Applies one platform event; false for a quit. Public so tests can feed events directly.
     bool Apply(const PlatformEvent& event, Engine& engine);
@@ -45,6 +58,10 @@ private:
     std::filesystem::path lastScreenshot;
     bool screenshotPending = false;
     bool screenshotsAtFullScale = true;
+    bool deferSwaps = false;
+    bool swapPending = false;
+    bool drawing = false;  // this frame has issued its draws
+    bool shownOnce = false;
     bool focused = true;
 };
 

@@ -322,6 +322,7 @@ void Renderer::EndFrame() {
     // The glyphs laid out this frame may still be rendering; the backend's own set-up goes first.
     if (drawOnGpu) backend->Prepare(packet);
     if (fonts.Rasterizes()) backend->UploadGlyphAtlas(fonts.Atlas());
+    if (drawOnGpu && beforeDraw) beforeDraw();
     if (drawOnGpu) backend->Draw(packet);
     drewLastFrame = drawOnGpu && backend->DrawsPixels();
     CountStats();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -101,6 +102,12 @@ public:
     // The next drawn frame's scene at the window's full resolution (a screenshot wants every pixel).
     void DrawNextAtFullScale() { fullScaleNext = true; }
 
+    // Runs in EndFrame right before the frame's draws are issued (after its CPU-side preparation).
+    void SetBeforeDraw(std::function<void()> hook) { beforeDraw = std::move(hook); }
+    // Hands what was issued to the GPU without waiting for it.
+    void Flush() { backend->Flush(); }
+    bool SoftwareRasterizer() const { return backend->SoftwareRasterizer(); }
+
     // Blocks until the GPU is done with the frame; for measurements.
     void Finish() { backend->Finish(); }
 
@@ -141,6 +148,7 @@ private:
     RenderScaleController scaleController;
     float fixedScale = 1.0f;  // 0 when the controller chooses
     bool fullScaleNext = false;
+    std::function<void()> beforeDraw;
 };
 
 }  // namespace eng

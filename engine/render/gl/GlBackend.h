@@ -56,6 +56,7 @@ public:
     bool DrawsPixels() const override { return true; }
     bool SoftwareRasterizer() const override { return software; }
     void Finish() override { glFinish(); }
+    void Flush() override { glFlush(); }
 
     int Samples() const { return samples; }
     // Off when nothing shows the window: frames stay in the readable target.
