@@ -446,7 +446,8 @@ void GlBackend::DrawParticles(const FramePacket& f) {
     glDepthMask(GL_TRUE);
 }
 
-void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::ivec2 viewport, bool world) {
+void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::ivec2 viewport, bool world,
+                       glm::ivec2 origin) {
     if (list.Empty()) return;
     if (!uiProgram.Use()) return;
     uiProgram.Set("uTransform", transform);
@@ -478,7 +479,8 @@ void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::
         if (b.clipped && !world) {
             glEnable(GL_SCISSOR_TEST);
             // Clip rects are top-left based; GL's scissor counts from the bottom.
-            glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(viewport.y - (b.clip.y + b.clip.height)),
+            glScissor(origin.x + static_cast<GLint>(b.clip.x),
+                      origin.y + static_cast<GLint>(viewport.y - (b.clip.y + b.clip.height)),
                       static_cast<GLsizei>(std::max(0.0f, b.clip.width)),
                       static_cast<GLsizei>(std::max(0.0f, b.clip.height)));
         } else {
@@ -545,22 +547,40 @@ void GlBackend::Draw(const FramePacket& f) {
     for (const UiDrawList* list : f.worldUi) {
         if (list) DrawUi(*list, f.viewProjection, scene, true);
     }
-    const auto drawScreenUi = [&] {
+    const auto drawScreenUi = [&](glm::ivec2 at) {
         if (!f.screenUi) return;
         const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(f.viewport.x), static_cast<float>(f.viewport.y),
                                             0.0f, -1.0f, 1.0f);
-        DrawUi(*f.screenUi, pixels, f.viewport, false);
+        DrawUi(*f.screenUi, pixels, f.viewport, false, at);
     };
+    // The offset counts from the top; GL from the bottom.
+    const glm::ivec2 output = f.outputSize.x > 0 && f.outputSize.y > 0 ? f.outputSize : f.viewport;
+    const glm::ivec2 origin(f.outputOffset.x, output.y - f.outputOffset.y - f.viewport.y);
+    const auto clearBars = [&] {
+        if (output == f.viewport) return;
+        // The bars beside a portrait frame in a wider window.
+        glViewport(0, 0, output.x, output.y);
+        glClearColor(f.barColor.r, f.barColor.g, f.barColor.b, f.barColor.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    // A shown, smaller scene is filtered up straight into the window and the UI drawn there: on a
+    // software GL each full-size pass costs as much as the scene's whole sky, so the copy into the
+    // window is not paid on top of the upscale.
+    const bool direct = scaled && presents;
     if (scaled) {
         if (samples > 0) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scaledFbo);
             glBlitFramebuffer(0, 0, scene.x, scene.y, 0, 0, scene.x, scene.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
-        UpscaleScene(scene, f.viewport);
-        drawScreenUi();
+        if (direct) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            clearBars();
+        }
+        UpscaleScene(scene, f.viewport, direct ? origin : glm::ivec2(0), direct ? 0 : resolveFbo);
+        drawScreenUi(direct ? origin : glm::ivec2(0));
     } else {
-        drawScreenUi();
+        drawScreenUi(glm::ivec2(0));
         if (sceneFbo) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
@@ -569,25 +589,18 @@ void GlBackend::Draw(const FramePacket& f) {
     }
     glBindVertexArray(0);
     hasFrame = true;
+    frameInWindow = direct;
+    windowOrigin = origin;
     // A software GL blits into the window through a compiled program, a cost worth paying only when seen.
-    if (!presents) {
+    if (direct || !presents) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const glm::ivec2 output = f.outputSize.x > 0 && f.outputSize.y > 0 ? f.outputSize : f.viewport;
-    if (output != f.viewport) {
-        // The bars beside a portrait frame in a wider window.
-        glViewport(0, 0, output.x, output.y);
-        glClearColor(f.barColor.r, f.barColor.g, f.barColor.b, f.barColor.a);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    // The offset counts from the top; GL from the bottom.
-    const GLint x0 = f.outputOffset.x;
-    const GLint y0 = output.y - f.outputOffset.y - f.viewport.y;
-    glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, x0, y0, x0 + f.viewport.x, y0 + f.viewport.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    clearBars();
+    glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, origin.x, origin.y, origin.x + f.viewport.x,
+                      origin.y + f.viewport.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -596,9 +609,11 @@ bool GlBackend::ReadPixels(Image& out) {
     out.width = targetSize.x;
     out.height = targetSize.y;
     out.pixels.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
+    // A frame composed in the window is read from its back buffer, which holds it until the swap.
+    const glm::ivec2 from = frameInWindow ? windowOrigin : glm::ivec2(0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameInWindow ? 0 : resolveFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    glReadPixels(from.x, from.y, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     out.FlipVertically();
     return glGetError() == GL_NO_ERROR;

@@ -1,6 +1,7 @@
 // OpenGL 3.3 core / ES 3.0 backend: instanced meshes into a (multisampled, perhaps smaller) scene
 // target; resolved or filtered up into a full-size texture we can read back, where the screen UI
-// goes on top; then shown in the window.
+// goes on top, then shown in the window; or, a smaller scene in a shown window, filtered up
+// straight into the window with the UI drawn there.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -77,7 +78,8 @@ private:
     // The frame's full-size target, and the scene's when it is multisampled or smaller.
     void EnsureTargets(glm::ivec2 size, glm::ivec2 sceneSize);
     void DestroyTargets();
-    void UpscaleScene(glm::ivec2 from, glm::ivec2 to);  // GlUpscale.cpp
+    // Into `target`, `to` pixels with their bottom-left at `origin`. GlUpscale.cpp
+    void UpscaleScene(glm::ivec2 from, glm::ivec2 to, glm::ivec2 origin, GLuint target);
     void BuildUpscale();
     GLuint Texture(TextureId id) const;
     void BindInstances(std::uint32_t first);
@@ -85,7 +87,9 @@ private:
     void DrawShadows(const FramePacket& frame);
     void DrawSky(const FramePacket& frame);  // GlSky.cpp
     void DrawParticles(const FramePacket& frame);
-    void DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::ivec2 viewport, bool world);
+    // `origin`: where the viewport's bottom-left sits in the target (clip rects move with it).
+    void DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::ivec2 viewport, bool world,
+                glm::ivec2 origin = glm::ivec2(0));
     void SetLighting(GlProgram& program, const FramePacket& frame);
     // Makes a mesh program current with the frame's light; false when it cannot be built.
     bool UseMeshProgram(GlProgram& program, const FramePacket& frame);
@@ -136,6 +140,8 @@ private:
     GLuint upscaleVao = 0;
     bool software = false;
     bool hasFrame = false;
+    bool frameInWindow = false;  // the last frame was composed in the window's back buffer
+    glm::ivec2 windowOrigin{0};
     bool presents = true;
 };
 

@@ -47,10 +47,10 @@ void GlBackend::BuildUpscale() {
     upscaleProgram.BuildNow();
 }
 
-void GlBackend::UpscaleScene(glm::ivec2 from, glm::ivec2 to) {
+void GlBackend::UpscaleScene(glm::ivec2 from, glm::ivec2 to, glm::ivec2 origin, GLuint target) {
     BuildUpscale();
-    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-    glViewport(0, 0, to.x, to.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(origin.x, origin.y, to.x, to.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -58,8 +58,9 @@ void GlBackend::UpscaleScene(glm::ivec2 from, glm::ivec2 to) {
     if (!upscaleProgram.Use()) {
         // Without the program a plain filtered copy still shows the scene.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, samples > 0 ? scaledFbo : sceneFbo);
-        glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+        glBlitFramebuffer(0, 0, from.x, from.y, origin.x, origin.y, origin.x + to.x, origin.y + to.y,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
         glEnable(GL_DEPTH_TEST);
         return;
     }
