@@ -23,7 +23,7 @@ void RenderScaleController::Reset(float start) {
 
 float RenderScaleController::SoftwareStart(long long pixels) {
     if (pixels <= 0) return 1.0f;
-    const double fit = std::clamp(std::sqrt(720.0 * 1280.0 / static_cast<double>(pixels)), 0.5, 1.0);
+    const double fit = std::clamp(std::sqrt(540.0 * 960.0 / static_cast<double>(pixels)), 0.5, 1.0);
     // The nearest step: the budget corrects a start that was too high within half a second.
     float best = STEPS[0];
     for (const float s : STEPS) {

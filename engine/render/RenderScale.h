@@ -32,7 +32,7 @@ public:
     void Reset(float start);
 
     // The scale a software rasterizer starts at for a window of this many pixels: the step nearest
-    // a 720x1280 frame's worth, since the budget is missed at once above that.
+    // a 540x960 frame's worth, the most such a rasterizer holds 60 frames a second with.
     static float SoftwareStart(long long pixels);
     static int StepAtOrBelow(float scale);
 

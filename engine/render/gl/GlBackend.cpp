@@ -506,7 +506,7 @@ glm::ivec2 SceneSize(const FramePacket& f) {
 void GlBackend::Prepare(const FramePacket& f) {
     if (f.viewport.x <= 0 || f.viewport.y <= 0) return;
     EnsureTargets(f.viewport, SceneSize(f));
-    if (SceneSize(f) != f.viewport) BuildUpscale();
+    if (SceneSize(f) != f.viewport) BuildUpscale(SceneSize(f), f.viewport);
     // Only the programs this frame draws with: the others still wait for their first use.
     if (!f.opaque.empty() || !f.transparent.empty()) meshProgram.BuildNow();
     if (f.shadowCount > 0) shadowProgram.BuildNow();

@@ -80,7 +80,7 @@ private:
     void DestroyTargets();
     // Into `target`, `to` pixels with their bottom-left at `origin`. GlUpscale.cpp
     void UpscaleScene(glm::ivec2 from, glm::ivec2 to, glm::ivec2 origin, GLuint target);
-    void BuildUpscale();
+    void BuildUpscale(glm::ivec2 from, glm::ivec2 to);
     GLuint Texture(TextureId id) const;
     void BindInstances(std::uint32_t first);
     void DrawMeshBatches(const FramePacket& frame, std::span<const MeshBatch> batches, bool transparent);
@@ -137,6 +137,7 @@ private:
     glm::ivec2 targetSize{0};
     glm::ivec2 sceneTargetSize{0};
     GlProgram upscaleProgram;
+    GlProgram repeatProgram;  // the upscale at a whole ratio
     GLuint upscaleVao = 0;
     bool software = false;
     bool hasFrame = false;

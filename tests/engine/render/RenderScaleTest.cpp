@@ -69,12 +69,12 @@ TEST(RenderScale, IgnoresFramesWithoutABudget) {
     EXPECT_FLOAT_EQ(controller.Scale(), 1.0f);
 }
 
-TEST(RenderScale, SoftwareStartAimsAtA720pFrame) {
+TEST(RenderScale, SoftwareStartAimsAtTheDevelopmentWindowsPixels) {
     const struct {
         long long pixels;
         float scale;
     } cases[] = {
-        {540LL * 960, 1.0f},   {720LL * 1280, 1.0f}, {1080LL * 1920, 0.625f},
+        {540LL * 960, 1.0f},   {720LL * 1280, 0.75f}, {1080LL * 1920, 0.5f},
         {1440LL * 2560, 0.5f}, {0, 1.0f},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(RenderScaleController::SoftwareStart(c.pixels), c.scale) << c.pixels;
