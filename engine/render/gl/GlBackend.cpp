@@ -5,8 +5,10 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/CameraMath.h"
@@ -76,7 +78,20 @@ bool GlBackend::Init() {
     const ShaderPreludes instanced{glshaders::INSTANCE_PRELUDE, glshaders::FOG_PRELUDE};
     // Software GL compiles slowly and the first frame (the sky before the loading screen) draws with
     // none of them, so every program builds on first use; a broken one fails that draw, logged once.
-    uiProgram.Defer(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui");
+    // A build of the UI program for each set of features a batch can need, each with only their code.
+    static const std::array<std::string, UI_ALL_FEATURES + 1> uiDefines = [] {
+        std::array<std::string, UI_ALL_FEATURES + 1> defines;
+        for (int f = 0; f <= UI_ALL_FEATURES; ++f) {
+            if (f & UI_TEXTURED) defines[f] += "#define UI_TEXTURED 1\n";
+            if (f & UI_GLYPH) defines[f] += "#define UI_GLYPH 1\n";
+            if (f & UI_SHAPE) defines[f] += "#define UI_SHAPE 1\n";
+            if (f & UI_FILL) defines[f] += "#define UI_FILL 1\n";
+        }
+        return defines;
+    }();
+    for (int f = 0; f <= UI_ALL_FEATURES; ++f) {
+        uiPrograms[f].Defer(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui", {{}, uiDefines[f]});
+    }
     meshProgram.Defer(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "mesh", instanced);
     texturedMeshProgram.Defer(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "textured mesh",
                               {glshaders::INSTANCE_PRELUDE, glshaders::TEXTURED_FOG_PRELUDE});
@@ -449,11 +464,6 @@ void GlBackend::DrawParticles(const FramePacket& f) {
 void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::ivec2 viewport, bool world,
                        glm::ivec2 origin) {
     if (list.Empty()) return;
-    if (!uiProgram.Use()) return;
-    uiProgram.Set("uTransform", transform);
-    uiProgram.Set("uImage", 0);
-    uiProgram.Set("uFont", 1);
-    uiProgram.Set("uFontSize", glm::vec2(glm::max(fontSize, glm::ivec2(1))));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, fontTexture ? fontTexture : whiteTexture);
     glActiveTexture(GL_TEXTURE0);
@@ -474,8 +484,18 @@ void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::
     }
     const auto indexOffset = static_cast<std::size_t>(
         uiIndices.Write(list.Indices().data(), list.Indices().size() * sizeof(std::uint32_t)));
+    GlProgram* current = nullptr;
     for (const UiBatch& b : list.Batches()) {
         if (b.indexCount == 0) continue;
+        GlProgram& program = uiPrograms[b.features & UI_ALL_FEATURES];
+        if (&program != current) {
+            if (!program.Use()) continue;
+            current = &program;
+            program.Set("uTransform", transform);
+            program.Set("uImage", 0);
+            program.Set("uFont", 1);
+            program.Set("uFontSize", glm::vec2(glm::max(fontSize, glm::ivec2(1))));
+        }
         if (b.clipped && !world) {
             glEnable(GL_SCISSOR_TEST);
             // Clip rects are top-left based; GL's scissor counts from the bottom.
@@ -511,9 +531,14 @@ void GlBackend::Prepare(const FramePacket& f) {
     if (!f.opaque.empty() || !f.transparent.empty()) meshProgram.BuildNow();
     if (f.shadowCount > 0) shadowProgram.BuildNow();
     if (!f.particleBatches.empty()) particleProgram.BuildNow();
-    const bool worldUi =
-        std::any_of(f.worldUi.begin(), f.worldUi.end(), [](const UiDrawList* l) { return l && !l->Empty(); });
-    if (worldUi || (f.screenUi && !f.screenUi->Empty())) uiProgram.BuildNow();
+    const auto buildUi = [&](const UiDrawList* list) {
+        if (!list) return;
+        for (const UiBatch& b : list->Batches()) {
+            if (b.indexCount > 0) uiPrograms[b.features & UI_ALL_FEATURES].BuildNow();
+        }
+    };
+    for (const UiDrawList* list : f.worldUi) buildUi(list);
+    buildUi(f.screenUi);
 }
 
 void GlBackend::Draw(const FramePacket& f) {

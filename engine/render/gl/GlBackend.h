@@ -6,6 +6,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -102,7 +103,7 @@ private:
     GlProgram texturedMeshProgram;
     GlProgram shadowProgram;
     GlProgram particleProgram;
-    GlProgram uiProgram;
+    std::array<GlProgram, UI_ALL_FEATURES + 1> uiPrograms;  // by the batch's UiFeature bits
     GlProgram skyProgram;
 
     std::vector<GpuMesh> meshes;  // by id - 1
