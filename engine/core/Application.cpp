@@ -31,15 +31,20 @@ bool Application::Tick() {
             last_ = now;
             started_ = true;
         }
-        dt = std::chrono::duration<float>(now - last_).count();
         if (config_.targetFrameRate > 0) {
-            float target = 1.f / static_cast<float>(config_.targetFrameRate);
-            if (dt < target) {
-                std::this_thread::sleep_for(std::chrono::duration<float>(target - dt));
+            // Frames start on a fixed schedule, so a sleep that overshoots does not push every later
+            // frame back (sleeping for the rest of each frame ran at 58-59 fps); a frame more than a
+            // period late starts the schedule afresh rather than rushing to catch up.
+            const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(1.0 / config_.targetFrameRate));
+            slot_ = frames_ == 0 ? now : slot_ + period;
+            if (now > slot_ + period) slot_ = now;
+            if (now < slot_) {
+                std::this_thread::sleep_until(slot_);
                 now = std::chrono::steady_clock::now();
-                dt = std::chrono::duration<float>(now - last_).count();
             }
         }
+        dt = std::chrono::duration<float>(now - last_).count();
         last_ = now;
         if (dt > config_.maxDelta) dt = config_.maxDelta;
         // A replayed recording keeps its own steps in a window too, still paced to the frame rate,
