@@ -41,7 +41,6 @@ std::filesystem::path ScreenshotFile(const std::filesystem::path& folder, const 
 RenderHost::RenderHost(Platform& p, Renderer& r) : platform(p), renderer(r) {
     const glm::ivec2 size = platform.DrawableSize();
     Input::SetScreenSize(size.x, size.y);
-    deferSwaps = renderer.SoftwareRasterizer() && !platform.IsOffscreen();
     renderer.SetBeforeDraw([this] {
         SwapPending();
         drawing = true;

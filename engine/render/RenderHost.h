@@ -25,7 +25,9 @@ public:
     // flushed when it ends (the raster threads start on it) and swapped when the next one is about to
     // draw, so its pixels are worked on while the main thread simulates the next: one frame more of
     // latency for a frame time near the larger of the two instead of their sum. The first frame is
-    // always shown at once. On by default on a software rasterizer only.
+    // always shown at once. Off by default: measured on llvmpipe it gained no frame rate (the raster
+    // threads are the bottleneck where the budget is missed) and cost a 540x960 battle about 7
+    // core-ms a frame more.
     void SetDeferredSwaps(bool on) { deferSwaps = on; }
     bool DeferredSwaps() const { return deferSwaps; }
 
