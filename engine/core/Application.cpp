@@ -45,6 +45,9 @@ bool Application::Tick() {
             }
         }
         dt = std::chrono::duration<float>(now - last_).count();
+        // The first frame is not made to wait, but it still stands for one period of game time (a
+        // recorded session's first step is never zero).
+        if (frames_ == 0 && config_.targetFrameRate > 0) dt = 1.f / static_cast<float>(config_.targetFrameRate);
         last_ = now;
         if (dt > config_.maxDelta) dt = config_.maxDelta;
         // A replayed recording keeps its own steps in a window too, still paced to the frame rate,
