@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <time.h>
 
 #include "app/GameIdentity.h"
@@ -119,6 +120,15 @@ RenderMode RenderModeFor(const Options& options) {
 int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig config, const RenderedRunHooks& hooks) {
     eng::RegisterRenderComponents();
     const RenderMode mode = RenderModeFor(options);
+
+    if (mode == RenderMode::Window) {
+        // The GL driver's per-frame working memory (a few hundred kB to MBs) would otherwise go back
+        // to the system and come back as fresh pages every frame: keep it, and keep such blocks in
+        // the heap rather than in mappings of their own.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        mallopt(M_TOP_PAD, 64 << 20);
+    }
 
     eng::PlatformConfig platformConfig;
     platformConfig.title = GAME_TITLE;
