@@ -4,7 +4,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <malloc.h>
+#include <time.h>
 
 #include "app/GameIdentity.h"
 #include "app/TextAreas.h"
@@ -25,10 +32,53 @@
 namespace app {
 namespace {
 
+// A window frame's busy time, from the end of the limiter's sleep to the end of the swap (on a
+// software rasterizer the swap waits for the pixels), for the scene scale to follow; and, when
+// QK_FRAME_TIMES names a file, every present's time on the monotonic clock, written at the end for
+// the window benchmark.
+class FrameClock {
+public:
+    FrameClock(eng::Renderer& renderer, const eng::Application* application)
+        : renderer(renderer), application(application) {
+        if (const char* file = std::getenv("QK_FRAME_TIMES"); file && *file) {
+            logFile = file;
+            presents.reserve(1 << 17);  // over half an hour at 60 fps, allocated once
+        }
+    }
+    ~FrameClock() {
+        if (logFile.empty()) return;
+        if (FILE* out = std::fopen(logFile.c_str(), "w")) {
+            for (const std::int64_t ns : presents) std::fprintf(out, "%lld\n", static_cast<long long>(ns));
+            std::fclose(out);
+        }
+    }
+    void Started() { start = Now(); }
+    void Presented() {
+        const std::int64_t now = Now();
+        if (start > 0 && application && application->TargetFrameRate() > 0) {
+            renderer.ReportFrameTime(static_cast<double>(now - start) / 1e6, 1000.0 / application->TargetFrameRate());
+        }
+        if (!logFile.empty() && presents.size() < presents.capacity()) presents.push_back(now);
+    }
+    void SetApplication(const eng::Application* app) { application = app; }
+
+private:
+    static std::int64_t Now() {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+    eng::Renderer& renderer;
+    const eng::Application* application;
+    std::string logFile;
+    std::vector<std::int64_t> presents;
+    std::int64_t start = 0;
+};
+
 // The platform host, with the game's own input host chained inside it.
 class ChainedHost final : public eng::AppHost {
 public:
-    ChainedHost(eng::RenderHost& outer, eng::AppHost* inner) : outer(outer), inner(inner) {}
+    ChainedHost(eng::RenderHost& outer, eng::AppHost* inner, FrameClock* clock) : outer(outer), inner(inner), clock(clock) {}
 
     bool PollEvents(eng::Engine& engine) override {
         // The inner host's input must be queued before the outer one builds the frame's input state,
@@ -37,6 +87,7 @@ public:
     }
     void Present(eng::Engine& engine) override {
         outer.Present(engine);
+        if (clock) clock->Presented();
         if (inner) inner->Present(engine);
     }
     float StepOverride() const override { return inner ? inner->StepOverride() : 0.f; }
@@ -44,6 +95,7 @@ public:
 private:
     eng::RenderHost& outer;
     eng::AppHost* inner;
+    FrameClock* clock;
 };
 
 // The frame after which the application stops on its own limits (at least the first).
@@ -73,8 +125,27 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
     eng::RegisterRenderComponents();
     const RenderMode mode = RenderModeFor(options);
 
+    if (mode == RenderMode::Window) {
+        // The GL driver's per-frame working memory (a few hundred kB to MBs) would otherwise go back
+        // to the system and come back as fresh pages every frame: keep it, and keep such blocks in
+        // the heap rather than in mappings of their own.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        mallopt(M_TOP_PAD, 64 << 20);
+    }
+
     eng::PlatformConfig platformConfig;
     platformConfig.title = GAME_TITLE;
+    // A phone's size on a desktop, for measurements and pictures: QK_WINDOW_SIZE=1080x1920.
+    if (const char* size = std::getenv("QK_WINDOW_SIZE")) {
+        int w = 0, h = 0;
+        if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192) {
+            platformConfig.width = w;
+            platformConfig.height = h;
+        } else {
+            eng::Log::WarningF("QK_WINDOW_SIZE '{}' is not WIDTHxHEIGHT; the default size is used", size);
+        }
+    }
     std::unique_ptr<eng::Platform> platform;
     if (mode == RenderMode::Headless) {
         platform = std::make_unique<eng::HeadlessPlatform>();
@@ -97,7 +168,10 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
     }
 
     eng::Renderer renderer;
-    if (!renderer.Init(*platform)) {
+    eng::RendererConfig rendererConfig;
+    // Pictures keep every pixel unless QK_RENDER_SCALE asks otherwise.
+    if (mode == RenderMode::Offscreen) rendererConfig.renderScale = 1.0f;
+    if (!renderer.Init(*platform, rendererConfig)) {
         std::fprintf(stderr, "quiverkeep: the renderer cannot start on this GL context\n");
         return 1;
     }
@@ -110,7 +184,9 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
     renderSystem.SetPrepareOnDemand(mode == RenderMode::Headless);
     eng::RenderHost platformHost(*platform, renderer);
     platformHost.SetScreenshotPrefix(GAME_FOLDER);
-    ChainedHost host(platformHost, hooks.input);
+    std::optional<FrameClock> clock;
+    if (mode == RenderMode::Window) clock.emplace(renderer, nullptr);
+    ChainedHost host(platformHost, hooks.input, clock ? &*clock : nullptr);
 
     if (mode == RenderMode::Window) {
         config.fixedStep = false;
@@ -153,6 +229,11 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
 
     eng::Application application(engine, config);
     application.SetHost(&host);
+    int clockSystem = 0;
+    if (clock) {
+        clock->SetApplication(&application);
+        clockSystem = engine.AddSystem(eng::FramePhase::Input, [&] { clock->Started(); }, "RenderedRun.FrameClock");
+    }
     if (hooks.platformReady) hooks.platformReady(*platform, application);
     if (hooks.configure) hooks.configure(application);
 #if defined(__EMSCRIPTEN__)
@@ -161,6 +242,7 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
 #endif
     const int code = application.Run();
     if (frameSystem) engine.RemoveSystem(frameSystem);
+    if (clockSystem) engine.RemoveSystem(clockSystem);
 
     int result = code;
     if (mode == RenderMode::Offscreen && frame < lastFrame) {

@@ -2,10 +2,13 @@
 // size of a busy battle, 300 crates, 200 soldiers and 40 UI widgets, offscreen at 540x960, against
 // an empty frame of the same window, and both again with the sky behind them. Prints draw calls, triangles and the busy/empty time ratio.
 // QK_BENCH_PNG=file saves the busy frame; QK_MSAA=n overrides the multisampling. `--bare-context` only
-// opens the GL context and exits.
+// opens the GL context and exits; `--bare-window WxH` shows one cleared frame in a window.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -22,6 +25,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlBackend.h"  // the GL entry points
 
 namespace {
 
@@ -195,6 +199,73 @@ BENCHMARK(BM_SkyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BattleFrameSky)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BattleFrameHeadless)->Unit(benchmark::kMicrosecond);
 
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double WallSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// `--frame-costs WxH [window]`: the battle scene and an empty frame at that size, at each scene
+// scale, shown in a window or offscreen: wall and whole-process CPU (every raster thread) per
+// frame, the medians of five runs of 60 frames. Where a large window's time goes, pass by pass.
+int FrameCosts(const char* size, bool window) {
+    eng::Log::SetSilenced(true);
+    eng::SdlPlatform platform;
+    eng::PlatformConfig config;
+    if (std::sscanf(size, "%dx%d", &config.width, &config.height) != 2) return 2;
+    config.offscreen = !window;
+    config.vsync = false;
+    eng::Renderer renderer;
+    if (!platform.Init(config) || !renderer.Init(platform)) return 1;
+    TempResources resources{"bench-render-costs"};
+    for (int i = 0; i < COLORS; ++i)
+        resources.Write(fmt::format("Material/Crate_{}.mat.json", i), fmt::format(R"({{"color": "{}"}})", HUES[i]));
+    resources.Write("Material/Band.mat.json", R"({"color": "#F4EBDC", "specular": 0.3})");
+    resources.Write("Material/Ground.mat.json", R"({"color": "#7CC661", "specular": 0})");
+    eng::RegisterRenderComponents();
+    std::printf("%s %s, %s\n", size, window ? "window" : "offscreen", "wall ms / core-ms per frame (median of 5 x 60)");
+    for (const bool busy : {false, true}) {
+        eng::Engine engine;
+        eng::RenderSystem system(renderer, platform);
+        system.Attach(engine);
+        BuildCamera(engine);
+        BuildSky(engine);
+        if (busy) {
+            BuildBattle(engine);
+            system.AddUiPass(DrawWidgets);
+        }
+        for (const float scale : {1.0f, 0.75f, 0.625f, 0.5f}) {
+            renderer.SetSceneScale(scale);
+            for (int i = 0; i < 5; ++i) engine.Frame(1.0f / 60.0f);
+            renderer.Finish();
+            std::vector<double> walls, cpus;
+            for (int run = 0; run < 5; ++run) {
+                const double w0 = WallSeconds(), c0 = ProcessCpuSeconds();
+                for (int i = 0; i < 60; ++i) {
+                    engine.Frame(1.0f / 60.0f);
+                    if (window) platform.SwapBuffers();
+                }
+                renderer.Finish();
+                walls.push_back((WallSeconds() - w0) * 1000.0 / 60.0);
+                cpus.push_back((ProcessCpuSeconds() - c0) * 1000.0 / 60.0);
+            }
+            std::sort(walls.begin(), walls.end());
+            std::sort(cpus.begin(), cpus.end());
+            std::printf("  %-7s scale %.3f  %6.2f ms  %6.2f core-ms\n", busy ? "battle" : "empty", scale, walls[2], cpus[2]);
+        }
+        system.Detach();
+    }
+    renderer.Shutdown();
+    platform.Shutdown();
+    return 0;
+}
+
 // Keeps each benchmark's time per frame so the ratio can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -219,6 +290,22 @@ int main(int argc, char** argv) {
         const bool ok = platform.Init(config);
         platform.Shutdown();
         return ok ? 0 : 1;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--frame-costs") {
+        return FrameCosts(argv[2], argc > 3 && std::string(argv[3]) == "window");
+    }
+    // A window of the given size with a GL context, one cleared frame shown: what any window costs to
+    // show its first frame, the reference for the game's.
+    if (argc > 2 && std::string(argv[1]) == "--bare-window") {
+        eng::SdlPlatform platform;
+        eng::PlatformConfig config;
+        if (std::sscanf(argv[2], "%dx%d", &config.width, &config.height) != 2) return 2;
+        if (!platform.Init(config)) return 1;
+        glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        platform.SwapBuffers();
+        platform.Shutdown();
+        return 0;
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -34,17 +34,29 @@ bool Application::Tick() {
             last_ = now;
             started_ = true;
         }
-        dt = std::chrono::duration<float>(now - last_).count();
+        // A host that paces the frames itself (the browser) is never slept for.
         if (config_.targetFrameRate > 0 && !config_.hostPaced) {
-            float target = 1.f / static_cast<float>(config_.targetFrameRate);
-            if (dt < target) {
-                std::this_thread::sleep_for(std::chrono::duration<float>(target - dt));
+            // Frames start on a fixed schedule, so a sleep that overshoots does not push every later
+            // frame back (sleeping for the rest of each frame ran at 58-59 fps); a frame more than a
+            // period late starts the schedule afresh rather than rushing to catch up.
+            const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(1.0 / config_.targetFrameRate));
+            slot_ = frames_ == 0 ? now : slot_ + period;
+            if (now > slot_ + period) slot_ = now;
+            if (now < slot_) {
+                std::this_thread::sleep_until(slot_);
                 now = std::chrono::steady_clock::now();
-                dt = std::chrono::duration<float>(now - last_).count();
             }
         }
+        dt = std::chrono::duration<float>(now - last_).count();
+        // The first frame is not made to wait, but it still stands for one period of game time (a
+        // recorded session's first step is never zero).
+        if (frames_ == 0 && config_.targetFrameRate > 0) dt = 1.f / static_cast<float>(config_.targetFrameRate);
         last_ = now;
         if (dt > config_.maxDelta) dt = config_.maxDelta;
+        // A replayed recording keeps its own steps in a window too, still paced to the frame rate,
+        // so the same frames are drawn however fast the machine is.
+        if (host_ && host_->StepOverride() > 0.f) dt = host_->StepOverride();
     }
     engine_.Frame(dt);
     if (host_) host_->Present(engine_);

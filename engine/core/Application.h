@@ -57,6 +57,7 @@ private:
     bool quitPending_ = false;
     std::function<bool()> stopWhen_;
     std::chrono::steady_clock::time_point last_;
+    std::chrono::steady_clock::time_point slot_;  // when the current frame was due to start
     bool started_ = false;
 };
 

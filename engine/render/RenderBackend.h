@@ -32,8 +32,12 @@ public:
     // The last drawn frame, top row first; false when there is nothing to read.
     virtual bool ReadPixels(Image& out) = 0;
     virtual bool DrawsPixels() const = 0;
+    // True on a rasterizer that runs on the CPU, where every pixel costs the frame.
+    virtual bool SoftwareRasterizer() const { return false; }
     // Waits until the GPU has finished everything submitted (benchmarks, screenshots).
     virtual void Finish() {}
+    // Starts the GPU on everything submitted, without waiting.
+    virtual void Flush() {}
 };
 
 }  // namespace eng

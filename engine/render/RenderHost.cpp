@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -40,6 +41,21 @@ std::filesystem::path ScreenshotFile(const std::filesystem::path& folder, const 
 RenderHost::RenderHost(Platform& p, Renderer& r) : platform(p), renderer(r) {
     const glm::ivec2 size = platform.DrawableSize();
     Input::SetScreenSize(size.x, size.y);
+    renderer.SetBeforeDraw([this] {
+        SwapPending();
+        drawing = true;
+    });
+}
+
+RenderHost::~RenderHost() {
+    renderer.SetBeforeDraw({});
+    SwapPending();
+}
+
+void RenderHost::SwapPending() {
+    if (!swapPending) return;
+    swapPending = false;
+    platform.SwapBuffers();
 }
 
 bool RenderHost::Apply(const PlatformEvent& event, Engine& engine) {
@@ -61,6 +77,7 @@ bool RenderHost::Apply(const PlatformEvent& event, Engine& engine) {
         BackKey::Press();
     } else if (std::holds_alternative<ScreenshotKeyEvent>(event)) {
         screenshotPending = true;
+        if (screenshotsAtFullScale) renderer.DrawNextAtFullScale();
     }
     return true;
 }
@@ -91,7 +108,19 @@ void RenderHost::Present(Engine&) {
             Log::ErrorF("screenshot could not be written to {}", file.string());
         }
     }
+    const bool drew = std::exchange(drawing, false);
+    // A frame that drew nothing shows the one still waiting.
+    if (swapPending) {
+        SwapPending();
+        return;
+    }
+    if (deferSwaps && shownOnce && drew) {
+        renderer.Flush();
+        swapPending = true;
+        return;
+    }
     platform.SwapBuffers();
+    shownOnce = true;
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/core/CameraMath.h"
@@ -69,7 +70,44 @@ bool Renderer::Init(Platform& platform, const RendererConfig& config) {
         particleDot = AddTexture("particle_dot", SoftDot(64));
     }
     viewport = platform.DrawableSize();
+
+    float scale = config.renderScale;
+    if (const char* text = std::getenv("QK_RENDER_SCALE"); text && *text) {
+        if (const std::optional<float> parsed = ParseRenderScale(text)) {
+            scale = *parsed;
+        } else {
+            Log::WarningF("render: QK_RENDER_SCALE '{}' is neither auto nor a number in (0, 1]; ignored", text);
+        }
+    }
+    if (scale == RendererConfig::AUTO_SCALE) {
+        const long long pixels = static_cast<long long>(viewport.x) * viewport.y;
+        scaleController.Reset(backend->SoftwareRasterizer() ? RenderScaleController::SoftwareStart(pixels) : 1.0f);
+        fixedScale = 0.0f;
+    } else if (scale <= 0.0f) {
+        scaleController.Reset(1.0f);
+        fixedScale = 0.0f;
+    } else {
+        fixedScale = std::clamp(scale, 0.5f, 1.0f);
+    }
+    if (SceneScale() < 1.0f) Log::InfoF("render: scene at {:.1f}% of the window's resolution", SceneScale() * 100.0f);
     return true;
+}
+
+void Renderer::SetSceneScale(float fixed) {
+    if (fixed > 0.0f) {
+        fixedScale = std::clamp(fixed, 0.5f, 1.0f);
+    } else {
+        if (fixedScale > 0.0f) scaleController.Reset(fixedScale);
+        fixedScale = 0.0f;
+    }
+}
+
+void Renderer::ReportFrameTime(double busyMs, double budgetMs) {
+    if (fixedScale > 0.0f) return;
+    const float before = scaleController.Scale();
+    if (scaleController.Update(busyMs, budgetMs) != before) {
+        Log::InfoF("render: scene at {:.1f}% of the window's resolution", scaleController.Scale() * 100.0f);
+    }
 }
 
 void Renderer::Shutdown() {
@@ -258,6 +296,12 @@ void Renderer::EndFrame() {
 
     FramePacket packet;
     packet.viewport = viewport;
+    if (drawOnGpu) {
+        const float scale = fullScaleNext ? 1.0f : SceneScale();
+        fullScaleNext = false;
+        packet.sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(viewport) * scale)), glm::ivec2(1));
+        packet.sceneSize = glm::min(packet.sceneSize, viewport);
+    }
     packet.outputSize = outputSize;
     packet.outputOffset = outputOffset;
     packet.clearColor = clearColor;
@@ -278,6 +322,7 @@ void Renderer::EndFrame() {
     // The glyphs laid out this frame may still be rendering; the backend's own set-up goes first.
     if (drawOnGpu) backend->Prepare(packet);
     if (fonts.Rasterizes()) backend->UploadGlyphAtlas(fonts.Atlas());
+    if (drawOnGpu && beforeDraw) beforeDraw();
     if (drawOnGpu) backend->Draw(packet);
     drewLastFrame = drawOnGpu && backend->DrawsPixels();
     CountStats();

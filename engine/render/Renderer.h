@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RendererConfig.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/scene/SceneBatcher.h"
 #include "engine/render/ui_draw/UiDrawList.h"
 
@@ -91,6 +93,21 @@ public:
     // True when the last EndFrame put pixels on the GPU (not headless, not skipped).
     bool DrewLastFrame() const { return drewLastFrame; }
     const RenderStats& Stats() const { return stats; }
+    // The scene's share of the window's resolution for the coming frames, and what it follows.
+    float SceneScale() const { return fixedScale > 0.0f ? fixedScale : scaleController.Scale(); }
+    bool SceneScaleFollowsBudget() const { return fixedScale <= 0.0f; }
+    void SetSceneScale(float fixed);  // a value in (0, 1] is kept; 0 follows the budget from here on
+    // A frame's busy time against its interval; moves a budget-following scale.
+    void ReportFrameTime(double busyMs, double budgetMs);
+    // The next drawn frame's scene at the window's full resolution (a screenshot wants every pixel).
+    void DrawNextAtFullScale() { fullScaleNext = true; }
+
+    // Runs in EndFrame right before the frame's draws are issued (after its CPU-side preparation).
+    void SetBeforeDraw(std::function<void()> hook) { beforeDraw = std::move(hook); }
+    // Hands what was issued to the GPU without waiting for it.
+    void Flush() { backend->Flush(); }
+    bool SoftwareRasterizer() const { return backend->SoftwareRasterizer(); }
+
     // Blocks until the GPU is done with the frame; for measurements.
     void Finish() { backend->Finish(); }
 
@@ -128,6 +145,10 @@ private:
     RenderStats stats;
     bool drawOnGpu = true;
     bool drewLastFrame = false;
+    RenderScaleController scaleController;
+    float fixedScale = 1.0f;  // 0 when the controller chooses
+    bool fullScaleNext = false;
+    std::function<void()> beforeDraw;
 };
 
 }  // namespace eng

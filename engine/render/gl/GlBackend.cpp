@@ -5,8 +5,10 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/CameraMath.h"
@@ -20,12 +22,30 @@ constexpr GLsizei INSTANCE_STRIDE = sizeof(InstanceData);
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-void UploadStream(GLenum target, GLuint buffer, const void* data, std::size_t bytes) {
-    glBindBuffer(target, buffer);
-    // Orphaning: the driver hands us fresh storage instead of waiting for last frame's draws.
-    glBufferData(target, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
-    if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+struct UiAttribute {
+    GLuint location;
+    GLint size;
+    GLenum type;
+    GLboolean normalized;
+    std::size_t offset;
+};
+constexpr UiAttribute UI_ATTRIBUTES[] = {
+    {0, 3, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position)},
+    {1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv)},
+    {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color)},
+    {3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color2)},
+    {4, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local)},
+    {5, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape)},
+    {6, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, params)},
+    {7, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, fill)},
+};
+
+bool SoftwareName(std::string_view rendererName) {
+    return rendererName.find("llvmpipe") != std::string_view::npos ||
+           rendererName.find("softpipe") != std::string_view::npos ||
+           rendererName.find("swrast") != std::string_view::npos;
 }
+
 
 }  // namespace
 
@@ -38,10 +58,7 @@ int GlBackend::SamplesFor(int requested, std::string_view rendererName, const ch
         const long n = std::strtol(overrideText, &end, 10);
         if (end != overrideText && *end == '\0' && n >= 0) return static_cast<int>(std::min(n, 16L));
     }
-    const bool software = rendererName.find("llvmpipe") != std::string_view::npos ||
-                          rendererName.find("softpipe") != std::string_view::npos ||
-                          rendererName.find("swrast") != std::string_view::npos;
-    return software ? 0 : 4;
+    return SoftwareName(rendererName) ? 0 : 4;
 }
 
 GlBackend::~GlBackend() {
@@ -50,10 +67,10 @@ GlBackend::~GlBackend() {
     if (!textures.empty()) glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
     const GLuint own[] = {whiteTexture, fontTexture};
     glDeleteTextures(2, own);
-    const GLuint buffers[] = {instanceBuffer, particleCorners, particleIndices, particleBuffer, uiVertices, uiIndices};
-    glDeleteBuffers(6, buffers);
-    const GLuint arrays[] = {particleVao, uiVao, skyVao};
-    glDeleteVertexArrays(3, arrays);
+    const GLuint buffers[] = {particleCorners, particleIndices};
+    glDeleteBuffers(2, buffers);
+    const GLuint arrays[] = {particleVao, uiVao, skyVao, upscaleVao};
+    glDeleteVertexArrays(4, arrays);
     DestroyTargets();
 }
 
@@ -61,7 +78,20 @@ bool GlBackend::Init() {
     const ShaderPreludes instanced{glshaders::INSTANCE_PRELUDE, glshaders::FOG_PRELUDE};
     // Software GL compiles slowly and the first frame (the sky before the loading screen) draws with
     // none of them, so every program builds on first use; a broken one fails that draw, logged once.
-    uiProgram.Defer(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui");
+    // A build of the UI program for each set of features a batch can need, each with only their code.
+    static const std::array<std::string, UI_ALL_FEATURES + 1> uiDefines = [] {
+        std::array<std::string, UI_ALL_FEATURES + 1> defines;
+        for (int f = 0; f <= UI_ALL_FEATURES; ++f) {
+            if (f & UI_TEXTURED) defines[f] += "#define UI_TEXTURED 1\n";
+            if (f & UI_GLYPH) defines[f] += "#define UI_GLYPH 1\n";
+            if (f & UI_SHAPE) defines[f] += "#define UI_SHAPE 1\n";
+            if (f & UI_FILL) defines[f] += "#define UI_FILL 1\n";
+        }
+        return defines;
+    }();
+    for (int f = 0; f <= UI_ALL_FEATURES; ++f) {
+        uiPrograms[f].Defer(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui", {{}, uiDefines[f]});
+    }
     meshProgram.Defer(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "mesh", instanced);
     texturedMeshProgram.Defer(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "textured mesh",
                               {glshaders::INSTANCE_PRELUDE, glshaders::TEXTURED_FOG_PRELUDE});
@@ -73,6 +103,7 @@ bool GlBackend::Init() {
     const char* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     samples = std::min(SamplesFor(requestedSamples, rendererName ? rendererName : "", std::getenv("QK_MSAA")),
                        static_cast<int>(maxSamples));
+    software = SoftwareName(rendererName ? rendererName : "");
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
@@ -81,7 +112,8 @@ bool GlBackend::Init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    glGenBuffers(1, &instanceBuffer);
+    // Sized for a busy battle's frame from the start; they grow if a frame needs more.
+    instances.Create(GL_ARRAY_BUFFER, 512 * 1024);
 
     // The blob shadow's ground quad shares the mesh vertex layout and its instance attributes.
     MeshData quad;
@@ -104,8 +136,7 @@ bool GlBackend::Init() {
     glGenBuffers(1, &particleIndices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(cornerIndices), cornerIndices, GL_STATIC_DRAW);
-    glGenBuffers(1, &particleBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    particleStream.Create(GL_ARRAY_BUFFER, 64 * 1024);
     for (GLuint i = 0; i < 3; ++i) {
         glEnableVertexAttribArray(3 + i);
         glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance), Offset(i * 16));
@@ -114,30 +145,11 @@ bool GlBackend::Init() {
 
     glGenVertexArrays(1, &uiVao);
     glBindVertexArray(uiVao);
-    glGenBuffers(1, &uiVertices);
-    glGenBuffers(1, &uiIndices);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices);
-    const GLsizei stride = sizeof(UiVertex);
-    const struct {
-        GLuint location;
-        GLint size;
-        GLenum type;
-        GLboolean normalized;
-        std::size_t offset;
-    } uiAttributes[] = {
-        {0, 3, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position)},
-        {1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv)},
-        {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color)},
-        {3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color2)},
-        {4, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local)},
-        {5, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape)},
-        {6, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, params)},
-        {7, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, fill)},
-    };
-    for (const auto& a : uiAttributes) {
+    uiVertices.Create(GL_ARRAY_BUFFER, 1024 * 1024);
+    uiIndices.Create(GL_ELEMENT_ARRAY_BUFFER, 256 * 1024);
+    for (const UiAttribute& a : UI_ATTRIBUTES) {
         glEnableVertexAttribArray(a.location);
-        glVertexAttribPointer(a.location, a.size, a.type, a.normalized, stride, Offset(a.offset));
+        glVertexAttribPointer(a.location, a.size, a.type, a.normalized, sizeof(UiVertex), Offset(a.offset));
     }
     glBindVertexArray(0);
 
@@ -169,7 +181,7 @@ GlBackend::GpuMesh GlBackend::CreateMesh(const MeshData& data) {
                  data.indices.data(), GL_STATIC_DRAW);
     m.indexCount = static_cast<GLsizei>(data.indices.size());
     // Instance attributes live in the shared instance buffer; BindInstances re-points them per draw.
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
     for (GLuint i = 0; i < 5; ++i) {
         glEnableVertexAttribArray(INSTANCE_LOCATION + i);
         glVertexAttribPointer(INSTANCE_LOCATION + i, 4, GL_FLOAT, GL_FALSE, INSTANCE_STRIDE, Offset(i * 16));
@@ -250,51 +262,87 @@ GLuint GlBackend::Texture(TextureId id) const {
 }
 
 void GlBackend::DestroyTargets() {
-    const GLuint framebuffers[] = {sceneFbo, resolveFbo};
-    glDeleteFramebuffers(2, framebuffers);
-    const GLuint renderbuffers[] = {sceneColor, sceneDepth};
-    glDeleteRenderbuffers(2, renderbuffers);
-    glDeleteTextures(1, &resolveColor);
-    sceneFbo = resolveFbo = sceneColor = sceneDepth = resolveColor = 0;
-    targetSize = {0, 0};
+    const GLuint framebuffers[] = {sceneFbo, scaledFbo, resolveFbo};
+    glDeleteFramebuffers(3, framebuffers);
+    const GLuint renderbuffers[] = {samples > 0 ? sceneColor : 0, sceneDepth, resolveDepth};
+    glDeleteRenderbuffers(3, renderbuffers);
+    const GLuint colorTextures[] = {samples > 0 ? 0 : sceneColor, scaledColor, resolveColor};
+    glDeleteTextures(3, colorTextures);
+    sceneFbo = scaledFbo = resolveFbo = sceneColor = sceneDepth = resolveDepth = scaledColor = resolveColor = 0;
+    targetSize = sceneTargetSize = {0, 0};
 }
 
-void GlBackend::EnsureTargets(glm::ivec2 size) {
-    if (size == targetSize && sceneFbo) return;
+namespace {
+
+GLuint ColorTexture(glm::ivec2 size, GLint filter) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+GLuint DepthBuffer(glm::ivec2 size, int samples) {
+    GLuint depth = 0;
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+    return depth;
+}
+
+GLuint Framebuffer(GLuint colorTexture, GLuint colorBuffer, GLuint depth, const char* what, glm::ivec2 size) {
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    if (colorTexture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+    if (colorBuffer) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+    if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::ErrorF("render: {}x{} {} target is incomplete", size.x, size.y, what);
+    }
+    return fbo;
+}
+
+}  // namespace
+
+void GlBackend::EnsureTargets(glm::ivec2 size, glm::ivec2 scene) {
+    if (size == targetSize && scene == sceneTargetSize && resolveFbo) return;
+    // Sizes change on a resize or a step of the scene scale, a few times a session: all anew.
     DestroyTargets();
     targetSize = size;
-
-    glGenRenderbuffers(1, &sceneColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-    glGenRenderbuffers(1, &sceneDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
-    glGenFramebuffers(1, &sceneFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::ErrorF("render: {}x{} scene target with {} samples is incomplete", size.x, size.y, samples);
-    }
+    sceneTargetSize = scene;
+    const bool separate = samples > 0 || scene != size;
 
     // Resolved into a plain RGBA8 texture: screenshots read a known format whatever the window has.
-    glGenTextures(1, &resolveColor);
-    glBindTexture(GL_TEXTURE_2D, resolveColor);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenFramebuffers(1, &resolveFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::ErrorF("render: {}x{} resolve target is incomplete", size.x, size.y);
+    resolveColor = ColorTexture(size, GL_NEAREST);
+    if (!separate) resolveDepth = DepthBuffer(size, 0);
+    resolveFbo = Framebuffer(resolveColor, 0, resolveDepth, "frame", size);
+    if (!separate) return;
+
+    if (samples > 0) {
+        glGenRenderbuffers(1, &sceneColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, scene.x, scene.y);
+        sceneDepth = DepthBuffer(scene, samples);
+        sceneFbo = Framebuffer(0, sceneColor, sceneDepth, "multisampled scene", scene);
+        if (scene != size) {
+            scaledColor = ColorTexture(scene, GL_LINEAR);
+            scaledFbo = Framebuffer(scaledColor, 0, 0, "resolved scene", scene);
+        }
+    } else {
+        sceneColor = ColorTexture(scene, GL_LINEAR);
+        sceneDepth = DepthBuffer(scene, 0);
+        sceneFbo = Framebuffer(sceneColor, 0, sceneDepth, "scene", scene);
     }
 }
 
 void GlBackend::BindInstances(std::uint32_t first) {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    const std::size_t base = static_cast<std::size_t>(first) * sizeof(InstanceData);
+    glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
+    const std::size_t base = static_cast<std::size_t>(instanceOffset) + static_cast<std::size_t>(first) * sizeof(InstanceData);
     for (GLuint i = 0; i < 5; ++i) {
         glVertexAttribPointer(INSTANCE_LOCATION + i, 4, GL_FLOAT, GL_FALSE, INSTANCE_STRIDE, Offset(base + i * 16));
     }
@@ -395,7 +443,7 @@ void GlBackend::DrawParticles(const FramePacket& f) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(particleVao);
-    UploadStream(GL_ARRAY_BUFFER, particleBuffer, f.particles.data(), f.particles.size_bytes());
+    const auto particleOffset = static_cast<std::size_t>(particleStream.Write(f.particles.data(), f.particles.size_bytes()));
     for (const ParticleBatch& b : f.particleBatches) {
         if (b.style.additive) {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -403,7 +451,7 @@ void GlBackend::DrawParticles(const FramePacket& f) {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         glBindTexture(GL_TEXTURE_2D, Texture(b.style.texture));
-        const std::size_t base = static_cast<std::size_t>(b.first) * sizeof(ParticleInstance);
+        const std::size_t base = particleOffset + static_cast<std::size_t>(b.first) * sizeof(ParticleInstance);
         for (GLuint i = 0; i < 3; ++i) {
             glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance), Offset(base + i * 16));
         }
@@ -413,13 +461,9 @@ void GlBackend::DrawParticles(const FramePacket& f) {
     glDepthMask(GL_TRUE);
 }
 
-void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::ivec2 viewport, bool world) {
+void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::ivec2 viewport, bool world,
+                       glm::ivec2 origin) {
     if (list.Empty()) return;
-    if (!uiProgram.Use()) return;
-    uiProgram.Set("uTransform", transform);
-    uiProgram.Set("uImage", 0);
-    uiProgram.Set("uFont", 1);
-    uiProgram.Set("uFontSize", glm::vec2(glm::max(fontSize, glm::ivec2(1))));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, fontTexture ? fontTexture : whiteTexture);
     glActiveTexture(GL_TEXTURE0);
@@ -432,15 +476,31 @@ void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::
         glDisable(GL_DEPTH_TEST);
     }
     glBindVertexArray(uiVao);
-    UploadStream(GL_ARRAY_BUFFER, uiVertices, list.Vertices().data(), list.Vertices().size() * sizeof(UiVertex));
-    UploadStream(GL_ELEMENT_ARRAY_BUFFER, uiIndices, list.Indices().data(),
-                 list.Indices().size() * sizeof(std::uint32_t));
+    // The vertex attributes follow this list's place in the stream; indices count from its start.
+    const auto vertexOffset =
+        static_cast<std::size_t>(uiVertices.Write(list.Vertices().data(), list.Vertices().size() * sizeof(UiVertex)));
+    for (const UiAttribute& a : UI_ATTRIBUTES) {
+        glVertexAttribPointer(a.location, a.size, a.type, a.normalized, sizeof(UiVertex), Offset(vertexOffset + a.offset));
+    }
+    const auto indexOffset = static_cast<std::size_t>(
+        uiIndices.Write(list.Indices().data(), list.Indices().size() * sizeof(std::uint32_t)));
+    GlProgram* current = nullptr;
     for (const UiBatch& b : list.Batches()) {
         if (b.indexCount == 0) continue;
+        GlProgram& program = uiPrograms[b.features & UI_ALL_FEATURES];
+        if (&program != current) {
+            if (!program.Use()) continue;
+            current = &program;
+            program.Set("uTransform", transform);
+            program.Set("uImage", 0);
+            program.Set("uFont", 1);
+            program.Set("uFontSize", glm::vec2(glm::max(fontSize, glm::ivec2(1))));
+        }
         if (b.clipped && !world) {
             glEnable(GL_SCISSOR_TEST);
             // Clip rects are top-left based; GL's scissor counts from the bottom.
-            glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(viewport.y - (b.clip.y + b.clip.height)),
+            glScissor(origin.x + static_cast<GLint>(b.clip.x),
+                      origin.y + static_cast<GLint>(viewport.y - (b.clip.y + b.clip.height)),
                       static_cast<GLsizei>(std::max(0.0f, b.clip.width)),
                       static_cast<GLsizei>(std::max(0.0f, b.clip.height)));
         } else {
@@ -448,31 +508,47 @@ void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::
         }
         glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                       Offset(static_cast<std::size_t>(b.firstIndex) * sizeof(std::uint32_t)));
+                       Offset(indexOffset + static_cast<std::size_t>(b.firstIndex) * sizeof(std::uint32_t)));
     }
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 
+namespace {
+
+glm::ivec2 SceneSize(const FramePacket& f) {
+    return f.sceneSize.x > 0 && f.sceneSize.y > 0 ? glm::min(f.sceneSize, f.viewport) : f.viewport;
+}
+
+}  // namespace
+
 void GlBackend::Prepare(const FramePacket& f) {
     if (f.viewport.x <= 0 || f.viewport.y <= 0) return;
-    EnsureTargets(f.viewport);
+    EnsureTargets(f.viewport, SceneSize(f));
+    if (SceneSize(f) != f.viewport) BuildUpscale(SceneSize(f), f.viewport);
     // Only the programs this frame draws with: the others still wait for their first use.
     if (!f.opaque.empty() || !f.transparent.empty()) meshProgram.BuildNow();
     if (f.shadowCount > 0) shadowProgram.BuildNow();
     if (!f.particleBatches.empty()) particleProgram.BuildNow();
-    const bool worldUi =
-        std::any_of(f.worldUi.begin(), f.worldUi.end(), [](const UiDrawList* l) { return l && !l->Empty(); });
-    if (worldUi || (f.screenUi && !f.screenUi->Empty())) uiProgram.BuildNow();
+    const auto buildUi = [&](const UiDrawList* list) {
+        if (!list) return;
+        for (const UiBatch& b : list->Batches()) {
+            if (b.indexCount > 0) uiPrograms[b.features & UI_ALL_FEATURES].BuildNow();
+        }
+    };
+    for (const UiDrawList* list : f.worldUi) buildUi(list);
+    buildUi(f.screenUi);
 }
 
 void GlBackend::Draw(const FramePacket& f) {
     if (f.viewport.x <= 0 || f.viewport.y <= 0) return;
-    EnsureTargets(f.viewport);
+    const glm::ivec2 scene = SceneSize(f);
+    EnsureTargets(f.viewport, scene);
+    const bool scaled = scene != f.viewport;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-    glViewport(0, 0, f.viewport.x, f.viewport.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo ? sceneFbo : resolveFbo);
+    glViewport(0, 0, scene.x, scene.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -487,46 +563,69 @@ void GlBackend::Draw(const FramePacket& f) {
     glCullFace(GL_BACK);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    UploadStream(GL_ARRAY_BUFFER, instanceBuffer, f.instances.data(), f.instances.size_bytes());
+    instanceOffset = instances.Write(f.instances.data(), f.instances.size_bytes());
     DrawMeshBatches(f, f.opaque, false);
     DrawSky(f);
     DrawShadows(f);
     DrawMeshBatches(f, f.transparent, true);
     DrawParticles(f);
     for (const UiDrawList* list : f.worldUi) {
-        if (list) DrawUi(*list, f.viewProjection, f.viewport, true);
+        if (list) DrawUi(*list, f.viewProjection, scene, true);
     }
-    if (f.screenUi) {
+    const auto drawScreenUi = [&](glm::ivec2 at) {
+        if (!f.screenUi) return;
         const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(f.viewport.x), static_cast<float>(f.viewport.y),
                                             0.0f, -1.0f, 1.0f);
-        DrawUi(*f.screenUi, pixels, f.viewport, false);
+        DrawUi(*f.screenUi, pixels, f.viewport, false, at);
+    };
+    // The offset counts from the top; GL from the bottom.
+    const glm::ivec2 output = f.outputSize.x > 0 && f.outputSize.y > 0 ? f.outputSize : f.viewport;
+    const glm::ivec2 origin(f.outputOffset.x, output.y - f.outputOffset.y - f.viewport.y);
+    const auto clearBars = [&] {
+        if (output == f.viewport) return;
+        // The bars beside a portrait frame in a wider window.
+        glViewport(0, 0, output.x, output.y);
+        glClearColor(f.barColor.r, f.barColor.g, f.barColor.b, f.barColor.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    // A shown, smaller scene is filtered up straight into the window and the UI drawn there: on a
+    // software GL each full-size pass costs as much as the scene's whole sky, so the copy into the
+    // window is not paid on top of the upscale.
+    const bool direct = scaled && presents;
+    if (scaled) {
+        if (samples > 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scaledFbo);
+            glBlitFramebuffer(0, 0, scene.x, scene.y, 0, 0, scene.x, scene.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        if (direct) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            clearBars();
+        }
+        UpscaleScene(scene, f.viewport, direct ? origin : glm::ivec2(0), direct ? 0 : resolveFbo);
+        drawScreenUi(direct ? origin : glm::ivec2(0));
+    } else {
+        drawScreenUi(glm::ivec2(0));
+        if (sceneFbo) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+            glBlitFramebuffer(0, 0, scene.x, scene.y, 0, 0, scene.x, scene.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
     }
     glBindVertexArray(0);
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-    glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, 0, 0, f.viewport.x, f.viewport.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
     hasFrame = true;
+    frameInWindow = direct;
+    windowOrigin = origin;
     // A software GL blits into the window through a compiled program, a cost worth paying only when seen.
-    if (!presents) {
+    if (direct || !presents) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const glm::ivec2 output = f.outputSize.x > 0 && f.outputSize.y > 0 ? f.outputSize : f.viewport;
-    if (output != f.viewport) {
-        // The bars beside a portrait frame in a wider window.
-        glViewport(0, 0, output.x, output.y);
-        glClearColor(f.barColor.r, f.barColor.g, f.barColor.b, f.barColor.a);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    // The offset counts from the top; GL from the bottom.
-    const GLint x0 = f.outputOffset.x;
-    const GLint y0 = output.y - f.outputOffset.y - f.viewport.y;
-    glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, x0, y0, x0 + f.viewport.x, y0 + f.viewport.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    clearBars();
+    glBlitFramebuffer(0, 0, f.viewport.x, f.viewport.y, origin.x, origin.y, origin.x + f.viewport.x,
+                      origin.y + f.viewport.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -535,9 +634,11 @@ bool GlBackend::ReadPixels(Image& out) {
     out.width = targetSize.x;
     out.height = targetSize.y;
     out.pixels.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
+    // A frame composed in the window is read from its back buffer, which holds it until the swap.
+    const glm::ivec2 from = frameInWindow ? windowOrigin : glm::ivec2(0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameInWindow ? 0 : resolveFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    glReadPixels(from.x, from.y, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     out.FlipVertically();
     return glGetError() == GL_NO_ERROR;

@@ -93,10 +93,11 @@ bool GlProgram::Use() {
 }
 
 GLint GlProgram::Location(const char* name) {
-    auto it = locations.find(name);
-    if (it != locations.end()) return it->second;
+    for (const CachedLocation& c : locations) {
+        if (c.name == name) return c.location;
+    }
     const GLint location = glGetUniformLocation(program, name);
-    locations.emplace(name, location);
+    locations.push_back({name, location});
     return location;
 }
 

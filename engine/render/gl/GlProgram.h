@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 #include <unordered_map>
 
@@ -53,7 +54,13 @@ private:
     GLuint program = 0;
     std::optional<Deferred> deferred;
     std::string error;
-    std::unordered_map<std::string, GLint> locations;
+    // A program has a dozen uniforms at most: a short list compared with the name's text finds one
+    // without building a string (a map keyed by std::string built one for every longer name).
+    struct CachedLocation {
+        std::string name;
+        GLint location;
+    };
+    std::vector<CachedLocation> locations;
 };
 
 }  // namespace eng

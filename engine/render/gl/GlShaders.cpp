@@ -257,8 +257,11 @@ float FillMask() {
 void main() {
     float mode = vParams.x;
     vec4 color = vColor;
+#ifdef UI_TEXTURED
     if (vParams.y > 0.5) color *= texture(uImage, vUv);
+#endif
     if (mode > 1.5) {
+#ifdef UI_GLYPH
         // Glyph from the distance-field atlas, with an optional outline band around it.
         float dist = texture(uFont, vUv / uFontSize).r;
         float w = max(fwidth(dist) * 0.7, 0.001);
@@ -266,7 +269,9 @@ void main() {
         float edge = 0.5 - vParams.z;
         float outer = smoothstep(edge - w, edge + w, dist);
         color = vec4(mix(vColor2.rgb, vColor.rgb, fill), outer * mix(vColor2.a, vColor.a, fill));
+#endif
     } else if (mode > 0.5) {
+#ifdef UI_SHAPE
         float d = RoundedBox(vLocal, vShape.xy, vShape.z);
         float softness = vParams.w;
         if (softness > 0.0) {
@@ -280,8 +285,11 @@ void main() {
             }
             color.a *= clamp(0.5 - d / aa, 0.0, 1.0);
         }
+#endif
     }
+#ifdef UI_FILL
     color.a *= FillMask();
+#endif
     fragColor = color;
 }
 )";

@@ -16,6 +16,9 @@ namespace eng {
 
 struct FramePacket {
     glm::ivec2 viewport{0};
+    // The 3D scene's own size, at most the viewport: a smaller scene is filtered up to it before the
+    // screen UI is drawn at full size. Zero means the viewport.
+    glm::ivec2 sceneSize{0};
     // The window the frame is shown in and the frame's top-left corner there; a zero output size
     // means the window is the frame.
     glm::ivec2 outputSize{0};

@@ -83,6 +83,22 @@ void UiDrawList::PrepareBatch(TextureId texture) {
     batches.push_back(b);
 }
 
+namespace {
+
+std::uint8_t FeaturesOf(const glm::vec4& params, const glm::vec4& fill) {
+    std::uint8_t f = 0;
+    if (params.y > 0.5f) f |= UI_TEXTURED;
+    if (params.x > 1.5f) {
+        f |= UI_GLYPH;
+    } else if (params.x > 0.5f) {
+        f |= UI_SHAPE;
+    }
+    if (fill.x > 0.5f && fill.y < 0.9999f) f |= UI_FILL;
+    return f;
+}
+
+}  // namespace
+
 void UiDrawList::Emit(const QuadDesc& q) {
     if (q.max.x <= q.min.x || q.max.y <= q.min.y) return;
     if (!clips.empty() && (clips.back().width <= 0.0f || clips.back().height <= 0.0f)) return;
@@ -96,6 +112,7 @@ void UiDrawList::Emit(const QuadDesc& q) {
     }
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     batches.back().indexCount += 6;
+    batches.back().features |= FeaturesOf(q.params, q.fill);
 }
 
 void UiDrawList::SolidRect(const Rect& rect, glm::vec4 color, const ImageFill& fill) {
@@ -228,6 +245,7 @@ void UiDrawList::WorldQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)
     }
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     batches.back().indexCount += 6;
+    batches.back().features |= FeaturesOf(params, fill);
 }
 
 void UiDrawList::PushClip(const Rect& rect) { clips.push_back(clips.empty() ? rect : Intersect(clips.back(), rect)); }

@@ -260,6 +260,56 @@ TEST_P(OffscreenRenderTest, TexturedMeshesTakeTheirTextureBesidePlainOnes) {
     EXPECT_GT(crate.g, crate.b) << "the plain crate is still orange, not tinted by the texture";
 }
 
+// A smaller scene is filtered up to the full frame and the screen UI drawn over it at full
+// resolution: the panel's inside is the very same pixels as at full scale, and the scene's things
+// stay where they were, multisampled or not.
+TEST_P(OffscreenRenderTest, SmallerSceneUnderAFullResolutionInterface) {
+    const Image full = Draw("offscreen_scale_full");
+    for (const float scale : {0.5f, 0.75f}) {
+        renderer.SetSceneScale(scale);
+        const Image frame = Draw("offscreen_scale_" + std::to_string(static_cast<int>(scale * 100)));
+        const Rect inside{PANEL_RECT.x + 30, PANEL_RECT.y + 30, PANEL_RECT.width - 60, PANEL_RECT.height - 60};
+        int differing = 0;
+        for (int y = static_cast<int>(inside.y); y < static_cast<int>(inside.y + inside.height); ++y) {
+            for (int x = static_cast<int>(inside.x); x < static_cast<int>(inside.x + inside.width); ++x) {
+                differing += frame.At(x, y) != full.At(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "the interface must not be scaled (scene at " << scale << ")";
+        for (const glm::vec3 p : {CRATE_CENTER + glm::vec3(0, 0.5f, 0), BARE_GROUND, SHADOWED_GROUND}) {
+            EXPECT_LT(ColorDistance(PixelAt(frame, p), glm::vec4(glm::vec3(PixelAt(full, p)) / 255.0f, 1.0f)), 12)
+                << "scene at " << scale;
+        }
+        EXPECT_LT(ColorDistance(frame.At(WIDTH / 2, 20), SKY), 6);
+    }
+    renderer.SetSceneScale(1.0f);
+}
+
+// Multisampled and scaled takes its own path (resolved at the scene's size, then filtered up).
+TEST(OffscreenRenderScale, MultisampledSmallerSceneStillFillsTheFrame) {
+    PlatformConfig config;
+    config.width = WIDTH;
+    config.height = HEIGHT;
+    config.offscreen = true;
+    SdlPlatform platform;
+    ASSERT_TRUE(platform.Init(config));
+    Renderer renderer;
+    RendererConfig rc;
+    rc.msaaSamples = 4;
+    rc.renderScale = 0.5f;
+    ASSERT_TRUE(renderer.Init(platform, rc));
+    DrawScene(renderer);
+    Image frame;
+    ASSERT_TRUE(renderer.ReadPixels(frame));
+    ASSERT_EQ(frame.width, WIDTH);
+    const glm::vec3 p = WorldToScreenTopLeft(SceneCamera(), glm::vec2(WIDTH, HEIGHT), CRATE_CENTER + glm::vec3(0, 0.5f, 0));
+    const glm::u8vec4 crate = frame.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    EXPECT_GT(crate.r, crate.g);
+    EXPECT_GT(crate.g, crate.b);
+    EXPECT_LT(ColorDistance(frame.At(WIDTH / 2, 20), SKY), 6);
+    EXPECT_LT(ColorDistance(frame.At(70, 285), PANEL), 12);
+}
+
 // Multisampling by driver: software rasterizers pay for every sample, so they get none unless the
 // setting asks; an explicit count always wins.
 TEST(MultisamplingChoice, FollowsTheDriverUnlessTold) {
