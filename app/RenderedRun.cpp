@@ -125,6 +125,7 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
     eng::RegisterRenderComponents();
     const RenderMode mode = RenderModeFor(options);
 
+#if !defined(__EMSCRIPTEN__)  // the browser's heap is one block that never goes back
     if (mode == RenderMode::Window) {
         // The GL driver's per-frame working memory (a few hundred kB to MBs) would otherwise go back
         // to the system and come back as fresh pages every frame: keep it, and keep such blocks in
@@ -133,6 +134,7 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
         mallopt(M_TRIM_THRESHOLD, 256 << 20);
         mallopt(M_TOP_PAD, 64 << 20);
     }
+#endif
 
     eng::PlatformConfig platformConfig;
     platformConfig.title = GAME_TITLE;
