@@ -32,7 +32,7 @@
 #include "engine/core/Transform.h"
 #include "frame/boot/BootTable.h"
 #include "frame/boot/Launch.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/sound/SoundMgr.h"
 #include "frame/sound/Sounds.h"
 #include "puzzle/level/LevelMgr.h"
@@ -45,6 +45,14 @@
 #include "puzzle/windows/WinWindow.h"
 #include "ui/TapBurst.h"
 #include "ui/UiFrameBridge.h"
+#include "ui/UIRootTwoD.h"
+#include "data/lang/LangProxy.h"
+#include "engine/core/Application.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "frame/ToolMgr.h"
+#include "frame/WindowOpener.h"
 #include "ui/WindowMgr.h"
 #include "publisher_kit/services/AdScreen.h"
 #include "ui/windows/AdWindow.h"
@@ -82,8 +90,6 @@ void WireScreens() {
             case PlayerSwitch::Vibration: s.SetOpenVirate(on); break;
         }
     };
-    ADHelper::Instance().showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
-    CityHooks::showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
 }
 
 // The local ad network's screens show on the advertisement panel, above every window.
@@ -151,10 +157,74 @@ void ApplyEffectsSwitch() {
 }
 }  // namespace
 
+namespace {
+// What the city asks of the layers beside and above it.
+void WireCity() {
+    CityHooks::showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
+    ADHelper::Instance().showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
+    CityHooks::curLevel = [] { return LevelMgr::Instance().GetLevel(); };
+    CityHooks::isClosest = [] { return CameraMgr::Instance().IsClosest; };
+    GuideWindow::targets().mostColorBox = []() -> std::optional<eng::Vec3> {
+        if (eng::Transform* box = GameViewMgr::Instance().GetMostColorBox()) return box->position();
+        return std::nullopt;
+    };
+    GuideWindow::targets().unlockControl = []() -> std::optional<eng::Vec3> {
+        if (!FactoryViewMgr::Instance().View() || !FactoryViewMgr::Instance().View()->factoryUI.info) return std::nullopt;
+        return FactoryViewMgr::Instance().GetUnlockUIPos();
+    };
+    GuideWindow::targets().backButton = []() -> std::optional<eng::Vec3> {
+        CityWindow* city = CityWindow::Instance();
+        if (!city || !city->btnBack || !WindowMgr::Instance().IsOpen(CityWindow::CLASS_NAME)) return std::nullopt;
+        return city->GetBtnBackPos();
+    };
+}
+
+// Where the camera looks, and what it tells the tutorials.
+void WireCamera() {
+    CameraMgr::links.mainPoint = [] { return FactoryViewMgr::Instance().GetMainCameraPoint(); };
+    CameraMgr::links.castlePoint = [] { return FactoryViewMgr::Instance().GetCastleCameraPoint(); };
+    CameraMgr::links.nextUnlockFloorPoint = [] { return FactoryViewMgr::Instance().GetNextUnlockFloorPoint(); };
+    CameraMgr::links.battlePoint = [] { return GameViewMgr::Instance().GetBattleCameraPoint(); };
+    CameraMgr::links.isNormalGuide = [] {
+        const BootTable& b = Launch::Boot();
+        return b.isNormalGuide && b.isNormalGuide();
+    };
+    CameraMgr::links.openWindowsWithoutGuide = [] { return WindowMgr::Instance().GetOpenCountWithoutGuide(); };
+    // The main window's city button leaves the build tutorial waiting for the camera's arrival.
+    CameraMgr::links.buildGuideWaitsForCamera = [] {
+        return GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_WaitChange);
+    };
+    CameraMgr::links.nextBuildGuide = [] { Post(msg::NextGuide{GuideType::BuildGuide}); };
+}
+
+// The field's calls upwards: slots and skills pay only through a watched advertisement.
+void WirePuzzle() {
+    GameViewMgr::Instance().unlockAd = ADHelper::PlacementFor(AdType::UnlockArea);
+    GameViewMgr::Instance().onGuideStart = [] { CameraMgr::Instance().SetGuideStart(); };
+    SkillMgr& skills = SkillMgr::Instance();
+    skills.freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
+    skills.showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
+}
+
+// Every hook the game fills, layer by layer from the windows up; once a process, since a hook filled
+// twice is a fault.
+void WireHooks() {
+    static const bool wired = [] {
+        WireScreens();
+        WireAdScreen();
+        WireCity();
+        WireCamera();
+        WirePuzzle();
+        TapBurst::Connect();
+        return true;
+    }();
+    (void)wired;
+}
+}  // namespace
+
 // Subsystems not built yet leave their slots empty; the boot skips them.
 void WireBoot(BootTable& boot) {
-    WireScreens();
-    WireAdScreen();
+    WireHooks();
     // The tables also hand the units suffixes to the number formatter once loaded.
     boot.loadTables = [] { return RefDataMgr::Instance().Init(); };
     boot[BootStep::LanguageMgr] = [] { LanguageMgr::Instance().Init(); };
@@ -176,28 +246,8 @@ void WireBoot(BootTable& boot) {
         ApplySoundSwitch();
         ApplyEffectsSwitch();
     };
-    boot[BootStep::ADHelper] = [] {
-        ADHelper::Instance().Init();
-        // Slots and skills pay only through a watched advertisement.
-        GameViewMgr::Instance().unlockAd = ADHelper::PlacementFor(AdType::UnlockArea);
-        SkillMgr::Instance().freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
-    };
-    boot[BootStep::GuideMgr] = [] {
-        GuideMgr::Instance().Init();
-        GuideWindow::targets().mostColorBox = []() -> std::optional<eng::Vec3> {
-            if (eng::Transform* box = GameViewMgr::Instance().GetMostColorBox()) return box->position();
-            return std::nullopt;
-        };
-        GuideWindow::targets().unlockControl = []() -> std::optional<eng::Vec3> {
-            if (!FactoryViewMgr::Instance().View() || !FactoryViewMgr::Instance().View()->factoryUI.info) return std::nullopt;
-            return FactoryViewMgr::Instance().GetUnlockUIPos();
-        };
-        GuideWindow::targets().backButton = []() -> std::optional<eng::Vec3> {
-            CityWindow* city = CityWindow::Instance();
-            if (!city || !city->btnBack || !WindowMgr::Instance().IsOpen(CityWindow::CLASS_NAME)) return std::nullopt;
-            return city->GetBtnBackPos();
-        };
-    };
+    boot[BootStep::ADHelper] = [] { ADHelper::Instance().Init(); };
+    boot[BootStep::GuideMgr] = [] { GuideMgr::Instance().Init(); };
     boot.isNormalGuide = [] { return GuideMgr::Instance().CheckIsGuide(GuideType::NormalGuide); };
     boot[BootStep::BossMgr] = [] { BossMgr::Instance().Init(); };
     boot[BootStep::SkillMgr] = [] { SkillMgr::Instance().Init(); };
@@ -206,21 +256,6 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::FactoryMgr] = [] { FactoryMgr::Instance().Init(); };
     boot[BootStep::GameViewMgr] = [] { GameViewMgr::Instance().Init(); };
     boot[BootStep::FactoryViewMgr] = [] { FactoryViewMgr::Instance().Init(); };
-    CameraMgr::links.mainPoint = [] { return FactoryViewMgr::Instance().GetMainCameraPoint(); };
-    CameraMgr::links.castlePoint = [] { return FactoryViewMgr::Instance().GetCastleCameraPoint(); };
-    CameraMgr::links.nextUnlockFloorPoint = [] { return FactoryViewMgr::Instance().GetNextUnlockFloorPoint(); };
-    CameraMgr::links.battlePoint = [] { return GameViewMgr::Instance().GetBattleCameraPoint(); };
-    CameraMgr::links.isNormalGuide = [] {
-        const BootTable& b = Launch::Boot();
-        return b.isNormalGuide && b.isNormalGuide();
-    };
-    CameraMgr::links.openWindowsWithoutGuide = [] { return WindowMgr::Instance().GetOpenCountWithoutGuide(); };
-    // The main window's city button leaves the build tutorial waiting for the camera's arrival.
-    CameraMgr::links.buildGuideWaitsForCamera = [] {
-        return GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_WaitChange);
-    };
-    CameraMgr::links.nextBuildGuide = [] { Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)}); };
-    GameViewMgr::Instance().onGuideStart = [] { CameraMgr::Instance().SetGuideStart(); };
     boot[BootStep::CameraMgr] = [] { CameraMgr::Install().Init(); };
     boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };
     boot.battleToBattle = [] { BattleMgr::Instance().SwitchState(BattleState::Battle); };
@@ -229,9 +264,22 @@ void WireBoot(BootTable& boot) {
     };
     boot.tickGameView = [] { GameViewMgr::Instance().Tick(eng::Time::deltaTime()); };
     boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
-    CityHooks::curLevel = [] { return LevelMgr::Instance().GetLevel(); };
-    CityHooks::isClosest = [] { return CameraMgr::Instance().IsClosest; };
-    TapBurst::Connect();
+}
+
+void ConnectUiToFrame() {
+    static WindowMgrOpener opener;
+    FrameWindows::SetOpener(&opener);
+    ToolMgr::Instance().SetUIHitTest([](eng::Vec2 p) { return eng::EventSystem::IsPointerOverUI(p); });
+    LangTextAccess access;
+    access.has = [](const eng::GameObject& go) { return go.GetComponent<eng::Text>() != nullptr; };
+    access.get = [](const eng::GameObject& go) {
+        const eng::Text* t = go.GetComponent<eng::Text>();
+        return t ? t->text() : std::string();
+    };
+    access.set = [](eng::GameObject& go, std::string_view text) {
+        if (eng::Text* t = go.GetComponent<eng::Text>()) t->SetText(std::string(text));
+    };
+    LangProxy::SetTextAccess(std::move(access));
 }
 
 void ConnectScreens() {
@@ -242,4 +290,15 @@ void ConnectScreens() {
 void CreateBootObject(eng::Engine& engine) {
     WireBoot(Launch::Boot());
     engine.scene().CreateGameObject(std::string(Launch::CLASS_NAME))->AddComponent<Launch>();
+}
+
+void ConnectPlatform(eng::Platform& platform, eng::Application& application) {
+    Launch::Boot().keepScreenAwake = [&platform] { platform.SetScreenSaverEnabled(false); };
+    if (const int hz = platform.DisplayRefreshRate(); hz > 0) UIRootTwoD::displayRefreshRate = hz;
+    UIRootTwoD::applyTargetFrameRate = [&application](int fps) { application.SetTargetFrameRate(fps); };
+}
+
+void DisconnectPlatform() {
+    Launch::Boot().keepScreenAwake = nullptr;
+    UIRootTwoD::applyTargetFrameRate = nullptr;
 }

@@ -17,7 +17,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "frame/bus/Send.h"
-#include "ui/UiFrameBridge.h"
+#include "frame/WindowOpener.h"
+#include "game/BootWiring.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
 

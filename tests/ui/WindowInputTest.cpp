@@ -12,7 +12,8 @@
 #include "frame/Util.h"
 #include "ui/UISpriteLoader.h"
 #include "ui/UiControlLocator.h"
-#include "ui/UiFrameBridge.h"
+#include "frame/WindowOpener.h"
+#include "game/BootWiring.h"
 
 namespace uitest {
 namespace {

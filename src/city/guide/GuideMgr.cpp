@@ -44,29 +44,23 @@ void GuideMgr::Reset() {
 }
 
 void GuideMgr::InitMsg() {
-    if (msgUp_) return;
-    msgUp_ = true;
-    Send::RegisterMsg(SendType::EnterGame, MakeCallback(this, &GuideMgr::StartBattle));
-    Send::RegisterMsg(SendType::NextGuide, MakeCallback(this, &GuideMgr::NextGuide));
-    Send::RegisterMsg(SendType::UseGuide, MakeCallback(this, &GuideMgr::UseGuide));
+    if (subs_.Listening()) return;  // subscribed already: the handlers keep their places
+    subs_.Clear();
+    subs_.Add(Subscribe<msg::EnterGame>([this] { StartBattle(); }));
+    subs_.Add(Subscribe(this, &GuideMgr::NextGuide));
+    subs_.Add(Subscribe(this, &GuideMgr::UseGuide));
 }
 
-void GuideMgr::ClearMsg() {
-    if (!msgUp_) return;
-    msgUp_ = false;
-    Send::UnregisterMsg(SendType::EnterGame, MakeCallback(this, &GuideMgr::StartBattle));
-    Send::UnregisterMsg(SendType::NextGuide, MakeCallback(this, &GuideMgr::NextGuide));
-    Send::UnregisterMsg(SendType::UseGuide, MakeCallback(this, &GuideMgr::UseGuide));
-}
+void GuideMgr::ClearMsg() { subs_.Clear(); }
 
-void GuideMgr::StartBattle(const Payload&) {
+void GuideMgr::StartBattle() {
     for (auto& [type, info] : infoDic) info.StartBattle();
 }
 
-void GuideMgr::NextGuide(const Payload& objs) {
-    if (GuideInfo* info = GetInfo(objs.GetEnum<GuideType>(0))) info->NextGuide();
+void GuideMgr::NextGuide(const msg::NextGuide& m) {
+    if (GuideInfo* info = GetInfo(m.guide)) info->NextGuide();
 }
 
-void GuideMgr::UseGuide(const Payload& objs) {
-    if (GuideInfo* info = GetInfo(objs.GetEnum<GuideType>(0))) info->UseGuide();
+void GuideMgr::UseGuide(const msg::UseGuide& m) {
+    if (GuideInfo* info = GetInfo(m.guide)) info->UseGuide();
 }

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "city/guide/GuideInfo.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
 
 class GuideMgr : public Singleton<GuideMgr> {
@@ -28,9 +28,9 @@ public:
 private:
     void InitMsg();
     void ClearMsg();
-    void StartBattle(const Payload& objs);
-    void NextGuide(const Payload& objs);
-    void UseGuide(const Payload& objs);
+    void StartBattle();
+    void NextGuide(const msg::NextGuide& m);
+    void UseGuide(const msg::UseGuide& m);
 
-    bool msgUp_ = false;
+    Subscriptions subs_;
 };

@@ -9,7 +9,8 @@
 #include "frame/WindowOpener.h"
 #include "puzzle/skills/SkillMgr.h"
 #include "puzzle/windows/LevelScreens.h"
-#include "ui/UiFrameBridge.h"
+#include "frame/WindowOpener.h"
+#include "game/BootWiring.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/windows/ScreenHooks.h"
 
@@ -33,10 +34,15 @@ void ScreenFixture::SetUp() {
     eng::Input::SetScreenSize(540, 960);
     RegisterUiWindowComponents();
     WindowMgr::Instance().Clear();
-    ScreenHooks::Get() = ScreenHooks();
     GuideStatus::SetSource(nullptr);
     ConnectUiToFrame();
     LevelScreens::Connect();
+    // The screens run over the game's own wiring (the world's); the rewarded advertisements are the
+    // case's to pay or not, the free skill's among them.
+    ScreenHooks::Get().rewardedAd = nullptr;
+    SkillMgr::Instance().freeSkillAd = [](std::function<void()> onSuccess) {
+        ScreenHooks::Get().RewardedAd("FreeSkill", std::move(onSuccess));
+    };
     SkillMgr::Instance().Init();
     for (const auto& [type, name] : WATCHED) {
         const SendType t = type;
