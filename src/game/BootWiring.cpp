@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "battle/BattleMgr.h"
@@ -160,6 +161,8 @@ void ApplyEffectsSwitch() {
 namespace {
 // What the city asks of the layers beside and above it.
 void WireCity() {
+    // The tutorials' steps for the layers below the city; none until the manager has its guides.
+    GuideStatus::SetSource(&GuideMgr::Running);
     CityHooks::showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
     ADHelper::Instance().showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
     CityHooks::curLevel = [] { return LevelMgr::Instance().GetLevel(); };
@@ -206,6 +209,9 @@ void WirePuzzle() {
     skills.showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
 }
 
+// The frame cannot see the tables; the number formatter reads the suffixes through the tables.
+void ProvideUnits() { ToolMgr::Instance().SetUnitSource(&RefDataMgr::UnitRows, &RefDataMgr::UnitPart); }
+
 // Every hook the game fills, layer by layer from the windows up; once a process, since a hook filled
 // twice is a fault.
 void WireHooks() {
@@ -225,9 +231,12 @@ void WireHooks() {
 // Subsystems not built yet leave their slots empty; the boot skips them.
 void WireBoot(BootTable& boot) {
     WireHooks();
-    // The tables also hand the units suffixes to the number formatter once loaded.
     boot.loadTables = [] { return RefDataMgr::Instance().Init(); };
-    boot[BootStep::LanguageMgr] = [] { LanguageMgr::Instance().Init(); };
+    // The steps start once the tables are in; from then on the numbers carry the units table's suffixes.
+    boot[BootStep::LanguageMgr] = [] {
+        ProvideUnits();
+        LanguageMgr::Instance().Init();
+    };
     // ObjectPool is the frame's own step and is filled already.
     boot[BootStep::BattleMgr] = [] { BattleMgr::Instance(); };
     boot[BootStep::GradeMgr] = [] { GradeMgr::Instance().Init(); };

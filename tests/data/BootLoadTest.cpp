@@ -151,7 +151,8 @@ TEST_F(BootLoadTest, LoadingAtOnceAnnouncesEveryTable) {
 TEST_F(BootLoadTest, TheNumberFormatterGetsTheUnitSuffixes) {
     WriteResource("refdata/units.txt", "units\nUnitsID\tPart\n0\tK\n1\tM\n2\tB\n");
     eng::Engine::Routines().Start(nullptr, RefDataMgr::Instance().Init());
-    const ToolMgr& tool = ToolMgr::Instance();
+    ToolMgr& tool = ToolMgr::Instance();
+    tool.SetUnitSource(&RefDataMgr::UnitRows, &RefDataMgr::UnitPart);  // as the game's boot does
     EXPECT_EQ(tool.ACNum(1500), "1.5K");
     EXPECT_EQ(tool.ACNum(2500000), "2.5M");
     EXPECT_EQ(tool.ACNum(3e9), "3");  // the last row is never used as a suffix

@@ -1,7 +1,5 @@
 #include "city/guide/GuideMgr.h"
 
-#include "data/types/GuideStatus.h"
-
 void GuideMgr::Init() {
     infoDic.clear();
     for (int t = 0; t < GUIDE_TYPE_COUNT; ++t) infoDic.emplace(static_cast<GuideType>(t), GuideInfo(static_cast<GuideType>(t)));
@@ -11,18 +9,10 @@ void GuideMgr::Init() {
         first.SetGuideInUse(false);
         infoDic.at(GuideType::BuildGuide).SetGuideInUse(true);
     }
-    GuideStatus::SetSource([](GuideType type) -> std::optional<GuideState> {
-        GuideMgr& mgr = GuideMgr::Instance();
-        if (!mgr.CheckIsGuide(type)) return std::nullopt;
-        return mgr.GetState(type);
-    });
     InitMsg();
 }
 
-void GuideMgr::Clear() {
-    ClearMsg();
-    GuideStatus::SetSource({});
-}
+void GuideMgr::Clear() { ClearMsg(); }
 
 GuideInfo* GuideMgr::GetInfo(GuideType type) {
     auto it = infoDic.find(type);
@@ -32,6 +22,12 @@ GuideInfo* GuideMgr::GetInfo(GuideType type) {
 bool GuideMgr::CheckIsGuide(GuideType type) const {
     auto it = infoDic.find(type);
     return it != infoDic.end() && it->second.IsGuide();
+}
+
+std::optional<GuideState> GuideMgr::Running(GuideType type) {
+    const GuideMgr& mgr = Instance();
+    if (!mgr.CheckIsGuide(type)) return std::nullopt;
+    return mgr.GetState(type);
 }
 
 GuideState GuideMgr::GetState(GuideType type) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "city/guide/GuideInfo.h"
 #include "frame/bus/TypedBus.h"
@@ -9,7 +10,7 @@
 
 class GuideMgr : public Singleton<GuideMgr> {
 public:
-    // One GuideInfo per guide (normal first), handlers registered, and the status seam plugged in.
+    // One GuideInfo per guide (normal first), handlers registered.
     void Init();
     void Clear();
 
@@ -19,6 +20,8 @@ public:
     void Reset();
 
     GuideInfo* GetInfo(GuideType type);
+    // The step a running guide stands at, none once it has finished: what GuideStatus answers.
+    static std::optional<GuideState> Running(GuideType type);
 
     std::map<GuideType, GuideInfo> infoDic;
     // Set before Init by a start straight into a level: the first level's tutorial is stored as done

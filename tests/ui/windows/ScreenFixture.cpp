@@ -35,8 +35,7 @@ void ScreenFixture::SetUp() {
     RegisterUiWindowComponents();
     WindowMgr::Instance().Clear();
     GuideStatus::SetSource(nullptr);
-    ConnectUiToFrame();
-    LevelScreens::Connect();
+    ConnectScreens();
     // The screens run over the game's own wiring (the world's); the rewarded advertisements are the
     // case's to pay or not, the free skill's among them.
     ScreenHooks::Get().rewardedAd = nullptr;
