@@ -6,17 +6,15 @@
 #include <functional>
 #include <string_view>
 
+#include "ui/windows/ScreenHooks.h"
+
 struct CityHooks {
-    // The message-tip window.
-    static inline std::function<void(std::string_view text)> showTip;
     // The level just won when the win window pays (the level model's CurLevel).
     static inline std::function<int()> curLevel;
     // The camera sees the next facility site to buy.
     static inline std::function<bool()> isClosest;
 
-    static void ShowTip(std::string_view text) {
-        if (showTip) showTip(text);
-    }
+    static void ShowTip(std::string_view text) { ScreenHooks::Get().ShowTip(text); }
     static int CurLevel() { return curLevel ? curLevel() : 1; }
     static bool IsClosest() { return isClosest && isClosest(); }
 };

@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 template <class Signature>
@@ -15,12 +16,8 @@ class Hook<R(Args...)> {
 public:
     using Function = std::function<R(Args...)>;
 
-    Hook() = default;
-    Hook(const Hook&) = delete;
-    Hook& operator=(const Hook&) = delete;
-
     template <class F>
-        requires std::is_constructible_v<Function, F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Hook> && std::is_constructible_v<Function, F>)
     Hook& operator=(F&& f) {
         Function next(std::forward<F>(f));
         assert((!fn_ || !next) && "a hook is filled twice");

@@ -64,6 +64,7 @@ namespace {
 // What the screens ask of the managers above the window layer.
 void WireScreens() {
     ScreenHooks& hooks = ScreenHooks::Get();
+    hooks.showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
     hooks.curLevel = [] { return LevelMgr::Instance().GetLevel(); };
     hooks.addDiamonds = [](double amount) { CurrencyMgr::Instance().AddDiamond(amount); };
     hooks.rewardedAd = [](std::string_view placement, std::function<void()> onSuccess) {
@@ -163,8 +164,6 @@ namespace {
 void WireCity() {
     // The tutorials' steps for the layers below the city; none until the manager has its guides.
     GuideStatus::SetSource(&GuideMgr::Running);
-    CityHooks::showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
-    ADHelper::Instance().showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
     CityHooks::curLevel = [] { return LevelMgr::Instance().GetLevel(); };
     CityHooks::isClosest = [] { return CameraMgr::Instance().IsClosest; };
     GuideWindow::targets().mostColorBox = []() -> std::optional<eng::Vec3> {
@@ -206,7 +205,6 @@ void WirePuzzle() {
     GameViewMgr::Instance().onGuideStart = [] { CameraMgr::Instance().SetGuideStart(); };
     SkillMgr& skills = SkillMgr::Instance();
     skills.freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
-    skills.showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
 }
 
 // The frame cannot see the tables; the number formatter reads the suffixes through the tables.
@@ -304,10 +302,10 @@ void CreateBootObject(eng::Engine& engine) {
 void ConnectPlatform(eng::Platform& platform, eng::Application& application) {
     Launch::Boot().keepScreenAwake = [&platform] { platform.SetScreenSaverEnabled(false); };
     if (const int hz = platform.DisplayRefreshRate(); hz > 0) UIRootTwoD::displayRefreshRate = hz;
-    UIRootTwoD::applyTargetFrameRate = [&application](int fps) { application.SetTargetFrameRate(fps); };
+    ScreenHooks::Get().applyTargetFrameRate = [&application](int fps) { application.SetTargetFrameRate(fps); };
 }
 
 void DisconnectPlatform() {
     Launch::Boot().keepScreenAwake = nullptr;
-    UIRootTwoD::applyTargetFrameRate = nullptr;
+    ScreenHooks::Get().applyTargetFrameRate = nullptr;
 }

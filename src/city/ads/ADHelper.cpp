@@ -10,6 +10,7 @@
 #include "frame/bus/Send.h"
 #include "publisher_kit/AdManager.h"
 #include "ui/WindowMgr.h"
+#include "ui/windows/ScreenHooks.h"
 
 namespace {
 // A level built, rebuilt or left ends the play that was.
@@ -86,6 +87,6 @@ void ADHelper::CheckShowInterAD(bool) {
 }
 
 void ADHelper::ShowTip(std::string_view text) const {
-    if (showTip) showTip(text);
+    if (const auto& show = ScreenHooks::Get().showTip) show(text);
     else eng::Log::Info(text);
 }

@@ -52,7 +52,6 @@ public:
     void CheckShowInterAD(bool canCheckInterPush);
 
     // The message-tip window; unset, the tip goes to the log.
-    std::function<void(std::string_view text)> showTip;
 
 private:
     void ShowTip(std::string_view text) const;

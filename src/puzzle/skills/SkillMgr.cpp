@@ -1,6 +1,7 @@
 #include "puzzle/skills/SkillMgr.h"
 
 #include "engine/core/Log.h"
+#include "ui/windows/ScreenHooks.h"
 
 void SkillMgr::Init() {
     InitList();
@@ -47,6 +48,6 @@ void SkillMgr::RequestFreeSkillAd(std::function<void()> onSuccess) {
 }
 
 void SkillMgr::ShowTip(std::string_view text) {
-    if (showTip) showTip(text);
+    if (const auto& show = ScreenHooks::Get().showTip) show(text);
     else eng::Log::Info(text);
 }

@@ -32,7 +32,6 @@ public:
 
     // Hooks for the layers above: the rewarded advertisement and the tip window.
     std::function<void(std::function<void()> onSuccess)> freeSkillAd;
-    std::function<void(std::string_view text)> showTip;
 
 private:
     void InitMsg();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/windows/ScreenHooks.h"
 #include "TempDir.h"
 #include "ViewFixture.h"
 #include "city/ads/ADHelper.h"
@@ -49,12 +50,12 @@ protected:
         s.ads.rewardedSeconds = REWARDED_SECONDS;
         s.ads.closeAfterSeconds = 0.f;  // the player closes it the moment it may be closed
         svc::KitServices::UseLocal(s);
-        ADHelper::Instance().showTip = [this](std::string_view text) { tips.emplace_back(text); };
+        ScreenHooks::Get().showTip.Swap([this](std::string_view text) { tips.emplace_back(text); });
         GameViewMgr::Instance().unlockAd = ADHelper::PlacementFor(AdType::UnlockArea);
         SkillMgr::Instance().freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
     }
     void TearDown() override {
-        ADHelper::Instance().showTip = nullptr;
+        ScreenHooks::Get().showTip.Swap(nullptr);
         GameViewMgr::Instance().unlockAd = nullptr;
         SkillMgr::Instance().freeSkillAd = nullptr;
         SkillMgr::Instance().Clear();

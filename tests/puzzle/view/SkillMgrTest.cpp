@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/windows/ScreenHooks.h"
 #include "BusRecorder.h"
 #include "ViewFixture.h"
 #include "data/save/LocalSave.h"
@@ -30,7 +31,7 @@ protected:
     void TearDown() override {
         SkillMgr::Instance().Clear();
         SkillMgr::Instance().freeSkillAd = nullptr;
-        SkillMgr::Instance().showTip = nullptr;
+        ScreenHooks::Get().showTip.Swap(nullptr);
         if (managersUp) {
             GameMgr::Instance().Clear();
             LevelMgr::Instance().Clear();
@@ -49,7 +50,7 @@ protected:
             ++adAsks;
             pendingAd = std::move(ok);
         };
-        SkillMgr::Instance().showTip = [this](std::string_view text) { tips.emplace_back(text); };
+        ScreenHooks::Get().showTip.Swap([this](std::string_view text) { tips.emplace_back(text); });
     }
 
     SkillInfo& Skill(SkillType type) {

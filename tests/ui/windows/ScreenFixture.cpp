@@ -38,7 +38,7 @@ void ScreenFixture::SetUp() {
     ConnectScreens();
     // The screens run over the game's own wiring (the world's); the rewarded advertisements are the
     // case's to pay or not, the free skill's among them.
-    ScreenHooks::Get().rewardedAd = nullptr;
+    ScreenHooks::Get().rewardedAd.Swap(nullptr);
     SkillMgr::Instance().freeSkillAd = [](std::function<void()> onSuccess) {
         ScreenHooks::Get().RewardedAd("FreeSkill", std::move(onSuccess));
     };
