@@ -164,17 +164,18 @@ namespace {
 void WireCity() {
     // The tutorials' steps for the layers below the city; none until the manager has its guides.
     GuideStatus::SetSource(&GuideMgr::Running);
-    CityHooks::curLevel = [] { return LevelMgr::Instance().GetLevel(); };
-    CityHooks::isClosest = [] { return CameraMgr::Instance().IsClosest; };
-    GuideWindow::targets().mostColorBox = []() -> std::optional<eng::Vec3> {
+    CityHooks& hooks = CityHooks::Get();
+    hooks.curLevel = [] { return LevelMgr::Instance().GetLevel(); };
+    hooks.isClosest = [] { return CameraMgr::Instance().IsClosest; };
+    hooks.mostColorBox = []() -> std::optional<eng::Vec3> {
         if (eng::Transform* box = GameViewMgr::Instance().GetMostColorBox()) return box->position();
         return std::nullopt;
     };
-    GuideWindow::targets().unlockControl = []() -> std::optional<eng::Vec3> {
+    hooks.unlockControl = []() -> std::optional<eng::Vec3> {
         if (!FactoryViewMgr::Instance().View() || !FactoryViewMgr::Instance().View()->factoryUI.info) return std::nullopt;
         return FactoryViewMgr::Instance().GetUnlockUIPos();
     };
-    GuideWindow::targets().backButton = []() -> std::optional<eng::Vec3> {
+    hooks.backButton = []() -> std::optional<eng::Vec3> {
         CityWindow* city = CityWindow::Instance();
         if (!city || !city->btnBack || !WindowMgr::Instance().IsOpen(CityWindow::CLASS_NAME)) return std::nullopt;
         return city->GetBtnBackPos();

@@ -275,7 +275,7 @@ TEST_F(CityWindowTest, NextBuildShowsWhenTheNextFacilityIsAffordableAndOutOfSigh
         SetUp();
         Store(c.bought, {}, c.diamonds);
         Boot();
-        CityHooks::isClosest = [&c] { return c.closest; };
+        CityHooks::Get().isClosest.Swap([&c] { return c.closest; });
         CityWindow* w = Open();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(NextBuildShown(w), c.shown);
@@ -287,7 +287,7 @@ TEST_F(CityWindowTest, NextBuildFollowsTheWalletTheCameraAndPurchases) {
     Store(1, {}, Cost(1) - 1);
     Boot();
     bool closest = false;
-    CityHooks::isClosest = [&closest] { return closest; };
+    CityHooks::Get().isClosest.Swap([&closest] { return closest; });
     CityWindow* w = Open();
     EXPECT_FALSE(NextBuildShown(w));
 

@@ -72,7 +72,7 @@ void CityWorld::TearDown() {
     eng::TweenManager::Current().KillAll(false);
     engine.reset();
     GuideStatus::SetSource(nullptr);
-    CityHooks::isClosest = nullptr;
+    CityHooks::Get().isClosest.Swap(nullptr);
     BattleMgr::Instance().state = BattleState::Main;
     eng::Time::Reset();
     eng::Input::Reset();

@@ -29,8 +29,8 @@ void FactoryTest::TearDown() {
     RefFloor::cacheMap.Clear();
     GuideStatus::SetSource(nullptr);
     ScreenHooks::Get().showTip.Swap(nullptr);
-    CityHooks::curLevel = nullptr;
-    CityHooks::isClosest = nullptr;
+    CityHooks::Get().curLevel.Swap(nullptr);
+    CityHooks::Get().isClosest.Swap(nullptr);
     EconomyTest::TearDown();
 }
 

@@ -76,7 +76,7 @@ TEST_F(FactoryMgrTest, WinRewardIsIncomePlusTwentyALevelBetweenTwentyAndTwoHundr
         double levelTerm;
     } cases[] = {{0, 20}, {1, 20}, {7, 140}, {9, 180}, {10, 200}, {40, 200}};
     for (const auto& c : cases) {
-        CityHooks::curLevel = [&c] { return c.level; };
+        CityHooks::Get().curLevel.Swap([&c] { return c.level; });
         EXPECT_EQ(mgr.GetSuccessReward(), mgr.SecondIncome + c.levelTerm) << "level " << c.level;
     }
 }

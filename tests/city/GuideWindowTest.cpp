@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "city/guide/GuideMgr.h"
+#include "city/CityHooks.h"
 #include "city/guide/GuideWindow.h"
 #include "engine/core/Camera.h"
 #include "engine/core/CoreComponents.h"
@@ -62,7 +63,7 @@ protected:
     }
     void TearDown() override {
         GuideMgr::Instance().Clear();
-        GuideWindow::targets() = {};
+        CityHooks::Get() = {};
         WindowMgr::Instance().Clear();
         FrameWindows::SetOpener(nullptr);
         engine.reset();
@@ -86,9 +87,9 @@ protected:
 
 TEST_F(GuideWindowTest, TheHandFollowsTheGuidesFromTheCrateToTheUnlockAndTheBackButton) {
     // Straight ahead of the camera: the middle of the screen.
-    GuideWindow::targets().mostColorBox = [] { return std::optional<eng::Vec3>(eng::Vec3(0.f, 0.f, 10.f)); };
-    GuideWindow::targets().unlockControl = [] { return std::optional<eng::Vec3>(eng::Vec3(0.f, -2.f, 10.f)); };
-    GuideWindow::targets().backButton = [] { return std::optional<eng::Vec3>(eng::Vec3(40.f, 1200.f, 0.f)); };
+    CityHooks::Get().mostColorBox.Swap([] { return std::optional<eng::Vec3>(eng::Vec3(0.f, 0.f, 10.f)); });
+    CityHooks::Get().unlockControl.Swap([] { return std::optional<eng::Vec3>(eng::Vec3(0.f, -2.f, 10.f)); });
+    CityHooks::Get().backButton.Swap([] { return std::optional<eng::Vec3>(eng::Vec3(40.f, 1200.f, 0.f)); });
 
     Send::SendMsg(SendType::EnterGame, {});
     Step();
