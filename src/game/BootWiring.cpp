@@ -7,6 +7,7 @@
 
 #include "battle/BattleMgr.h"
 #include "battle/BossMgr.h"
+#include "camera/CameraHooks.h"
 #include "camera/CameraMgr.h"
 #include "city/ads/ADHelper.h"
 #include "city/economy/CurrencyMgr.h"
@@ -184,20 +185,21 @@ void WireCity() {
 
 // Where the camera looks, and what it tells the tutorials.
 void WireCamera() {
-    CameraMgr::links.mainPoint = [] { return FactoryViewMgr::Instance().GetMainCameraPoint(); };
-    CameraMgr::links.castlePoint = [] { return FactoryViewMgr::Instance().GetCastleCameraPoint(); };
-    CameraMgr::links.nextUnlockFloorPoint = [] { return FactoryViewMgr::Instance().GetNextUnlockFloorPoint(); };
-    CameraMgr::links.battlePoint = [] { return GameViewMgr::Instance().GetBattleCameraPoint(); };
-    CameraMgr::links.isNormalGuide = [] {
+    CameraHooks& hooks = CameraHooks::Get();
+    hooks.mainPoint = [] { return FactoryViewMgr::Instance().GetMainCameraPoint(); };
+    hooks.castlePoint = [] { return FactoryViewMgr::Instance().GetCastleCameraPoint(); };
+    hooks.nextUnlockFloorPoint = [] { return FactoryViewMgr::Instance().GetNextUnlockFloorPoint(); };
+    hooks.battlePoint = [] { return GameViewMgr::Instance().GetBattleCameraPoint(); };
+    hooks.isNormalGuide = [] {
         const BootTable& b = Launch::Boot();
         return b.isNormalGuide && b.isNormalGuide();
     };
-    CameraMgr::links.openWindowsWithoutGuide = [] { return WindowMgr::Instance().GetOpenCountWithoutGuide(); };
+    hooks.openWindowsWithoutGuide = [] { return WindowMgr::Instance().GetOpenCountWithoutGuide(); };
     // The main window's city button leaves the build tutorial waiting for the camera's arrival.
-    CameraMgr::links.buildGuideWaitsForCamera = [] {
+    hooks.buildGuideWaitsForCamera = [] {
         return GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_WaitChange);
     };
-    CameraMgr::links.nextBuildGuide = [] { Post(msg::NextGuide{GuideType::BuildGuide}); };
+    hooks.nextBuildGuide = [] { Post(msg::NextGuide{GuideType::BuildGuide}); };
 }
 
 // The field's calls upwards: slots and skills pay only through a watched advertisement.
