@@ -37,6 +37,7 @@
 #include "frame/bus/TypedBus.h"
 #include "frame/sound/SoundMgr.h"
 #include "frame/sound/Sounds.h"
+#include "puzzle/PuzzleHooks.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
@@ -204,10 +205,10 @@ void WireCamera() {
 
 // The field's calls upwards: slots and skills pay only through a watched advertisement.
 void WirePuzzle() {
-    GameViewMgr::Instance().unlockAd = ADHelper::PlacementFor(AdType::UnlockArea);
-    GameViewMgr::Instance().onGuideStart = [] { CameraMgr::Instance().SetGuideStart(); };
-    SkillMgr& skills = SkillMgr::Instance();
-    skills.freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
+    PuzzleHooks& hooks = PuzzleHooks::Get();
+    hooks.onGuideStart = [] { CameraMgr::Instance().SetGuideStart(); };
+    hooks.unlockAd = ADHelper::PlacementFor(AdType::UnlockArea);
+    hooks.freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
 }
 
 // The frame cannot see the tables; the number formatter reads the suffixes through the tables.

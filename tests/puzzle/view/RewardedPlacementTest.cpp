@@ -19,6 +19,7 @@
 #include "publisher_kit/KitInstall.h"
 #include "publisher_kit/services/AdScreen.h"
 #include "publisher_kit/services/KitServices.h"
+#include "puzzle/PuzzleHooks.h"
 
 namespace {
 
@@ -51,13 +52,13 @@ protected:
         s.ads.closeAfterSeconds = 0.f;  // the player closes it the moment it may be closed
         svc::KitServices::UseLocal(s);
         ScreenHooks::Get().showTip.Swap([this](std::string_view text) { tips.emplace_back(text); });
-        GameViewMgr::Instance().unlockAd = ADHelper::PlacementFor(AdType::UnlockArea);
-        SkillMgr::Instance().freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
+        PuzzleHooks::Get().unlockAd.Swap(ADHelper::PlacementFor(AdType::UnlockArea));
+        PuzzleHooks::Get().freeSkillAd.Swap(ADHelper::PlacementFor(AdType::FreeSkill));
     }
     void TearDown() override {
         ScreenHooks::Get().showTip.Swap(nullptr);
-        GameViewMgr::Instance().unlockAd = nullptr;
-        SkillMgr::Instance().freeSkillAd = nullptr;
+        PuzzleHooks::Get().unlockAd.Swap(nullptr);
+        PuzzleHooks::Get().freeSkillAd.Swap(nullptr);
         SkillMgr::Instance().Clear();
         ViewFixture::TearDown();
         kit::ResetPublisherKit();

@@ -14,6 +14,7 @@
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
+#include "puzzle/PuzzleHooks.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override {
         SkillMgr::Instance().Clear();
-        SkillMgr::Instance().freeSkillAd = nullptr;
+        PuzzleHooks::Get().freeSkillAd.Swap(nullptr);
         ScreenHooks::Get().showTip.Swap(nullptr);
         if (managersUp) {
             GameMgr::Instance().Clear();
@@ -46,10 +47,10 @@ protected:
         LevelMgr::Instance().Init();
         GameMgr::Instance().Init();
         managersUp = true;
-        SkillMgr::Instance().freeSkillAd = [this](std::function<void()> ok) {
+        PuzzleHooks::Get().freeSkillAd.Swap([this](std::function<void()> ok) {
             ++adAsks;
             pendingAd = std::move(ok);
-        };
+        });
         ScreenHooks::Get().showTip.Swap([this](std::string_view text) { tips.emplace_back(text); });
     }
 
@@ -202,7 +203,7 @@ TEST_F(SkillMgrTest, AnAdvertisementLeftUnwatchedChangesNothingAndNoAdvertisingG
     EXPECT_TRUE(heard.empty());
 
     // A build without advertisements never refills: a reward needs a watched advertisement.
-    SkillMgr::Instance().freeSkillAd = nullptr;
+    PuzzleHooks::Get().freeSkillAd.Swap(nullptr);
     EXPECT_FALSE(Tap(SkillType::Refresh));
     EXPECT_EQ(Skill(SkillType::Refresh).LeftCount(), 0);
     EXPECT_TRUE(heard.empty());

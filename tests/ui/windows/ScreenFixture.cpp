@@ -13,6 +13,7 @@
 #include "game/BootWiring.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/windows/ScreenHooks.h"
+#include "puzzle/PuzzleHooks.h"
 
 namespace {
 // The messages the screens send or answer, as the journal names them.
@@ -39,9 +40,9 @@ void ScreenFixture::SetUp() {
     // The screens run over the game's own wiring (the world's); the rewarded advertisements are the
     // case's to pay or not, the free skill's among them.
     ScreenHooks::Get().rewardedAd.Swap(nullptr);
-    SkillMgr::Instance().freeSkillAd = [](std::function<void()> onSuccess) {
+    PuzzleHooks::Get().freeSkillAd.Swap([](std::function<void()> onSuccess) {
         ScreenHooks::Get().RewardedAd("FreeSkill", std::move(onSuccess));
-    };
+    });
     SkillMgr::Instance().Init();
     for (const auto& [type, name] : WATCHED) {
         const SendType t = type;
