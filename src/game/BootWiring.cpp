@@ -54,7 +54,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "frame/ToolMgr.h"
+#include "frame/FrameHooks.h"
 #include "frame/WindowOpener.h"
 #include "ui/WindowMgr.h"
 #include "publisher_kit/services/AdScreen.h"
@@ -211,13 +211,19 @@ void WirePuzzle() {
     hooks.freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
 }
 
-// The frame cannot see the tables; the number formatter reads the suffixes through the tables.
-void ProvideUnits() { ToolMgr::Instance().SetUnitSource(&RefDataMgr::UnitRows, &RefDataMgr::UnitPart); }
+// The frame cannot see the tables; the number formatter reads the units table's suffixes through
+// them, live, so a later reload is seen too (nothing is formatted before the tables are in).
+void ProvideUnits() {
+    FrameHooks& hooks = FrameHooks::Get();
+    hooks.unitRows = &RefDataMgr::UnitRows;
+    hooks.unitPart = &RefDataMgr::UnitPart;
+}
 
 // Every hook the game fills, layer by layer from the windows up; once a process, since a hook filled
 // twice is a fault.
 void WireHooks() {
     static const bool wired = [] {
+        ProvideUnits();
         WireScreens();
         WireAdScreen();
         WireCity();
@@ -234,11 +240,7 @@ void WireHooks() {
 void WireBoot(BootTable& boot) {
     WireHooks();
     boot.loadTables = [] { return RefDataMgr::Instance().Init(); };
-    // The steps start once the tables are in; from then on the numbers carry the units table's suffixes.
-    boot[BootStep::LanguageMgr] = [] {
-        ProvideUnits();
-        LanguageMgr::Instance().Init();
-    };
+    boot[BootStep::LanguageMgr] = [] { LanguageMgr::Instance().Init(); };
     // ObjectPool is the frame's own step and is filled already.
     boot[BootStep::BattleMgr] = [] { BattleMgr::Instance(); };
     boot[BootStep::GradeMgr] = [] { GradeMgr::Instance().Init(); };
@@ -280,7 +282,7 @@ void WireBoot(BootTable& boot) {
 void ConnectUiToFrame() {
     static WindowMgrOpener opener;
     FrameWindows::SetOpener(&opener);
-    ToolMgr::Instance().SetUIHitTest([](eng::Vec2 p) { return eng::EventSystem::IsPointerOverUI(p); });
+    FrameHooks::Get().pointerOverUi = [](eng::Vec2 p) { return eng::EventSystem::IsPointerOverUI(p); };
     LangTextAccess access;
     access.has = [](const eng::GameObject& go) { return go.GetComponent<eng::Text>() != nullptr; };
     access.get = [](const eng::GameObject& go) {

@@ -17,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
+#include "frame/FrameHooks.h"
 #include "frame/bus/Send.h"
 #include "frame/WindowOpener.h"
 #include "game/BootWiring.h"
@@ -66,6 +67,7 @@ protected:
         CityHooks::Get() = {};
         WindowMgr::Instance().Clear();
         FrameWindows::SetOpener(nullptr);
+        FrameHooks::Get().pointerOverUi.Swap(nullptr);
         engine.reset();
         eng::TweenManager::Current().KillAll(false);
         eng::Input::Reset();

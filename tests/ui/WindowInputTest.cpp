@@ -7,6 +7,7 @@
 #include "engine/ui/Gui.h"
 #include "engine/ui/Text.h"
 #include "data/lang/LangProxy.h"
+#include "frame/FrameHooks.h"
 #include "frame/ToolMgr.h"
 #include "frame/WindowOpener.h"
 #include "frame/Util.h"
@@ -103,7 +104,7 @@ TEST_F(WindowInput, TheFrameOpensWindowsAndAsksAboutThePointerThroughTheBridge) 
     EXPECT_EQ(lang.get(*label), "START");
     EXPECT_FALSE(lang.has(*engine_->scene().CreateGameObject("Bare")));
     FrameWindows::SetOpener(nullptr);
-    ToolMgr::Instance().SetUIHitTest(nullptr);
+    FrameHooks::Get().pointerOverUi.Swap(nullptr);
 }
 
 TEST_F(WindowInput, WidgetsComeOutOfPrefabDataWithTheirSprites) {

@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
+#include "frame/FrameHooks.h"
 #include "frame/bus/Send.h"
 #include "frame/WindowOpener.h"
 #include "puzzle/skills/SkillMgr.h"
@@ -67,6 +68,7 @@ void ScreenFixture::TearDown() {
     SkillMgr::Instance().Clear();
     LevelScreens::Disconnect();
     FrameWindows::SetOpener(nullptr);
+    FrameHooks::Get().pointerOverUi.Swap(nullptr);
     WindowMgr::Instance().Clear();
     ScreenHooks::Get() = ScreenHooks();
     GuideStatus::SetSource(nullptr);
