@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "battle/BattleMgr.h"
 #include "camera/rig/CameraController.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -17,9 +16,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Physics.h"
-#include "frame/bus/TypedBus.h"
 #include "frame/ToolMgr.h"
 #include "frame/WindowOpener.h"
+#include "frame/boot/BattleMgr.h"
+#include "frame/bus/TypedBus.h"
 
 namespace {
 

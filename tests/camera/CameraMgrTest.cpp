@@ -8,7 +8,7 @@
 
 #include "BusRecorder.h"
 #include "CameraFixture.h"
-#include "battle/BattleMgr.h"
+#include "JournalWindows.h"
 #include "camera/CameraComponents.h"
 #include "camera/CameraMgr.h"
 #include "engine/core/CoreComponents.h"
@@ -18,9 +18,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "frame/boot/BattleMgr.h"
 #include "frame/boot/Launch.h"
 #include "frame/bus/Send.h"
-#include "JournalWindows.h"
 
 namespace {
 

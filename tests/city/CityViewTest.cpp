@@ -3,7 +3,6 @@
 #include <string>
 
 #include "CityWorld.h"
-#include "battle/BattleMgr.h"
 #include "city/CityHooks.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/factory/FactoryMgr.h"
@@ -16,15 +15,16 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/NavAgent.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/core/Input.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "frame/pool/ObjectPool.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/ToolMgr.h"
+#include "frame/boot/BattleMgr.h"
+#include "frame/pool/ObjectPool.h"
 #include "ui/WindowMgr.h"
 
 namespace citytest {

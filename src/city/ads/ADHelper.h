@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "battle/BattleMgr.h"
 #include "city/ads/AdType.h"
 #include "frame/Singleton.h"
+#include "frame/boot/BattleMgr.h"
 
 class Payload;
 

@@ -3,7 +3,6 @@
 #include "battle/feel/HitStop.h"
 #include "engine/core/Time.h"
 
-#include "battle/BattleMgr.h"
 #include "battle/units/EnemyProxy.h"
 #include "data/types/GuideStatus.h"
 #include "engine/core/Camera.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "frame/CoDelegator.h"
+#include "frame/boot/BattleMgr.h"
 #include "puzzle/PuzzleHooks.h"
 #include "puzzle/box/BoxView.h"
 #include "puzzle/level/LevelMgr.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
-#include "battle/BattleMgr.h"
 #include "battle/feel/Streak.h"
 #include "data/save/LocalSave.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "frame/Effects.h"
+#include "frame/boot/BattleMgr.h"
 #include "frame/bus/Send.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
