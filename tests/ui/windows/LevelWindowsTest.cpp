@@ -298,8 +298,8 @@ TEST_F(LevelWindowsTest, WhileTheBuildTutorialWaitsForTheCityOnlyTheCityButtonWo
         return std::nullopt;
     });
     double paid = 0;
-    hooks.successReward = [] { return 25.0; };
-    hooks.addDiamonds = [&paid](double d) { paid += d; };
+    hooks.successReward.Swap([] { return 25.0; });
+    hooks.addDiamonds.Swap([&paid](double d) { paid += d; });
     RecordAds(true);
 
     WinWindow& w = OpenWin<WinWindow>();
