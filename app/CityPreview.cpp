@@ -1,17 +1,17 @@
 #include "app/CityPreview.h"
 
-#include "battle/BattleMgr.h"
 #include "city/view/CityWindow.h"
 #include "city/view/FactoryViewMgr.h"
-#include "ui/windows/MainWindow.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "frame/CoDelegator.h"
+#include "frame/boot/BattleMgr.h"
 #include "frame/bus/TypedBus.h"
 #include "ui/WindowMgr.h"
+#include "ui/windows/MainWindow.h"
 
 namespace app {
 namespace {

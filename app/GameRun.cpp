@@ -217,17 +217,6 @@ std::optional<std::string> UnusableFolder(const std::filesystem::path& dir, bool
 
 }  // namespace
 
-void ConnectPlatform(eng::Platform& platform, eng::Application& application) {
-    Launch::Boot().keepScreenAwake = [&platform] { platform.SetScreenSaverEnabled(false); };
-    if (const int hz = platform.DisplayRefreshRate(); hz > 0) UIRootTwoD::displayRefreshRate = hz;
-    UIRootTwoD::applyTargetFrameRate = [&application](int fps) { application.SetTargetFrameRate(fps); };
-}
-
-void DisconnectPlatform() {
-    Launch::Boot().keepScreenAwake = nullptr;
-    UIRootTwoD::applyTargetFrameRate = nullptr;
-}
-
 int RunGame(const Options& options, const std::string& argv0) {
     eng::Log::SetSilenced(options.quiet);
     DataFault::Clear();

@@ -7,19 +7,9 @@
 
 #include "app/CommandLine.h"
 
-namespace eng {
-class Application;
-class Platform;
-}  // namespace eng
-
 namespace app {
 // The exit code of a run that found another game on its data folder.
 inline constexpr int EXIT_FOLDER_IN_USE = 4;
-
-// The screen settings the game asks of the platform: the boot keeps the screen awake, and the window
-// root's frame cap becomes the run's rate. `DisconnectPlatform` undoes it once the run is over.
-void ConnectPlatform(eng::Platform& platform, eng::Application& application);
-void DisconnectPlatform();
 
 int RunGame(const Options& options, const std::string& argv0);
 // The binary's whole life: parses `args` (argv without the program), prints the help or a bad flag's

@@ -5,14 +5,16 @@
 
 #include "app/AutoPlayer.h"
 
-#include "battle/BattleMgr.h"
 #include "battle/formations/FormationProxy.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/factory/FactoryMgr.h"
 #include "data/types/GuideStatus.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "frame/boot/BattleMgr.h"
 #include "frame/boot/GameState.h"
 #include "frame/boot/GameStateMgr.h"
 #include "puzzle/box/BoxView.h"
@@ -22,8 +24,6 @@
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
 #include "puzzle/windows/BattleWindow.h"
-#include "engine/ui/UiImage.h"
-#include "engine/ui/Text.h"
 #include "ui/WindowMgr.h"
 #include "ui/windows/QvMsgTipWindow.h"
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "battle/BattleMgr.h"
 #include "camera/rig/CameraController.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -17,13 +16,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Physics.h"
-#include "frame/bus/TypedBus.h"
 #include "frame/ToolMgr.h"
 #include "frame/WindowOpener.h"
+#include "frame/boot/BattleMgr.h"
+#include "frame/bus/TypedBus.h"
 
 namespace {
 
-eng::Transform* Ask(const std::function<eng::Transform*()>& link) { return link ? link() : nullptr; }
+eng::Transform* Ask(const Hook<eng::Transform*()>& point) { return point ? point() : nullptr; }
 
 bool InViewport(const eng::Camera& camera, eng::Vec3 point) {
     const eng::Vec3 v = camera.WorldToViewportPoint(point);
@@ -55,7 +55,7 @@ void CameraMgr::Init() {
     const eng::Vec2 screen = eng::Input::screenSize();
     gameSize = BattleFieldOfView(screen.y > 0.f ? screen.x / screen.y : 1.f);
     SetControl(false);
-    if (!(links.isNormalGuide && links.isNormalGuide())) CameraToMain();
+    if (!(CameraHooks::Get().isNormalGuide && CameraHooks::Get().isNormalGuide())) CameraToMain();
     InitMsg();
 }
 
@@ -78,14 +78,14 @@ void CameraMgr::ClearMsg() { subs_.Clear(); }
 
 void CameraMgr::CameraToMain() {
     SetControl(false);
-    eng::Transform* point = Ask(links.mainPoint);
+    eng::Transform* point = Ask(CameraHooks::Get().mainPoint);
     if (!point) eng::Log::Warning("CameraMgr: no main camera point");
     if (point) JumpTo(*point, mainSize);
 }
 
 void CameraMgr::ExitCastle() {
     SetControl(false);
-    eng::Transform* point = Ask(links.mainPoint);
+    eng::Transform* point = Ask(CameraHooks::Get().mainPoint);
     auto then = [] { FrameWindows::Open("MainWindow"); };
     if (point) {
         GlideTo(*point, mainSize, then);
@@ -97,16 +97,17 @@ void CameraMgr::ExitCastle() {
 
 void CameraMgr::CameraToIdle(const msg::CameraToIdle& m) {
     const bool fromMain = m.fromMain;
-    eng::Transform* point = Ask(links.castlePoint);
+    eng::Transform* point = Ask(CameraHooks::Get().castlePoint);
     auto then = [this, fromMain] {
         SetControl(true);
-        if (eng::Transform* at = Ask(links.castlePoint); at && cameraCtrl) {
+        if (eng::Transform* at = Ask(CameraHooks::Get().castlePoint); at && cameraCtrl) {
             cameraCtrl->SetCameraPos(at->position(), false);
             cameraCtrl->SetCameraView(idleSize);
         }
         FrameWindows::Open("CityWindow");
-        if (fromMain && links.buildGuideWaitsForCamera && links.buildGuideWaitsForCamera() && links.nextBuildGuide)
-            links.nextBuildGuide();
+        const CameraHooks& hooks = CameraHooks::Get();
+        if (fromMain && hooks.buildGuideWaitsForCamera && hooks.buildGuideWaitsForCamera() && hooks.nextBuildGuide)
+            hooks.nextBuildGuide();
     };
     if (point) {
         GlideTo(*point, idleSize, then);
@@ -117,7 +118,7 @@ void CameraMgr::CameraToIdle(const msg::CameraToIdle& m) {
 }
 
 void CameraMgr::CameraToBattle() {
-    eng::Transform* point = Ask(links.battlePoint);
+    eng::Transform* point = Ask(CameraHooks::Get().battlePoint);
     if (!point) eng::Log::Warning("CameraMgr: no battle camera point");
     if (point) JumpTo(*point, gameSize);
 }
@@ -125,7 +126,7 @@ void CameraMgr::CameraToBattle() {
 void CameraMgr::SetGuideStart() { CameraToBattle(); }
 
 void CameraMgr::CameraToLastLockFloor() {
-    eng::Transform* floor = Ask(links.nextUnlockFloorPoint);
+    eng::Transform* floor = Ask(CameraHooks::Get().nextUnlockFloorPoint);
     if (!floor || !cameraCtrl) return;
     cameraCtrl->FocusMove(floor->position());
     cameraCtrl->SetCameraView(idleSize);
@@ -235,7 +236,7 @@ void CameraMgr::CheckFloorVisibility() {
 }
 
 bool CameraMgr::ClosestLast() const {
-    eng::Transform* floor = Ask(links.nextUnlockFloorPoint);
+    eng::Transform* floor = Ask(CameraHooks::Get().nextUnlockFloorPoint);
     return floor && CheckInCamera(floor->position());
 }
 
@@ -245,4 +246,7 @@ bool CameraMgr::CheckInCamera(eng::Vec3 point) const {
     return camera && InViewport(*camera, point);
 }
 
-int CameraMgr::OpenWindows() const { return links.openWindowsWithoutGuide ? links.openWindowsWithoutGuide() : 0; }
+int CameraMgr::OpenWindows() const {
+    const auto& open = CameraHooks::Get().openWindowsWithoutGuide;
+    return open ? open() : 0;
+}

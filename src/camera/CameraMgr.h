@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "camera/CameraLinks.h"
+#include "camera/CameraHooks.h"
 #include "camera/ScreenShake.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -37,7 +37,6 @@ public:
 
     // The scene's camera manager, else one made from the shipped camera object.
     static CameraMgr& Install();
-    static inline CameraLinks links;
 
     // Battle field of view by screen aspect (width / height): wide tablets 36, phones 32, tall phones 38.
     static float BattleFieldOfView(float aspect);

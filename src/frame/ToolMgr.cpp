@@ -8,11 +8,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
-
-void ToolMgr::SetUnitSource(std::function<int()> rowCount, std::function<std::optional<std::string>(int)> partOf) {
-    unitRows_ = std::move(rowCount);
-    unitPart_ = std::move(partOf);
-}
+#include "frame/FrameHooks.h"
 
 std::string ToolMgr::FormatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return fmt::format("{}", value);
@@ -76,12 +72,13 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
 }
 
 std::string ToolMgr::GetUnit(int Units) const {
-    if (!unitRows_ || !unitPart_) {
+    const FrameHooks& hooks = FrameHooks::Get();
+    if (!hooks.unitRows || !hooks.unitPart) {
         if (Units <= 0 || Units >= static_cast<int>(DEFAULT_UNITS.size())) return {};
         return std::string(DEFAULT_UNITS[static_cast<std::size_t>(Units - 1)]);
     }
-    if (Units <= 0 || Units >= unitRows_()) return {};
-    return unitPart_(Units - 1).value_or(std::string{});
+    if (Units <= 0 || Units >= hooks.unitRows()) return {};
+    return hooks.unitPart(Units - 1).value_or(std::string{});
 }
 
 int ToolMgr::Range(int min, int max) const { return eng::Random::Range(min, max); }
@@ -91,4 +88,7 @@ int ToolMgr::RangeWithMax(int min, int max) const {
     return eng::Random::Range(min, max + 1);
 }
 
-bool ToolMgr::CheckClickOnUI() const { return uiHitTest_ && uiHitTest_(eng::Input::mousePosition()); }
+bool ToolMgr::CheckClickOnUI() const {
+    const auto& overUi = FrameHooks::Get().pointerOverUi;
+    return overUi && overUi(eng::Input::mousePosition());
+}

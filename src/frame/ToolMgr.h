@@ -17,12 +17,6 @@ public:
     static constexpr std::array<std::string_view, 11> DEFAULT_UNITS = {"K",  "M",  "B",  "T",  "Qa", "Qi",
                                                                        "Sx", "Sp", "Oc", "No", "Dc"};
 
-    // The units table as ACNum reads it: its row count and the suffix ("Part") of the row with a key.
-    // The wiring points this at the loaded table; empty functions bring the built-in rows back.
-    void SetUnitSource(std::function<int()> rowCount, std::function<std::optional<std::string>(int key)> partOf);
-    // Whether any interface element lies under a screen point (bottom-left pixels); set by the UI toolkit.
-    void SetUIHitTest(std::function<bool(eng::Vec2)> hitTest) { uiHitTest_ = std::move(hitTest); }
-
     // 950 -> "950", 1500 -> "1.5S", 1234 -> "1.23S", 999999 -> "1000S" with S the first unit suffix.
     std::string ACNum(double num, bool getFloat = false, int unitCount = 3) const;
     // The suffix of the Units-th power of 1000; empty outside the table.
@@ -43,9 +37,4 @@ public:
     // Fixed-point text the way the game's number patterns show it: 15 significant digits, then
     // rounded half away from zero to `decimals` places; always the period, whatever the locale.
     static std::string FormatFixed(double value, int decimals);
-
-private:
-    std::function<int()> unitRows_;
-    std::function<std::optional<std::string>(int)> unitPart_;
-    std::function<bool(eng::Vec2)> uiHitTest_;
 };

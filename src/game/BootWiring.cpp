@@ -2,51 +2,62 @@
 
 #include <cstdio>
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "battle/BattleMgr.h"
 #include "battle/BossMgr.h"
+#include "camera/CameraHooks.h"
 #include "camera/CameraMgr.h"
+#include "city/CityHooks.h"
 #include "city/ads/ADHelper.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/economy/GradeMgr.h"
 #include "city/economy/ScoreMgr.h"
 #include "city/economy/SettingsMgr.h"
-#include "frame/Effects.h"
-#include "city/CityHooks.h"
 #include "city/factory/FactoryMgr.h"
-#include "city/view/FactoryViewMgr.h"
 #include "city/guide/GuideMgr.h"
 #include "city/guide/GuideWindow.h"
-#include "city/view/CityWindow.h"
 #include "city/shop/ShopMgr.h"
 #include "city/sign/SignMgr.h"
 #include "city/tasks/TaskMgr.h"
+#include "city/view/CityWindow.h"
+#include "city/view/FactoryViewMgr.h"
+#include "data/lang/LangProxy.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
+#include "data/types/GuideStatus.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "frame/Effects.h"
+#include "frame/EnumNames.h"
+#include "frame/FrameHooks.h"
+#include "frame/WindowOpener.h"
+#include "frame/boot/BattleMgr.h"
 #include "frame/boot/BootTable.h"
 #include "frame/boot/Launch.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/sound/SoundMgr.h"
 #include "frame/sound/Sounds.h"
+#include "publisher_kit/services/AdScreen.h"
+#include "puzzle/PuzzleHooks.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
 #include "puzzle/view/GameViewMgr.h"
-#include "frame/EnumNames.h"
-#include "data/types/GuideStatus.h"
 #include "puzzle/windows/LevelScreens.h"
 #include "puzzle/windows/WinWindow.h"
 #include "ui/TapBurst.h"
+#include "ui/UIRootTwoD.h"
 #include "ui/UiFrameBridge.h"
 #include "ui/WindowMgr.h"
-#include "publisher_kit/services/AdScreen.h"
 #include "ui/windows/AdWindow.h"
 #include "ui/windows/QvMsgTipWindow.h"
 #include "ui/windows/ScreenHooks.h"
@@ -55,6 +66,7 @@ namespace {
 // What the screens ask of the managers above the window layer.
 void WireScreens() {
     ScreenHooks& hooks = ScreenHooks::Get();
+    hooks.showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
     hooks.curLevel = [] { return LevelMgr::Instance().GetLevel(); };
     hooks.addDiamonds = [](double amount) { CurrencyMgr::Instance().AddDiamond(amount); };
     hooks.rewardedAd = [](std::string_view placement, std::function<void()> onSuccess) {
@@ -82,8 +94,6 @@ void WireScreens() {
             case PlayerSwitch::Vibration: s.SetOpenVirate(on); break;
         }
     };
-    ADHelper::Instance().showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
-    CityHooks::showTip = [](std::string_view text) { QvMsgTipWindow::Show(text); };
 }
 
 // The local ad network's screens show on the advertisement panel, above every window.
@@ -151,11 +161,84 @@ void ApplyEffectsSwitch() {
 }
 }  // namespace
 
+namespace {
+// What the city asks of the layers beside and above it.
+void WireCity() {
+    // The tutorials' steps for the layers below the city; none until the manager has its guides.
+    GuideStatus::SetSource(&GuideMgr::Running);
+    CityHooks& hooks = CityHooks::Get();
+    hooks.curLevel = [] { return LevelMgr::Instance().GetLevel(); };
+    hooks.isClosest = [] { return CameraMgr::Instance().IsClosest; };
+    hooks.mostColorBox = []() -> std::optional<eng::Vec3> {
+        if (eng::Transform* box = GameViewMgr::Instance().GetMostColorBox()) return box->position();
+        return std::nullopt;
+    };
+    hooks.unlockControl = []() -> std::optional<eng::Vec3> {
+        if (!FactoryViewMgr::Instance().View() || !FactoryViewMgr::Instance().View()->factoryUI.info) return std::nullopt;
+        return FactoryViewMgr::Instance().GetUnlockUIPos();
+    };
+    hooks.backButton = []() -> std::optional<eng::Vec3> {
+        CityWindow* city = CityWindow::Instance();
+        if (!city || !city->btnBack || !WindowMgr::Instance().IsOpen(CityWindow::CLASS_NAME)) return std::nullopt;
+        return city->GetBtnBackPos();
+    };
+}
+
+// Where the camera looks, and what it tells the tutorials.
+void WireCamera() {
+    CameraHooks& hooks = CameraHooks::Get();
+    hooks.mainPoint = [] { return FactoryViewMgr::Instance().GetMainCameraPoint(); };
+    hooks.castlePoint = [] { return FactoryViewMgr::Instance().GetCastleCameraPoint(); };
+    hooks.nextUnlockFloorPoint = [] { return FactoryViewMgr::Instance().GetNextUnlockFloorPoint(); };
+    hooks.battlePoint = [] { return GameViewMgr::Instance().GetBattleCameraPoint(); };
+    hooks.isNormalGuide = [] {
+        const BootTable& b = Launch::Boot();
+        return b.isNormalGuide && b.isNormalGuide();
+    };
+    hooks.openWindowsWithoutGuide = [] { return WindowMgr::Instance().GetOpenCountWithoutGuide(); };
+    // The main window's city button leaves the build tutorial waiting for the camera's arrival.
+    hooks.buildGuideWaitsForCamera = [] {
+        return GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_WaitChange);
+    };
+    hooks.nextBuildGuide = [] { Post(msg::NextGuide{GuideType::BuildGuide}); };
+}
+
+// The field's calls upwards: slots and skills pay only through a watched advertisement.
+void WirePuzzle() {
+    PuzzleHooks& hooks = PuzzleHooks::Get();
+    hooks.onGuideStart = [] { CameraMgr::Instance().SetGuideStart(); };
+    hooks.unlockAd = ADHelper::PlacementFor(AdType::UnlockArea);
+    hooks.freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
+}
+
+// The frame cannot see the tables; the number formatter reads the units table's suffixes through
+// them, live, so a later reload is seen too (nothing is formatted before the tables are in).
+void ProvideUnits() {
+    FrameHooks& hooks = FrameHooks::Get();
+    hooks.unitRows = &RefDataMgr::UnitRows;
+    hooks.unitPart = &RefDataMgr::UnitPart;
+}
+
+// Every hook the game fills, layer by layer from the windows up; once a process, since a hook filled
+// twice is a fault.
+void WireHooks() {
+    static const bool wired = [] {
+        ProvideUnits();
+        WireScreens();
+        WireAdScreen();
+        WireCity();
+        WireCamera();
+        WirePuzzle();
+        TapBurst::Connect();
+        return true;
+    }();
+    (void)wired;
+}
+}  // namespace
+
 // Subsystems not built yet leave their slots empty; the boot skips them.
 void WireBoot(BootTable& boot) {
-    WireScreens();
-    WireAdScreen();
-    // The tables also hand the units suffixes to the number formatter once loaded.
+    WireHooks();
     boot.loadTables = [] { return RefDataMgr::Instance().Init(); };
     boot[BootStep::LanguageMgr] = [] { LanguageMgr::Instance().Init(); };
     // ObjectPool is the frame's own step and is filled already.
@@ -176,28 +259,8 @@ void WireBoot(BootTable& boot) {
         ApplySoundSwitch();
         ApplyEffectsSwitch();
     };
-    boot[BootStep::ADHelper] = [] {
-        ADHelper::Instance().Init();
-        // Slots and skills pay only through a watched advertisement.
-        GameViewMgr::Instance().unlockAd = ADHelper::PlacementFor(AdType::UnlockArea);
-        SkillMgr::Instance().freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
-    };
-    boot[BootStep::GuideMgr] = [] {
-        GuideMgr::Instance().Init();
-        GuideWindow::targets().mostColorBox = []() -> std::optional<eng::Vec3> {
-            if (eng::Transform* box = GameViewMgr::Instance().GetMostColorBox()) return box->position();
-            return std::nullopt;
-        };
-        GuideWindow::targets().unlockControl = []() -> std::optional<eng::Vec3> {
-            if (!FactoryViewMgr::Instance().View() || !FactoryViewMgr::Instance().View()->factoryUI.info) return std::nullopt;
-            return FactoryViewMgr::Instance().GetUnlockUIPos();
-        };
-        GuideWindow::targets().backButton = []() -> std::optional<eng::Vec3> {
-            CityWindow* city = CityWindow::Instance();
-            if (!city || !city->btnBack || !WindowMgr::Instance().IsOpen(CityWindow::CLASS_NAME)) return std::nullopt;
-            return city->GetBtnBackPos();
-        };
-    };
+    boot[BootStep::ADHelper] = [] { ADHelper::Instance().Init(); };
+    boot[BootStep::GuideMgr] = [] { GuideMgr::Instance().Init(); };
     boot.isNormalGuide = [] { return GuideMgr::Instance().CheckIsGuide(GuideType::NormalGuide); };
     boot[BootStep::BossMgr] = [] { BossMgr::Instance().Init(); };
     boot[BootStep::SkillMgr] = [] { SkillMgr::Instance().Init(); };
@@ -206,21 +269,6 @@ void WireBoot(BootTable& boot) {
     boot[BootStep::FactoryMgr] = [] { FactoryMgr::Instance().Init(); };
     boot[BootStep::GameViewMgr] = [] { GameViewMgr::Instance().Init(); };
     boot[BootStep::FactoryViewMgr] = [] { FactoryViewMgr::Instance().Init(); };
-    CameraMgr::links.mainPoint = [] { return FactoryViewMgr::Instance().GetMainCameraPoint(); };
-    CameraMgr::links.castlePoint = [] { return FactoryViewMgr::Instance().GetCastleCameraPoint(); };
-    CameraMgr::links.nextUnlockFloorPoint = [] { return FactoryViewMgr::Instance().GetNextUnlockFloorPoint(); };
-    CameraMgr::links.battlePoint = [] { return GameViewMgr::Instance().GetBattleCameraPoint(); };
-    CameraMgr::links.isNormalGuide = [] {
-        const BootTable& b = Launch::Boot();
-        return b.isNormalGuide && b.isNormalGuide();
-    };
-    CameraMgr::links.openWindowsWithoutGuide = [] { return WindowMgr::Instance().GetOpenCountWithoutGuide(); };
-    // The main window's city button leaves the build tutorial waiting for the camera's arrival.
-    CameraMgr::links.buildGuideWaitsForCamera = [] {
-        return GuideStatus::IsAt(GuideType::BuildGuide, GuideState::Build_WaitChange);
-    };
-    CameraMgr::links.nextBuildGuide = [] { Send::SendMsg(SendType::NextGuide, {MsgValue(GuideType::BuildGuide)}); };
-    GameViewMgr::Instance().onGuideStart = [] { CameraMgr::Instance().SetGuideStart(); };
     boot[BootStep::CameraMgr] = [] { CameraMgr::Install().Init(); };
     boot.battleToBuild = [] { BattleMgr::Instance().SwitchState(BattleState::Build); };
     boot.battleToBattle = [] { BattleMgr::Instance().SwitchState(BattleState::Battle); };
@@ -229,9 +277,22 @@ void WireBoot(BootTable& boot) {
     };
     boot.tickGameView = [] { GameViewMgr::Instance().Tick(eng::Time::deltaTime()); };
     boot.tickLevel = [] { LevelMgr::Instance().Tick(eng::Time::deltaTime()); };
-    CityHooks::curLevel = [] { return LevelMgr::Instance().GetLevel(); };
-    CityHooks::isClosest = [] { return CameraMgr::Instance().IsClosest; };
-    TapBurst::Connect();
+}
+
+void ConnectUiToFrame() {
+    static WindowMgrOpener opener;
+    FrameWindows::SetOpener(&opener);
+    FrameHooks::Get().pointerOverUi = [](eng::Vec2 p) { return eng::EventSystem::IsPointerOverUI(p); };
+    LangTextAccess access;
+    access.has = [](const eng::GameObject& go) { return go.GetComponent<eng::Text>() != nullptr; };
+    access.get = [](const eng::GameObject& go) {
+        const eng::Text* t = go.GetComponent<eng::Text>();
+        return t ? t->text() : std::string();
+    };
+    access.set = [](eng::GameObject& go, std::string_view text) {
+        if (eng::Text* t = go.GetComponent<eng::Text>()) t->SetText(std::string(text));
+    };
+    LangProxy::SetTextAccess(std::move(access));
 }
 
 void ConnectScreens() {
@@ -242,4 +303,15 @@ void ConnectScreens() {
 void CreateBootObject(eng::Engine& engine) {
     WireBoot(Launch::Boot());
     engine.scene().CreateGameObject(std::string(Launch::CLASS_NAME))->AddComponent<Launch>();
+}
+
+void ConnectPlatform(eng::Platform& platform, eng::Application& application) {
+    Launch::Boot().keepScreenAwake = [&platform] { platform.SetScreenSaverEnabled(false); };
+    if (const int hz = platform.DisplayRefreshRate(); hz > 0) UIRootTwoD::displayRefreshRate = hz;
+    ScreenHooks::Get().applyTargetFrameRate = [&application](int fps) { application.SetTargetFrameRate(fps); };
+}
+
+void DisconnectPlatform() {
+    Launch::Boot().keepScreenAwake = nullptr;
+    ScreenHooks::Get().applyTargetFrameRate = nullptr;
 }

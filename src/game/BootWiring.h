@@ -5,10 +5,17 @@
 struct BootTable;
 
 namespace eng {
+class Application;
 class Engine;
+class Platform;
 }
 
 void WireBoot(BootTable& boot);
+
+// Plugs the window framework and the UI toolkit into the layers below: the frame's window opener
+// becomes the window manager, the pointer-over-interface test asks the UI event system, and
+// localised texts reach the text widget.
+void ConnectUiToFrame();
 
 // Makes the window manager the frame's window opener and lets the level open its win and continue
 // windows; the binary does this in every run mode.
@@ -17,3 +24,8 @@ void ConnectScreens();
 // Creates the scene's boot object with the wiring in Launch's table; every run mode calls it once its
 // platform is up, since the boot opens the loading window at once.
 void CreateBootObject(eng::Engine& engine);
+
+// Lets the boot keep the screen awake and the UI root's frame cap become the run's rate, once the
+// platform is up; `DisconnectPlatform` undoes it once the run is over.
+void ConnectPlatform(eng::Platform& platform, eng::Application& application);
+void DisconnectPlatform();

@@ -1,5 +1,7 @@
 #include "ui/UIRootTwoD.h"
 
+#include "ui/windows/ScreenHooks.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -22,7 +24,7 @@ void UIRootTwoD::Awake() {
 
 void UIRootTwoD::InitCanvas() {
     targetFrameRate_ = std::min(MaxRate, displayRefreshRate > 0 ? displayRefreshRate : MaxRate);
-    if (applyTargetFrameRate) applyTargetFrameRate(targetFrameRate_);
+    if (const auto& apply = ScreenHooks::Get().applyTargetFrameRate) apply(targetFrameRate_);
     eng::DontDestroyOnLoad(gameObject());
     auto find = [this](eng::Ref<eng::GameObject>& slot, std::string_view name) {
         if (slot) return;

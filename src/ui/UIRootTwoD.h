@@ -35,7 +35,6 @@ public:
     // The display's refresh rate as the platform reports it, and where the chosen rate goes (the
     // application's frame limiter). Both are set by the program's wiring.
     static inline int displayRefreshRate = 60;
-    static inline std::function<void(int)> applyTargetFrameRate;
     static int TargetFrameRate() { return targetFrameRate_; }
 
 private:

@@ -1,6 +1,4 @@
-// Plugs the window framework and the UI toolkit into the layers below: the frame's window opener
-// becomes the window manager, the pointer-over-interface test asks the UI event system, and
-// localised texts reach the text widget.
+// The window manager as the frame's window opener (the game's wiring installs it).
 #pragma once
 
 #include <string_view>
@@ -13,6 +11,3 @@ public:
     void CloseWindow(std::string_view windowName) override;
     void CloseGroupWindow(int group) override;
 };
-
-// Call once at program start, before the boot component runs.
-void ConnectUiToFrame();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameRun.h"
+#include "game/BootWiring.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -23,7 +24,7 @@ TEST(PlatformSettings, TheBootKeepsTheScreenAwakeAndTheWindowRootSetsTheRunsRate
     eng::AppConfig config;
     config.targetFrameRate = 0;
     eng::Application application(engine, config);
-    app::ConnectPlatform(platform, application);
+    ConnectPlatform(platform, application);
 
     ASSERT_TRUE(platform.ScreenSaverEnabled());
     engine.scene().CreateGameObject("Launch")->AddComponent<Launch>();
@@ -33,7 +34,7 @@ TEST(PlatformSettings, TheBootKeepsTheScreenAwakeAndTheWindowRootSetsTheRunsRate
     EXPECT_EQ(application.TargetFrameRate(), UIRootTwoD::TargetFrameRate());
     EXPECT_GT(application.TargetFrameRate(), 0);
 
-    app::DisconnectPlatform();
+    DisconnectPlatform();
     eng::Log::SetSilenced(false);
 }
 

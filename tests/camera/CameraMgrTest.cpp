@@ -8,7 +8,7 @@
 
 #include "BusRecorder.h"
 #include "CameraFixture.h"
-#include "battle/BattleMgr.h"
+#include "JournalWindows.h"
 #include "camera/CameraComponents.h"
 #include "camera/CameraMgr.h"
 #include "engine/core/CoreComponents.h"
@@ -18,9 +18,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "frame/boot/BattleMgr.h"
 #include "frame/boot/Launch.h"
 #include "frame/bus/Send.h"
-#include "JournalWindows.h"
 
 namespace {
 
@@ -42,19 +42,19 @@ protected:
         castlePoint = Point("CastlePoint", Vec3(1, 36, -40), Vec3(40, 20, 0));
         battlePoint = Point("BattlePoint", Vec3(0, 9, -5.5f), Vec3(42, 0, 0));
         floor = Point("Floor", Vec3(0, 0, 0), Vec3(0));
-        CameraMgr::links = CameraLinks{};
-        CameraMgr::links.mainPoint = [this] { return mainPoint; };
-        CameraMgr::links.castlePoint = [this] { return castlePoint; };
-        CameraMgr::links.battlePoint = [this] { return battlePoint; };
-        CameraMgr::links.nextUnlockFloorPoint = [this] { return floor; };
-        CameraMgr::links.isNormalGuide = [this] { return normalGuide; };
-        CameraMgr::links.buildGuideWaitsForCamera = [this] { return buildGuideWaits; };
-        CameraMgr::links.nextBuildGuide = [this] { journal.push_back("NextGuide BuildGuide"); };
-        CameraMgr::links.openWindowsWithoutGuide = [this] { return openWindows; };
+        CameraHooks::Get() = {};
+        CameraHooks::Get().mainPoint.Swap([this] { return mainPoint; });
+        CameraHooks::Get().castlePoint.Swap([this] { return castlePoint; });
+        CameraHooks::Get().battlePoint.Swap([this] { return battlePoint; });
+        CameraHooks::Get().nextUnlockFloorPoint.Swap([this] { return floor; });
+        CameraHooks::Get().isNormalGuide.Swap([this] { return normalGuide; });
+        CameraHooks::Get().buildGuideWaitsForCamera.Swap([this] { return buildGuideWaits; });
+        CameraHooks::Get().nextBuildGuide.Swap([this] { journal.push_back("NextGuide BuildGuide"); });
+        CameraHooks::Get().openWindowsWithoutGuide.Swap([this] { return openWindows; });
         bus.Listen({SendType::CheckUnlockBuild, SendType::CameraClosetChange});
     }
     ~CameraMgrTest() override {
-        CameraMgr::links = CameraLinks{};
+        CameraHooks::Get() = {};
         FrameWindows::SetOpener(nullptr);
         Send::ResetForTests();
         BattleMgr::Instance().state = BattleState::Main;
@@ -272,7 +272,7 @@ TEST_F(CameraMgrTest, FloorVisibilityIsSentOnlyWhenItChangesAndOnlyUnderControl)
     EXPECT_EQ(TakeHeard(), once);
     EXPECT_FALSE(mgr.IsClosest);
     // No floor left to unlock reads as not visible: no change from false.
-    CameraMgr::links.nextUnlockFloorPoint = [] { return static_cast<eng::Transform*>(nullptr); };
+    CameraHooks::Get().nextUnlockFloorPoint.Swap([] { return static_cast<eng::Transform*>(nullptr); });
     Step(3);
     EXPECT_TRUE(TakeHeard().empty());
     EXPECT_TRUE(mgr.CheckInCamera(Vec3(0, 0, 0)));

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "CityWorld.h"
-#include "battle/BattleMgr.h"
 #include "city/CityHooks.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/factory/FactoryMgr.h"
@@ -16,15 +15,16 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/NavAgent.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/core/Input.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "frame/pool/ObjectPool.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/ToolMgr.h"
+#include "frame/boot/BattleMgr.h"
+#include "frame/pool/ObjectPool.h"
 #include "ui/WindowMgr.h"
 
 namespace citytest {
@@ -275,7 +275,7 @@ TEST_F(CityWindowTest, NextBuildShowsWhenTheNextFacilityIsAffordableAndOutOfSigh
         SetUp();
         Store(c.bought, {}, c.diamonds);
         Boot();
-        CityHooks::isClosest = [&c] { return c.closest; };
+        CityHooks::Get().isClosest.Swap([&c] { return c.closest; });
         CityWindow* w = Open();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(NextBuildShown(w), c.shown);
@@ -287,7 +287,7 @@ TEST_F(CityWindowTest, NextBuildFollowsTheWalletTheCameraAndPurchases) {
     Store(1, {}, Cost(1) - 1);
     Boot();
     bool closest = false;
-    CityHooks::isClosest = [&closest] { return closest; };
+    CityHooks::Get().isClosest.Swap([&closest] { return closest; });
     CityWindow* w = Open();
     EXPECT_FALSE(NextBuildShown(w));
 

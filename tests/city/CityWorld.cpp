@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/BattleMgr.h"
 #include "city/CityHooks.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/factory/FactoryMgr.h"
@@ -26,6 +25,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "frame/FrameComponents.h"
+#include "frame/boot/BattleMgr.h"
 #include "frame/pool/ObjectPool.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
@@ -72,7 +72,7 @@ void CityWorld::TearDown() {
     eng::TweenManager::Current().KillAll(false);
     engine.reset();
     GuideStatus::SetSource(nullptr);
-    CityHooks::isClosest = nullptr;
+    CityHooks::Get().isClosest.Swap(nullptr);
     BattleMgr::Instance().state = BattleState::Main;
     eng::Time::Reset();
     eng::Input::Reset();

@@ -7,6 +7,7 @@
 #include "data/save/LocalSave.h"
 #include "data/tables/RefFloor.h"
 #include "data/types/GuideStatus.h"
+#include "ui/windows/ScreenHooks.h"
 
 namespace citytest {
 
@@ -27,9 +28,9 @@ void FactoryTest::TearDown() {
     CurrencyMgr::Instance().Clear();
     RefFloor::cacheMap.Clear();
     GuideStatus::SetSource(nullptr);
-    CityHooks::showTip = nullptr;
-    CityHooks::curLevel = nullptr;
-    CityHooks::isClosest = nullptr;
+    ScreenHooks::Get().showTip.Swap(nullptr);
+    CityHooks::Get().curLevel.Swap(nullptr);
+    CityHooks::Get().isClosest.Swap(nullptr);
     EconomyTest::TearDown();
 }
 

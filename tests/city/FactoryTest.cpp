@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "ui/windows/ScreenHooks.h"
 #include "FactoryFixture.h"
 #include "city/CityHooks.h"
 #include "city/economy/CurrencyMgr.h"
@@ -25,7 +26,7 @@ protected:
             Send::RegisterMsg(t, BroadcastCallBack(this, static_cast<std::uintptr_t>(t), [this, t](const Payload& p) {
                                   sent.push_back({t, {p.GetInt(0)}});
                               }));
-        CityHooks::showTip = [this](std::string_view text) { tips.emplace_back(text); };
+        ScreenHooks::Get().showTip.Swap([this](std::string_view text) { tips.emplace_back(text); });
     }
     void TearDown() override {
         mgr.Clear();
@@ -75,7 +76,7 @@ TEST_F(FactoryMgrTest, WinRewardIsIncomePlusTwentyALevelBetweenTwentyAndTwoHundr
         double levelTerm;
     } cases[] = {{0, 20}, {1, 20}, {7, 140}, {9, 180}, {10, 200}, {40, 200}};
     for (const auto& c : cases) {
-        CityHooks::curLevel = [&c] { return c.level; };
+        CityHooks::Get().curLevel.Swap([&c] { return c.level; });
         EXPECT_EQ(mgr.GetSuccessReward(), mgr.SecondIncome + c.levelTerm) << "level " << c.level;
     }
 }

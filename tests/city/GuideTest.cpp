@@ -34,10 +34,12 @@ protected:
     void SetUp() override {
         eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
         FrameWindows::SetOpener(&opener);
+        GuideStatus::SetSource(&GuideMgr::Running);  // as the game's wiring does
         bus.Listen({SendType::SetGuide, SendType::UseGuide});
     }
     void TearDown() override {
         GuideMgr::Instance().Clear();
+        GuideStatus::SetSource(nullptr);
         FrameWindows::SetOpener(nullptr);
     }
     // A start of the game: the manager rebuilt from the store.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "city/guide/GuideMgr.h"
+#include "city/CityHooks.h"
 #include "city/guide/GuideWindow.h"
 #include "engine/core/Camera.h"
 #include "engine/core/CoreComponents.h"
@@ -16,8 +17,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
+#include "frame/FrameHooks.h"
 #include "frame/bus/Send.h"
-#include "ui/UiFrameBridge.h"
+#include "frame/WindowOpener.h"
+#include "game/BootWiring.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
 
@@ -61,9 +64,10 @@ protected:
     }
     void TearDown() override {
         GuideMgr::Instance().Clear();
-        GuideWindow::targets() = {};
+        CityHooks::Get() = {};
         WindowMgr::Instance().Clear();
         FrameWindows::SetOpener(nullptr);
+        FrameHooks::Get().pointerOverUi.Swap(nullptr);
         engine.reset();
         eng::TweenManager::Current().KillAll(false);
         eng::Input::Reset();
@@ -85,9 +89,9 @@ protected:
 
 TEST_F(GuideWindowTest, TheHandFollowsTheGuidesFromTheCrateToTheUnlockAndTheBackButton) {
     // Straight ahead of the camera: the middle of the screen.
-    GuideWindow::targets().mostColorBox = [] { return std::optional<eng::Vec3>(eng::Vec3(0.f, 0.f, 10.f)); };
-    GuideWindow::targets().unlockControl = [] { return std::optional<eng::Vec3>(eng::Vec3(0.f, -2.f, 10.f)); };
-    GuideWindow::targets().backButton = [] { return std::optional<eng::Vec3>(eng::Vec3(40.f, 1200.f, 0.f)); };
+    CityHooks::Get().mostColorBox.Swap([] { return std::optional<eng::Vec3>(eng::Vec3(0.f, 0.f, 10.f)); });
+    CityHooks::Get().unlockControl.Swap([] { return std::optional<eng::Vec3>(eng::Vec3(0.f, -2.f, 10.f)); });
+    CityHooks::Get().backButton.Swap([] { return std::optional<eng::Vec3>(eng::Vec3(40.f, 1200.f, 0.f)); });
 
     Send::SendMsg(SendType::EnterGame, {});
     Step();

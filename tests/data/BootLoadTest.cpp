@@ -18,6 +18,7 @@
 #include "data/tables/RefUnits.h"
 #include "data/tables/RefWorld.h"
 #include "engine/core/Engine.h"
+#include "frame/FrameHooks.h"
 #include "frame/boot/DataFault.h"
 #include "frame/ToolMgr.h"
 
@@ -151,6 +152,8 @@ TEST_F(BootLoadTest, LoadingAtOnceAnnouncesEveryTable) {
 TEST_F(BootLoadTest, TheNumberFormatterGetsTheUnitSuffixes) {
     WriteResource("refdata/units.txt", "units\nUnitsID\tPart\n0\tK\n1\tM\n2\tB\n");
     eng::Engine::Routines().Start(nullptr, RefDataMgr::Instance().Init());
+    FrameHooks::Get().unitRows.Swap(&RefDataMgr::UnitRows);  // as the game's wiring does
+    FrameHooks::Get().unitPart.Swap(&RefDataMgr::UnitPart);
     const ToolMgr& tool = ToolMgr::Instance();
     EXPECT_EQ(tool.ACNum(1500), "1.5K");
     EXPECT_EQ(tool.ACNum(2500000), "2.5M");

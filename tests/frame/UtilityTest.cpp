@@ -8,6 +8,7 @@
 
 #include "FrameFixture.h"
 #include "frame/EMath.h"
+#include "frame/FrameHooks.h"
 #include "frame/timers/TimerHelper.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
@@ -23,7 +24,10 @@ struct AcNumCase {
 
 class AcNum : public ::testing::TestWithParam<AcNumCase> {
 protected:
-    void SetUp() override { ToolMgr::Instance().SetUnitSource({}, {}); }
+    void SetUp() override {
+        FrameHooks::Get().unitRows.Swap(nullptr);
+        FrameHooks::Get().unitPart.Swap(nullptr);
+    }
 };
 
 TEST_P(AcNum, AbbreviatesWithTheShippedUnits) {
@@ -50,13 +54,15 @@ TEST(ToolMgrTest, FloatFormBelowTheThresholdKeepsOneDecimal) {
 TEST(ToolMgrTest, LoadedUnitsTableReplacesTheBuiltInRows) {
     ToolMgr& tool = ToolMgr::Instance();
     const std::vector<std::string> rows = {"k", "m", "never"};
-    tool.SetUnitSource([&] { return static_cast<int>(rows.size()); },
-                       [&](int key) -> std::optional<std::string> { return rows.at(static_cast<std::size_t>(key)); });
+    FrameHooks& hooks = FrameHooks::Get();
+    hooks.unitRows.Swap([&] { return static_cast<int>(rows.size()); });
+    hooks.unitPart.Swap([&](int key) -> std::optional<std::string> { return rows.at(static_cast<std::size_t>(key)); });
     EXPECT_EQ(tool.ACNum(1500), "1.5k");
     EXPECT_EQ(tool.ACNum(3e6), "3m");
     EXPECT_EQ(tool.ACNum(3e9), "3");  // the last row is never shown
     EXPECT_EQ(tool.GetUnit(0), "");
-    tool.SetUnitSource({}, {});
+    hooks.unitRows.Swap(nullptr);
+    hooks.unitPart.Swap(nullptr);
     EXPECT_EQ(tool.ACNum(3e9), "3B");
 }
 

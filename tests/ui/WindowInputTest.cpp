@@ -7,12 +7,14 @@
 #include "engine/ui/Gui.h"
 #include "engine/ui/Text.h"
 #include "data/lang/LangProxy.h"
+#include "frame/FrameHooks.h"
 #include "frame/ToolMgr.h"
 #include "frame/WindowOpener.h"
 #include "frame/Util.h"
 #include "ui/UISpriteLoader.h"
 #include "ui/UiControlLocator.h"
-#include "ui/UiFrameBridge.h"
+#include "frame/WindowOpener.h"
+#include "game/BootWiring.h"
 
 namespace uitest {
 namespace {
@@ -102,7 +104,7 @@ TEST_F(WindowInput, TheFrameOpensWindowsAndAsksAboutThePointerThroughTheBridge) 
     EXPECT_EQ(lang.get(*label), "START");
     EXPECT_FALSE(lang.has(*engine_->scene().CreateGameObject("Bare")));
     FrameWindows::SetOpener(nullptr);
-    ToolMgr::Instance().SetUIHitTest(nullptr);
+    FrameHooks::Get().pointerOverUi.Swap(nullptr);
 }
 
 TEST_F(WindowInput, WidgetsComeOutOfPrefabDataWithTheirSprites) {

@@ -8,6 +8,7 @@
 #include "frame/bus/TypedBus.h"
 #include "publisher_kit/AdManager.h"
 #include "ui/WindowMgr.h"
+#include "ui/windows/ScreenHooks.h"
 
 void ADHelper::Init() {
     subs_.Clear();
@@ -80,6 +81,6 @@ void ADHelper::CheckShowInterAD(bool) {
 }
 
 void ADHelper::ShowTip(std::string_view text) const {
-    if (showTip) showTip(text);
+    if (const auto& show = ScreenHooks::Get().showTip) show(text);
     else eng::Log::Info(text);
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "battle/BattleMgr.h"
 #include "city/ads/AdType.h"
 #include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
+#include "frame/boot/BattleMgr.h"
 
 class ADHelper : public Singleton<ADHelper> {
 public:
@@ -51,7 +51,6 @@ public:
     void CheckShowInterAD(bool canCheckInterPush);
 
     // The message-tip window; unset, the tip goes to the log.
-    std::function<void(std::string_view text)> showTip;
 
 private:
     void ShowTip(std::string_view text) const;

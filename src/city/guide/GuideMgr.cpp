@@ -1,7 +1,5 @@
 #include "city/guide/GuideMgr.h"
 
-#include "data/types/GuideStatus.h"
-
 void GuideMgr::Init() {
     infoDic.clear();
     for (int t = 0; t < GUIDE_TYPE_COUNT; ++t) infoDic.emplace(static_cast<GuideType>(t), GuideInfo(static_cast<GuideType>(t)));
@@ -11,18 +9,10 @@ void GuideMgr::Init() {
         first.SetGuideInUse(false);
         infoDic.at(GuideType::BuildGuide).SetGuideInUse(true);
     }
-    GuideStatus::SetSource([](GuideType type) -> std::optional<GuideState> {
-        GuideMgr& mgr = GuideMgr::Instance();
-        if (!mgr.CheckIsGuide(type)) return std::nullopt;
-        return mgr.GetState(type);
-    });
     InitMsg();
 }
 
-void GuideMgr::Clear() {
-    ClearMsg();
-    GuideStatus::SetSource({});
-}
+void GuideMgr::Clear() { ClearMsg(); }
 
 GuideInfo* GuideMgr::GetInfo(GuideType type) {
     auto it = infoDic.find(type);
@@ -32,6 +22,12 @@ GuideInfo* GuideMgr::GetInfo(GuideType type) {
 bool GuideMgr::CheckIsGuide(GuideType type) const {
     auto it = infoDic.find(type);
     return it != infoDic.end() && it->second.IsGuide();
+}
+
+std::optional<GuideState> GuideMgr::Running(GuideType type) {
+    const GuideMgr& mgr = Instance();
+    if (!mgr.CheckIsGuide(type)) return std::nullopt;
+    return mgr.GetState(type);
 }
 
 GuideState GuideMgr::GetState(GuideType type) const {
@@ -44,29 +40,23 @@ void GuideMgr::Reset() {
 }
 
 void GuideMgr::InitMsg() {
-    if (msgUp_) return;
-    msgUp_ = true;
-    Send::RegisterMsg(SendType::EnterGame, MakeCallback(this, &GuideMgr::StartBattle));
-    Send::RegisterMsg(SendType::NextGuide, MakeCallback(this, &GuideMgr::NextGuide));
-    Send::RegisterMsg(SendType::UseGuide, MakeCallback(this, &GuideMgr::UseGuide));
+    if (subs_.Listening()) return;  // subscribed already: the handlers keep their places
+    subs_.Clear();
+    subs_.Add(Subscribe<msg::EnterGame>([this] { StartBattle(); }));
+    subs_.Add(Subscribe(this, &GuideMgr::NextGuide));
+    subs_.Add(Subscribe(this, &GuideMgr::UseGuide));
 }
 
-void GuideMgr::ClearMsg() {
-    if (!msgUp_) return;
-    msgUp_ = false;
-    Send::UnregisterMsg(SendType::EnterGame, MakeCallback(this, &GuideMgr::StartBattle));
-    Send::UnregisterMsg(SendType::NextGuide, MakeCallback(this, &GuideMgr::NextGuide));
-    Send::UnregisterMsg(SendType::UseGuide, MakeCallback(this, &GuideMgr::UseGuide));
-}
+void GuideMgr::ClearMsg() { subs_.Clear(); }
 
-void GuideMgr::StartBattle(const Payload&) {
+void GuideMgr::StartBattle() {
     for (auto& [type, info] : infoDic) info.StartBattle();
 }
 
-void GuideMgr::NextGuide(const Payload& objs) {
-    if (GuideInfo* info = GetInfo(objs.GetEnum<GuideType>(0))) info->NextGuide();
+void GuideMgr::NextGuide(const msg::NextGuide& m) {
+    if (GuideInfo* info = GetInfo(m.guide)) info->NextGuide();
 }
 
-void GuideMgr::UseGuide(const Payload& objs) {
-    if (GuideInfo* info = GetInfo(objs.GetEnum<GuideType>(0))) info->UseGuide();
+void GuideMgr::UseGuide(const msg::UseGuide& m) {
+    if (GuideInfo* info = GetInfo(m.guide)) info->UseGuide();
 }

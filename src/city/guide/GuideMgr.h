@@ -2,14 +2,15 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "city/guide/GuideInfo.h"
-#include "frame/bus/Send.h"
+#include "frame/bus/TypedBus.h"
 #include "frame/Singleton.h"
 
 class GuideMgr : public Singleton<GuideMgr> {
 public:
-    // One GuideInfo per guide (normal first), handlers registered, and the status seam plugged in.
+    // One GuideInfo per guide (normal first), handlers registered.
     void Init();
     void Clear();
 
@@ -19,6 +20,8 @@ public:
     void Reset();
 
     GuideInfo* GetInfo(GuideType type);
+    // The step a running guide stands at, none once it has finished: what GuideStatus answers.
+    static std::optional<GuideState> Running(GuideType type);
 
     std::map<GuideType, GuideInfo> infoDic;
     // Set before Init by a start straight into a level: the first level's tutorial is stored as done
@@ -28,9 +31,9 @@ public:
 private:
     void InitMsg();
     void ClearMsg();
-    void StartBattle(const Payload& objs);
-    void NextGuide(const Payload& objs);
-    void UseGuide(const Payload& objs);
+    void StartBattle();
+    void NextGuide(const msg::NextGuide& m);
+    void UseGuide(const msg::UseGuide& m);
 
-    bool msgUp_ = false;
+    Subscriptions subs_;
 };

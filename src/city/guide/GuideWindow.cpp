@@ -1,5 +1,6 @@
 #include "city/guide/GuideWindow.h"
 
+#include "city/CityHooks.h"
 #include "city/guide/GuideMgr.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -34,16 +35,16 @@ void GuideWindow::SetGuide(const msg::SetGuide& m) {
         case GuideState::Build_WaitChange: ShowHand(false); break;
         case GuideState::Normal_TipClick:
             ShowHand(true);
-            PointAtWorld(targets().mostColorBox ? targets().mostColorBox() : std::nullopt);
+            PointAtWorld(CityHooks::Ask(CityHooks::Get().mostColorBox));
             break;
         case GuideState::Build_ClickUnlock:
             ShowHand(true);
-            PointAtWorld(targets().unlockControl ? targets().unlockControl() : std::nullopt);
+            PointAtWorld(CityHooks::Ask(CityHooks::Get().unlockControl));
             break;
         case GuideState::Build_ClickBack:
             ShowHand(true);
             // Already a point of the screen: no camera in between.
-            if (auto p = targets().backButton ? targets().backButton() : std::nullopt; p) PointAtScreen(eng::Vec2(*p));
+            if (auto p = CityHooks::Ask(CityHooks::Get().backButton); p) PointAtScreen(eng::Vec2(*p));
             break;
         default: break;  // finish steps leave the hand as it is
     }

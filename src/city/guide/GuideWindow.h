@@ -22,17 +22,6 @@ public:
     // The interface is laid out 750 units wide at every screen size.
     static constexpr float REFERENCE_WIDTH = 750.f;
 
-    // World points the hand is shown at, answered by the views that own them; none leaves it hidden.
-    struct Targets {
-        std::function<std::optional<eng::Vec3>()> mostColorBox;   // the game view's crate of the most wanted colour
-        std::function<std::optional<eng::Vec3>()> unlockControl;  // the city view's facility unlock control
-        std::function<std::optional<eng::Vec3>()> backButton;     // the city window's back button (screen pixels, origin bottom-left)
-    };
-    static Targets& targets() {
-        static Targets t;
-        return t;
-    }
-
     // A viewport point (0..1 each way) as the hand's anchored position at a screen of that size.
     static eng::Vec2 ViewportToAnchored(eng::Vec2 viewport, float screenWidth, float screenHeight);
 

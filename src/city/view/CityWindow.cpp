@@ -1,6 +1,5 @@
 #include "city/view/CityWindow.h"
 
-#include "battle/BattleMgr.h"
 #include "city/CityHooks.h"
 #include "city/economy/CurrencyMgr.h"
 #include "city/factory/FactoryMgr.h"
@@ -15,9 +14,10 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "frame/bus/TypedBus.h"
-#include "frame/pool/ObjectPool.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
+#include "frame/boot/BattleMgr.h"
+#include "frame/pool/ObjectPool.h"
 
 void CityWindow::InitCtrl() {
     txtCoin = Util::GetChildControl<eng::Text>(gameObject(), "Root/Coin/Text");

@@ -1,6 +1,5 @@
 #include "city/view/FacilityView.h"
 
-#include "battle/BattleMgr.h"
 #include "city/factory/FacilityInfo.h"
 #include "city/view/BuildPeopleProxy.h"
 #include "engine/anim/Animator.h"
@@ -11,12 +10,13 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "frame/pool/ObjectPool.h"
-#include "frame/bus/TypedBus.h"
-#include "frame/sound/SoundMgr.h"
-#include "frame/sound/Sounds.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
+#include "frame/boot/BattleMgr.h"
+#include "frame/bus/TypedBus.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/sound/SoundMgr.h"
+#include "frame/sound/Sounds.h"
 
 namespace {
 constexpr float APPEAR_TIME = 0.2f;

@@ -1,12 +1,12 @@
 #include "city/view/FactoryUI.h"
 
-#include "battle/BattleMgr.h"
 #include "city/factory/FacilityInfo.h"
 #include "data/lang/RefLanguage.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderComponents.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
+#include "frame/boot/BattleMgr.h"
 
 void FactoryUI::Bind(eng::GameObject* go, eng::Transform* pointRoot) {
     go_ = go;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleMgr.h"
 #include "city/factory/FactoryMgr.h"
 #include "data/types/GuideStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "frame/boot/BattleMgr.h"
 #include "frame/pool/ObjectPool.h"
 
 FactoryViewMgr::FactoryViewMgr() = default;

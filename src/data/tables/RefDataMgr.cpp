@@ -11,21 +11,17 @@
 #include "data/tables/RefUnits.h"
 #include "data/tables/RefWorld.h"
 #include "frame/boot/DataFault.h"
-#include "frame/ToolMgr.h"
 
 #include <cmath>
 
 #include <fmt/format.h>
 
-void RefDataMgr::ProvideUnits() {
-    // The frame cannot see the tables; it reads the suffixes through these two calls, live, so
-    // a later reload of the units table is seen too.
-    ToolMgr::Instance().SetUnitSource([] { return static_cast<int>(RefUnits::cacheMap.size()); },
-                                      [](int key) -> std::optional<std::string> {
-                                          const RefUnits* ref = RefUnits::GetRef(key);
-                                          if (!ref) return std::nullopt;
-                                          return ref->Part;
-                                      });
+int RefDataMgr::UnitRows() { return static_cast<int>(RefUnits::cacheMap.size()); }
+
+std::optional<std::string> RefDataMgr::UnitPart(int key) {
+    const RefUnits* ref = RefUnits::GetRef(key);
+    if (!ref) return std::nullopt;
+    return ref->Part;
 }
 
 eng::Routine RefDataMgr::Init() {
@@ -36,7 +32,6 @@ eng::Routine RefDataMgr::Init() {
     co_await Co_LoadGeneric(RefFloor::cacheMap);
     co_await Co_LoadGeneric(RefFormation::cacheMap);
     co_await Co_LoadGeneric(RefUnits::cacheMap);
-    ProvideUnits();
     ReportUnplayable();
     eng::Log::Info(tabletext::INIT_END);
 }
@@ -47,7 +42,6 @@ void RefDataMgr::InitBasic() {
     LoadGeneric(RefFloor::cacheMap);
     LoadGeneric(RefFormation::cacheMap);
     LoadGeneric(RefUnits::cacheMap);
-    ProvideUnits();
     ReportUnplayable();
 }
 

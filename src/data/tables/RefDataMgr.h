@@ -1,6 +1,9 @@
 // Decides which tables the game loads at start and runs that load.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "data/tables/BaseRefDataMgr.h"
 #include "engine/core/Routine.h"
 
@@ -17,6 +20,11 @@ public:
     void InitBasic();
     void LoadAllNow() { InitBasic(); }
 
+    // The units table as the number formatter reads it, live (a reload is seen): its row count and
+    // the suffix of the row with a key.
+    static int UnitRows();
+    static std::optional<std::string> UnitPart(int key);
+
     // What the five loaded tables lack for a level to be played, one line per table; empty when whole.
     static std::vector<std::string> CheckPlayable();
 
@@ -24,8 +32,6 @@ public:
     static void ClearAll();
 
 private:
-    // Hands the units table's suffixes to the number formatter (ToolMgr::ACNum).
-    static void ProvideUnits();
     // Reports what CheckPlayable finds as damaged data.
     static void ReportUnplayable();
 };

@@ -1,5 +1,5 @@
 // Where the tutorials stand, for the layers that must not depend on the tutorial's manager (the
-// battle field, the pile, the windows): the manager plugs itself in when it starts.
+// battle field, the pile, the windows): the game's wiring plugs the manager in.
 #pragma once
 
 #include <functional>

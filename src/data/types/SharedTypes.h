@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/EnumNames.h"
+#include "frame/boot/BattleState.h"
 
 // The colour of a crate, an archer slot and an enemy; 0 only in the layout library (no colour yet).
 enum class ProductType : int {
@@ -23,8 +24,6 @@ enum class BoxType : int { Small = 0, Medium = 1, Large = 2 };
 enum class UnlockState : int { Lock = 0, WaitUnlock = 1, Unlock = 2 };
 
 enum class DarkType : int { EnterLevel = 0, ExitLevel = 1, RestartLevel = 2, NextLevel = 3, BattleToCastle = 4 };
-
-enum class BattleState : int { Main = 0, Build = 1, Battle = 2 };
 
 enum class CurrencyType : int { Gold = 0, Diamond = 1 };
 
@@ -56,11 +55,6 @@ struct EnumNames<DarkType> {
                                                       {DarkType::RestartLevel, "RestartLevel"},
                                                       {DarkType::NextLevel, "NextLevel"},
                                                       {DarkType::BattleToCastle, "BattleToCastle"}};
-};
-template <>
-struct EnumNames<BattleState> {
-    static constexpr EnumEntry<BattleState> entries[] = {
-        {BattleState::Main, "Main"}, {BattleState::Build, "Build"}, {BattleState::Battle, "Battle"}};
 };
 template <>
 struct EnumNames<CurrencyType> {

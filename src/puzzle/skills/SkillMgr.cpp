@@ -1,6 +1,8 @@
 #include "puzzle/skills/SkillMgr.h"
 
 #include "engine/core/Log.h"
+#include "puzzle/PuzzleHooks.h"
+#include "ui/windows/ScreenHooks.h"
 
 void SkillMgr::Init() {
     InitList();
@@ -42,11 +44,11 @@ SkillInfo* SkillMgr::GetInfoByIndex(int index) {
 
 void SkillMgr::RequestFreeSkillAd(std::function<void()> onSuccess) {
     // A reward is never paid without a watched advertisement, so a build without them grants nothing.
-    if (freeSkillAd) freeSkillAd(std::move(onSuccess));
+    if (const auto& ad = PuzzleHooks::Get().freeSkillAd) ad(std::move(onSuccess));
     else eng::Log::Warning("SkillMgr: no rewarded advertisement to refill a skill");
 }
 
 void SkillMgr::ShowTip(std::string_view text) {
-    if (showTip) showTip(text);
+    if (const auto& show = ScreenHooks::Get().showTip) show(text);
     else eng::Log::Info(text);
 }

@@ -30,10 +30,6 @@ public:
 
     std::vector<SkillInfo> infoList;
 
-    // Hooks for the layers above: the rewarded advertisement and the tip window.
-    std::function<void(std::function<void()> onSuccess)> freeSkillAd;
-    std::function<void(std::string_view text)> showTip;
-
 private:
     void InitMsg();
     void ClearMsg();

@@ -3,7 +3,6 @@
 #include "battle/feel/HitStop.h"
 #include "engine/core/Time.h"
 
-#include "battle/BattleMgr.h"
 #include "battle/units/EnemyProxy.h"
 #include "data/types/GuideStatus.h"
 #include "engine/core/Camera.h"
@@ -14,6 +13,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "frame/CoDelegator.h"
+#include "frame/boot/BattleMgr.h"
+#include "puzzle/PuzzleHooks.h"
 #include "puzzle/box/BoxView.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
@@ -44,7 +45,7 @@ eng::Routine GameViewMgr::InitGameView() {
     Bind();
     if (GuideStatus::IsGuide(GuideType::NormalGuide)) {
         gameView->StartBattle();
-        if (onGuideStart) onGuideStart();
+        if (const auto& start = PuzzleHooks::Get().onGuideStart) start();
     }
 }
 
@@ -163,7 +164,7 @@ eng::Vec2 GameViewMgr::ScreenPointOf(const BoxView& box) const {
 
 void GameViewMgr::RequestUnlockAd(std::function<void()> onSuccess) {
     // A reward is never paid without a watched advertisement, so a build without them keeps slots shut.
-    if (unlockAd) unlockAd(std::move(onSuccess));
+    if (const auto& ad = PuzzleHooks::Get().unlockAd) ad(std::move(onSuccess));
     else eng::Log::Warning("GameViewMgr: no rewarded advertisement to open a slot");
 }
 

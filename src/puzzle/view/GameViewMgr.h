@@ -65,11 +65,7 @@ public:
 
     GameView* View() const { return gameView.get(); }
 
-    // Hooks for the layers above: the camera's tutorial start and the rewarded advertisement that
-    // opens a slot (`onSuccess` only once it was watched to its end). Unset: no slot ever opens by it.
-    std::function<void()> onGuideStart;
-    std::function<void(std::function<void()> onSuccess)> unlockAd;
-
+    // Asks for the rewarded advertisement that opens a slot (PuzzleHooks::unlockAd).
     void RequestUnlockAd(std::function<void()> onSuccess);
 
     std::unique_ptr<GameView> gameView;

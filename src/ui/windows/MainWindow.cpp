@@ -1,9 +1,9 @@
 #include "ui/windows/MainWindow.h"
 
-#include "battle/BattleMgr.h"
 #include "data/types/SharedTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frame/boot/BattleMgr.h"
 #include "frame/bus/TypedBus.h"
 #include "ui/windows/ScreenHooks.h"
 #include "ui/windows/SettingWindow.h"

@@ -1,34 +1,40 @@
-// What the screens ask of the managers above the window layer (level, rewarded advertisements,
-// factories, currencies). The game library fills the hooks; an unset hook answers as a build without
-// that manager would. The tutorials' steps come through GuideStatus.
+// What the window layer and everything drawn on it ask of the layers above (level, rewarded
+// advertisements, factories, currencies, the tip window's text, the platform). The game library fills
+// the hooks; an unset hook answers as a build without that manager would. The tutorials' steps come
+// through GuideStatus.
 #pragma once
 
 #include <functional>
 #include <string_view>
 
 #include "data/types/GuideStatus.h"
+#include "frame/Hook.h"
 
 enum class PlayerSwitch { Sound, Music, Vibration };
 
 struct ScreenHooks {
     // The level the player is on.
-    std::function<int()> curLevel;
+    Hook<int()> curLevel;
     // A rewarded advertisement of a placement ("Revive", "DoubleReward"); `onSuccess` only when it
     // was watched to the end. Unset: the reward is granted at once.
-    std::function<void(std::string_view placement, std::function<void()> onSuccess)> rewardedAd;
+    Hook<void(std::string_view placement, std::function<void()> onSuccess)> rewardedAd;
     // The city's diamonds for a won level, and whether it has something to collect or buy.
-    std::function<double()> successReward;
-    std::function<bool()> cityCanTip;
+    Hook<double()> successReward;
+    Hook<bool()> cityCanTip;
     // Pays diamonds.
-    std::function<void(double amount)> addDiamonds;
+    Hook<void(double amount)> addDiamonds;
     // Stores the shake-and-flash switch. Unset: it holds for this run only.
-    std::function<void(bool reduced)> setEffectsReduced;
+    Hook<void(bool reduced)> setEffectsReduced;
     // The player's sound, music and vibration switches, read and stored. Unset: on, and a change
     // holds for this run only.
-    std::function<bool(PlayerSwitch)> switchOn;
-    std::function<void(PlayerSwitch, bool on)> setSwitch;
+    Hook<bool(PlayerSwitch)> switchOn;
+    Hook<void(PlayerSwitch, bool on)> setSwitch;
     // The platform's operating-system description ("Android OS 9 / API-28 (...)").
-    std::function<std::string_view()> osDescription;
+    Hook<std::string_view()> osDescription;
+    // The message-tip window: every layer's short notice ("no advertisement ready") goes through it.
+    Hook<void(std::string_view text)> showTip;
+    // The run's frame rate, once the window root caps it.
+    Hook<void(int fps)> applyTargetFrameRate;
 
     static ScreenHooks& Get();
 
@@ -41,6 +47,9 @@ struct ScreenHooks {
     void SetEffectsReduced(bool reduced) const;
     bool SwitchOn(PlayerSwitch which) const;
     void SetSwitch(PlayerSwitch which, bool on) const;
+    void ShowTip(std::string_view text) const {
+        if (showTip) showTip(text);
+    }
     void AddDiamonds(double amount) const {
         if (addDiamonds) addDiamonds(amount);
     }

@@ -1,7 +1,7 @@
 #include "ui/windows/WorldMaskWindow.h"
 
-#include "battle/BattleMgr.h"
 #include "engine/anim/Animator.h"
+#include "frame/boot/BattleMgr.h"
 #include "frame/sound/AnimEventMgr.h"
 #include "ui/windows/ScreenHooks.h"
 

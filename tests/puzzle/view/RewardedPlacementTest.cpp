@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/windows/ScreenHooks.h"
 #include "TempDir.h"
 #include "ViewFixture.h"
 #include "city/ads/ADHelper.h"
@@ -18,6 +19,7 @@
 #include "publisher_kit/KitInstall.h"
 #include "publisher_kit/services/AdScreen.h"
 #include "publisher_kit/services/KitServices.h"
+#include "puzzle/PuzzleHooks.h"
 
 namespace {
 
@@ -49,14 +51,14 @@ protected:
         s.ads.rewardedSeconds = REWARDED_SECONDS;
         s.ads.closeAfterSeconds = 0.f;  // the player closes it the moment it may be closed
         svc::KitServices::UseLocal(s);
-        ADHelper::Instance().showTip = [this](std::string_view text) { tips.emplace_back(text); };
-        GameViewMgr::Instance().unlockAd = ADHelper::PlacementFor(AdType::UnlockArea);
-        SkillMgr::Instance().freeSkillAd = ADHelper::PlacementFor(AdType::FreeSkill);
+        ScreenHooks::Get().showTip.Swap([this](std::string_view text) { tips.emplace_back(text); });
+        PuzzleHooks::Get().unlockAd.Swap(ADHelper::PlacementFor(AdType::UnlockArea));
+        PuzzleHooks::Get().freeSkillAd.Swap(ADHelper::PlacementFor(AdType::FreeSkill));
     }
     void TearDown() override {
-        ADHelper::Instance().showTip = nullptr;
-        GameViewMgr::Instance().unlockAd = nullptr;
-        SkillMgr::Instance().freeSkillAd = nullptr;
+        ScreenHooks::Get().showTip.Swap(nullptr);
+        PuzzleHooks::Get().unlockAd.Swap(nullptr);
+        PuzzleHooks::Get().freeSkillAd.Swap(nullptr);
         SkillMgr::Instance().Clear();
         ViewFixture::TearDown();
         kit::ResetPublisherKit();

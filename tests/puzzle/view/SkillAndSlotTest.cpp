@@ -27,6 +27,7 @@
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameView.h"
 #include "puzzle/view/GameViewMgr.h"
+#include "puzzle/PuzzleHooks.h"
 
 namespace {
 
@@ -112,12 +113,12 @@ TEST_F(SkillAndSlotTest, TheUnlockButtonOpensTheWaitingSlotAndOffersTheNext) {
         EXPECT_EQ(v->archery->gameObject()->activeSelf(), i < 4);
     }
     int granted = 0;
-    GameViewMgr::Instance().unlockAd = [&granted](std::function<void()> ok) {
+    PuzzleHooks::Get().unlockAd.Swap([&granted](std::function<void()> ok) {
         ++granted;
         ok();
-    };
+    });
     row.Get(4)->TryUnlock();
-    GameViewMgr::Instance().unlockAd = nullptr;
+    PuzzleHooks::Get().unlockAd.Swap(nullptr);
     EXPECT_EQ(granted, 1);
     EXPECT_EQ(GameMgr::Instance().info->vacanciesInfo.infoList[4].State, UnlockState::Unlock);
     EXPECT_FALSE(row.Get(4)->lockGO->activeSelf());

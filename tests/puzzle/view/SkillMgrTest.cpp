@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/windows/ScreenHooks.h"
 #include "BusRecorder.h"
 #include "ViewFixture.h"
 #include "data/save/LocalSave.h"
@@ -13,6 +14,7 @@
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/skills/SkillMgr.h"
+#include "puzzle/PuzzleHooks.h"
 
 namespace {
 
@@ -29,8 +31,8 @@ protected:
     }
     void TearDown() override {
         SkillMgr::Instance().Clear();
-        SkillMgr::Instance().freeSkillAd = nullptr;
-        SkillMgr::Instance().showTip = nullptr;
+        PuzzleHooks::Get().freeSkillAd.Swap(nullptr);
+        ScreenHooks::Get().showTip.Swap(nullptr);
         if (managersUp) {
             GameMgr::Instance().Clear();
             LevelMgr::Instance().Clear();
@@ -45,11 +47,11 @@ protected:
         LevelMgr::Instance().Init();
         GameMgr::Instance().Init();
         managersUp = true;
-        SkillMgr::Instance().freeSkillAd = [this](std::function<void()> ok) {
+        PuzzleHooks::Get().freeSkillAd.Swap([this](std::function<void()> ok) {
             ++adAsks;
             pendingAd = std::move(ok);
-        };
-        SkillMgr::Instance().showTip = [this](std::string_view text) { tips.emplace_back(text); };
+        });
+        ScreenHooks::Get().showTip.Swap([this](std::string_view text) { tips.emplace_back(text); });
     }
 
     SkillInfo& Skill(SkillType type) {
@@ -201,7 +203,7 @@ TEST_F(SkillMgrTest, AnAdvertisementLeftUnwatchedChangesNothingAndNoAdvertisingG
     EXPECT_TRUE(heard.empty());
 
     // A build without advertisements never refills: a reward needs a watched advertisement.
-    SkillMgr::Instance().freeSkillAd = nullptr;
+    PuzzleHooks::Get().freeSkillAd.Swap(nullptr);
     EXPECT_FALSE(Tap(SkillType::Refresh));
     EXPECT_EQ(Skill(SkillType::Refresh).LeftCount(), 0);
     EXPECT_TRUE(heard.empty());

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
-#include "battle/BattleMgr.h"
 #include "data/types/GuideStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "frame/boot/BattleMgr.h"
 #include "frame/boot/GameStateMgr.h"
 #include "frame/boot/Launch.h"
 #include "puzzle/level/LevelMgr.h"

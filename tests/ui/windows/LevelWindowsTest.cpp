@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
-#include "battle/BattleMgr.h"
 #include "battle/feel/Streak.h"
 #include "data/save/LocalSave.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "frame/Effects.h"
+#include "frame/boot/BattleMgr.h"
 #include "frame/bus/Send.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
@@ -48,10 +48,10 @@ protected:
     }
     // The ads the screens asked for; each is paid (or not) by the test.
     void RecordAds(bool pay) {
-        ScreenHooks::Get().rewardedAd = [this, pay](std::string_view placement, std::function<void()> onSuccess) {
+        ScreenHooks::Get().rewardedAd.Swap([this, pay](std::string_view placement, std::function<void()> onSuccess) {
             ads.emplace_back(placement);
             if (pay) onSuccess();
-        };
+        });
     }
     static std::string TextOf(const eng::Text* t) { return t ? t->text() : "<none>"; }
     static bool Shown(const eng::GameObject* go) { return go && go->activeSelf(); }
@@ -226,8 +226,8 @@ TEST_F(LevelWindowsTest, WinWindowAdvancesTheLevelOnOpeningAndPaysTheRewardOnceO
         WindowMgr::Instance().CloseWindow("WorldMaskWindow");
         Step(0.5f);
         double paid = 0;
-        ScreenHooks::Get().successReward = [] { return 40.0; };
-        ScreenHooks::Get().addDiamonds = [&paid](double d) { paid += d; };
+        ScreenHooks::Get().successReward.Swap([] { return 40.0; });
+        ScreenHooks::Get().addDiamonds.Swap([&paid](double d) { paid += d; });
         RecordAds(c.paid);
         Sent();
 
@@ -266,7 +266,7 @@ TEST_F(LevelWindowsTest, AWinRewardLeftOnItsWindowIsPaidOnceAtTheNextStart) {
         eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
         if (c.stored) LocalSave::SetString(WinWindow::UNPAID_KEY, c.stored);
         double paid = 0;
-        ScreenHooks::Get().addDiamonds = [&paid](double d) { paid += d; };
+        ScreenHooks::Get().addDiamonds.Swap([&paid](double d) { paid += d; });
         WinWindow::PayUnpaidReward();
         WinWindow::PayUnpaidReward();
         EXPECT_DOUBLE_EQ(paid, c.paid);
@@ -298,8 +298,8 @@ TEST_F(LevelWindowsTest, WhileTheBuildTutorialWaitsForTheCityOnlyTheCityButtonWo
         return std::nullopt;
     });
     double paid = 0;
-    hooks.successReward = [] { return 25.0; };
-    hooks.addDiamonds = [&paid](double d) { paid += d; };
+    hooks.successReward.Swap([] { return 25.0; });
+    hooks.addDiamonds.Swap([&paid](double d) { paid += d; });
     RecordAds(true);
 
     WinWindow& w = OpenWin<WinWindow>();
@@ -333,7 +333,7 @@ TEST_F(LevelWindowsTest, MainWindowStartsTheLevelOrGoesToTheCityAndShowsTheCurre
         if (type == GuideType::BuildGuide) return GuideState::Build_ClickToBuild;
         return std::nullopt;
     });
-    ScreenHooks::Get().cityCanTip = [] { return true; };
+    ScreenHooks::Get().cityCanTip.Swap([] { return true; });
     WindowMgr::Instance().CloseWindow<MainWindow>();
     Step(0.5f);
     SetLevel(5);
@@ -376,10 +376,10 @@ TEST_F(LevelWindowsTest, TheBattleWindowAnnouncesAStreakBrieflyAndTheWinWindowTh
 
 TEST_F(LevelWindowsTest, TheSettingsOpenFromTheMainScreenAndEachSwitchTurnsItsOwnThingOffAndOn) {
     std::vector<bool> stored;
-    ScreenHooks::Get().setEffectsReduced = [&stored](bool reduced) {
+    ScreenHooks::Get().setEffectsReduced.Swap([&stored](bool reduced) {
         stored.push_back(reduced);
         Effects::SetReduced(reduced);
-    };
+    });
     MainWindow& main = OpenWin<MainWindow>();
     ASSERT_NE(main.btnSetting, nullptr);
     main.btnSetting->onClick.Invoke();
@@ -393,7 +393,7 @@ TEST_F(LevelWindowsTest, TheSettingsOpenFromTheMainScreenAndEachSwitchTurnsItsOw
     w.btnEffects->onClick.Invoke();
     EXPECT_EQ(stored, (std::vector<bool>{true, false}));
     EXPECT_EQ(TextOf(w.txtEffects), "ON");
-    ScreenHooks::Get().setEffectsReduced = nullptr;
+    ScreenHooks::Get().setEffectsReduced.Swap(nullptr);
 
     // The other three flip their own switch only, and show it in word and colour.
     auto face = [](const eng::Button* b) { return b->gameObject()->GetComponent<eng::UiImage>()->color; };

@@ -27,7 +27,7 @@ protected:
     float PlacedY(const char* os, int width, int height, bool rect = true) {
         SafeAdapt::_sdkVersion = -1;
         const std::string text = os;
-        ScreenHooks::Get().osDescription = [text] { return std::string_view(text); };
+        ScreenHooks::Get().osDescription.Swap([text] { return std::string_view(text); });
         eng::Input::SetScreenSize(width, height);
         eng::GameObject* go = world->engine().scene().CreateGameObject("Top");
         if (rect) go->transform().EnsureRect().anchoredPosition.y = -10.f;

@@ -5,13 +5,16 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
+#include "frame/FrameHooks.h"
 #include "frame/bus/Send.h"
 #include "frame/WindowOpener.h"
 #include "puzzle/skills/SkillMgr.h"
 #include "puzzle/windows/LevelScreens.h"
-#include "ui/UiFrameBridge.h"
+#include "frame/WindowOpener.h"
+#include "game/BootWiring.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/windows/ScreenHooks.h"
+#include "puzzle/PuzzleHooks.h"
 
 namespace {
 // The messages the screens send or answer, as the journal names them.
@@ -33,10 +36,14 @@ void ScreenFixture::SetUp() {
     eng::Input::SetScreenSize(540, 960);
     RegisterUiWindowComponents();
     WindowMgr::Instance().Clear();
-    ScreenHooks::Get() = ScreenHooks();
     GuideStatus::SetSource(nullptr);
-    ConnectUiToFrame();
-    LevelScreens::Connect();
+    ConnectScreens();
+    // The screens run over the game's own wiring (the world's); the rewarded advertisements are the
+    // case's to pay or not, the free skill's among them.
+    ScreenHooks::Get().rewardedAd.Swap(nullptr);
+    PuzzleHooks::Get().freeSkillAd.Swap([](std::function<void()> onSuccess) {
+        ScreenHooks::Get().RewardedAd("FreeSkill", std::move(onSuccess));
+    });
     SkillMgr::Instance().Init();
     for (const auto& [type, name] : WATCHED) {
         const SendType t = type;
@@ -61,6 +68,7 @@ void ScreenFixture::TearDown() {
     SkillMgr::Instance().Clear();
     LevelScreens::Disconnect();
     FrameWindows::SetOpener(nullptr);
+    FrameHooks::Get().pointerOverUi.Swap(nullptr);
     WindowMgr::Instance().Clear();
     ScreenHooks::Get() = ScreenHooks();
     GuideStatus::SetSource(nullptr);

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
-#include "battle/BattleMgr.h"
 #include "data/types/SharedTypes.h"
+#include "engine/ui/Button.h"
+#include "frame/boot/BattleMgr.h"
 #include "frame/boot/GameStateMgr.h"
 #include "frame/bus/Send.h"
-#include "engine/ui/Button.h"
 #include "ui/windows/QuitWindow.h"
 #include "ui/windows/ScreenHooks.h"
 #include "ui/windows/WorldMaskWindow.h"

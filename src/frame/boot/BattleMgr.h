@@ -1,7 +1,7 @@
 // The application's top-level mode (city, building, battle) that the economy, camera and buildings read.
 #pragma once
 
-#include "data/types/SharedTypes.h"
+#include "frame/boot/BattleState.h"
 #include "frame/Singleton.h"
 
 class BattleMgr : public Singleton<BattleMgr> {
