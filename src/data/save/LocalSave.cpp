@@ -83,22 +83,22 @@ std::int32_t LocalSave::GetIntIn(std::string_view key, std::int32_t defaultValue
     return kept;
 }
 
-float LocalSave::GetFloatIn(std::string_view key, float defaultValue, float lo, float hi) {
-    const float value = GetFloat(key, defaultValue);
-    const float kept = std::isnan(value) ? defaultValue : std::clamp(value, lo, hi);
+// A stored real kept within [lo, hi]: NaN reads as the default, anything else outside is clamped, once named.
+template <class T>
+T LocalSave::KeptIn(std::string_view key, T value, T defaultValue, T lo, T hi) {
+    const T kept = std::isnan(value) ? defaultValue : std::clamp(value, lo, hi);
     if (!(kept == value))
         WarnOnce(key, fmt::format("LocalSave: \"{}\" holds {}, outside {}..{}; using {}", key, Shown(value),
                                   Shown(lo), Shown(hi), Shown(kept)));
     return kept;
 }
 
+float LocalSave::GetFloatIn(std::string_view key, float defaultValue, float lo, float hi) {
+    return KeptIn(key, GetFloat(key, defaultValue), defaultValue, lo, hi);
+}
+
 double LocalSave::GetDoubleIn(std::string_view key, double defaultValue, double lo, double hi) {
-    const double value = GetDouble(key, defaultValue);
-    const double kept = std::isnan(value) ? defaultValue : std::clamp(value, lo, hi);
-    if (!(kept == value))
-        WarnOnce(key, fmt::format("LocalSave: \"{}\" holds {}, outside {}..{}; using {}", key, Shown(value),
-                                  Shown(lo), Shown(hi), Shown(kept)));
-    return kept;
+    return KeptIn(key, GetDouble(key, defaultValue), defaultValue, lo, hi);
 }
 
 void LocalSave::SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }

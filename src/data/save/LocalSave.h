@@ -154,6 +154,8 @@ private:
     static std::optional<std::string> ReadText(std::string_view key, std::string_view what);
     static std::optional<eng::PrefValue> ReadTyped(std::string_view key, eng::PrefType type, std::string_view what);
     static void WarnOnce(std::string_view key, const std::string& line);
+    template <class T>
+    static T KeptIn(std::string_view key, T value, T defaultValue, T lo, T hi);
     static void ReportDamaged(std::string_view key, std::string_view text, std::string_view what,
                               std::string_view detail);
     static void ReportDamagedResource(std::string_view path, std::string_view detail);
