@@ -5,5 +5,7 @@ namespace app {
 
 inline constexpr const char* GAME_TITLE = "Quiver Keep";
 inline constexpr const char* GAME_FOLDER = "quiverkeep";
+// The aspect the scenes are framed for (540x960): a narrower screen sees this width and more height.
+inline constexpr float FRAMING_ASPECT = 540.f / 960.f;
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "engine/core/Application.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -300,6 +301,7 @@ int RunGame(const Options& options, const std::string& argv0) {
     eng::Log::InfoF("seed {}", seed);
 
     RegisterGameComponents();
+    eng::Camera::keepWidthOfAspect = FRAMING_ASPECT;
     // The screens in every run mode: the frame opens its windows through them.
     ConnectScreens();
     eng::Engine engine;

@@ -71,6 +71,7 @@ CameraParams Camera::Params(float aspectRatio) const {
     p.nearClip = nearClipPlane;
     p.farClip = farClipPlane;
     p.aspect = aspectRatio;
+    p.keepWidthOfAspect = keepWidthOfAspect;
     return p;
 }
 

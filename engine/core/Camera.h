@@ -23,6 +23,8 @@ public:
 
     // The enabled camera tagged "MainCamera" with the lowest depth, else any enabled camera.
     static Camera* main();
+    // Every camera's `CameraParams::keepWidthOfAspect`: the game's framing aspect, set once at start.
+    static inline float keepWidthOfAspect = 0.f;
 
     // Enabled cameras are kept in a list so main() never walks the scene; it is asked every frame.
     void OnEnable() override;

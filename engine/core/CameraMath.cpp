@@ -16,11 +16,16 @@ namespace {
 // clamped to the nearest usable camera, so no conversion divides by zero or yields NaN.
 float SafeAspect(const CameraParams& c) { return c.aspect > 1e-6f ? c.aspect : 1.0f; }
 float SafeFov(const CameraParams& c) { return std::clamp(c.fieldOfView, 0.01f, 179.0f); }
-float SafeOrthoSize(const CameraParams& c) { return std::max(c.orthographicSize, 1e-4f); }
+// How much taller the view is drawn than asked, so a narrow screen keeps the width of a wider one.
+float WidthKept(const CameraParams& c) {
+    const float a = c.aspect > 1e-6f ? c.aspect : 1.0f;
+    return c.keepWidthOfAspect > a ? c.keepWidthOfAspect / a : 1.0f;
+}
+float SafeOrthoSize(const CameraParams& c) { return std::max(c.orthographicSize, 1e-4f) * WidthKept(c); }
 float NearClip(const CameraParams& c) { return std::max(c.nearClip, 1e-4f); }
 float FarClip(const CameraParams& c) { return std::max(c.farClip, NearClip(c) + 1e-3f); }
 
-float TanHalfFov(const CameraParams& c) { return std::tan(glm::radians(SafeFov(c)) * 0.5f); }
+float TanHalfFov(const CameraParams& c) { return std::tan(glm::radians(SafeFov(c)) * 0.5f) * WidthKept(c); }
 
 // View-space position of a viewport point at the given forward distance.
 glm::vec3 ViewportToView(const CameraParams& c, glm::vec3 viewport) {
@@ -46,8 +51,11 @@ glm::mat4 ProjectionMatrix(const CameraParams& c) {
         const float w = h * SafeAspect(c);
         return glm::orthoLH_NO(-w, w, -h, h, NearClip(c), FarClip(c));
     }
-    return glm::perspectiveLH_NO(glm::radians(SafeFov(c)), SafeAspect(c), NearClip(c), FarClip(c));
+    const float fovY = WidthKept(c) > 1.0f ? 2.0f * std::atan(TanHalfFov(c)) : glm::radians(SafeFov(c));
+    return glm::perspectiveLH_NO(fovY, SafeAspect(c), NearClip(c), FarClip(c));
 }
+
+float TanHalfFovY(const CameraParams& c) { return TanHalfFov(c); }
 
 glm::mat4 ViewProjectionMatrix(const CameraParams& c) { return ProjectionMatrix(c) * ViewMatrix(c); }
 

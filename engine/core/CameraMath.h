@@ -14,6 +14,9 @@
 namespace eng {
 
 glm::mat4 ViewMatrix(const CameraParams& camera);
+// The tangent of half the vertical field of view as drawn (widened on screens narrower than
+// `keepWidthOfAspect`).
+float TanHalfFovY(const CameraParams& camera);
 // Maps view z in [near, far] to GL clip depth -1..1; no handedness flip is needed because GL's
 // clip space is itself left-handed.
 glm::mat4 ProjectionMatrix(const CameraParams& camera);

@@ -16,6 +16,9 @@ struct CameraParams {
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     float aspect = 540.0f / 960.0f;  // width / height
+    // On a screen narrower than this aspect the view widens to keep this aspect's width, instead of
+    // cutting the sides off (a tall phone sees what a 9:16 one does, and more above and below); 0: never.
+    float keepWidthOfAspect = 0.0f;
 };
 
 }  // namespace eng

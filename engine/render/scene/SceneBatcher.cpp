@@ -65,7 +65,7 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
     transparentKeys.clear();
     lookOfMaterial.clear();  // inline material ids mean something else each frame
     const glm::vec3 forward = CameraForward(camera);
-    const float tanHalfFov = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float tanHalfFov = TanHalfFovY(camera);
     drawnMesh.resize(items.size());
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const MeshInstance& it = items[i];

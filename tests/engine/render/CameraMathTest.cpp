@@ -39,6 +39,13 @@ CameraParams Orthographic(glm::vec3 position, glm::quat rotation, float size) {
     return c;
 }
 
+// A tall phone (390x844) framed for 9:16: it sees the same width, and more above and below.
+CameraParams Tall(CameraParams c) {
+    c.aspect = 390.0f / 844.0f;
+    c.keepWidthOfAspect = 540.0f / 960.0f;
+    return c;
+}
+
 glm::quat Euler(float x, float y, float z) {
     // Same order the scene uses for Euler angles: z, then x, then y.
     return glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0)) * glm::angleAxis(glm::radians(x), glm::vec3(1, 0, 0)) *
@@ -53,6 +60,8 @@ std::vector<NamedCamera> Cameras() {
         {"rolled", Perspective({-2, 4, -3}, Euler(45, -30, 15), 35)},
         {"ortho", Orthographic({0, 10, -10}, Euler(45, 0, 0), 6)},
         {"orthoYawed", Orthographic({5, 3, 0}, Euler(10, -70, 0), 3)},
+        {"battleOnATallPhone", Tall(Perspective({0, 6, -7.5f}, Euler(36, 0, 0), 50))},
+        {"orthoOnATallPhone", Tall(Orthographic({0, 10, -10}, Euler(45, 0, 0), 6))},
     };
 }
 
@@ -136,6 +145,8 @@ TEST_P(CameraConvention, WorldPointLandsWhereTheConventionSays) {
 
 const float HALF_WIDTH_AT_10 = 10.0f * std::tan(glm::radians(30.0f)) * (540.0f / 960.0f);
 
+const float TALL_HALF_HEIGHT_AT_10 = 10.0f * std::tan(glm::radians(30.0f)) * (540.0f / 960.0f) / (390.0f / 844.0f);
+
 INSTANTIATE_TEST_SUITE_P(
     Conventions, CameraConvention,
     ::testing::Values(
@@ -146,7 +157,21 @@ INSTANTIATE_TEST_SUITE_P(
         ConventionCase{"behindHasNegativeDepth", Perspective({0, 0, 0}, Euler(0, 0, 0)), {0, 0, -4}, {0.5f, 0.5f, -4}},
         ConventionCase{"yaw90LooksAlongPlusX", Perspective({0, 0, 0}, Euler(0, 90, 0)), {10, 0, 0}, {0.5f, 0.5f, 10}},
         ConventionCase{"positivePitchLooksDown", Perspective({0, 5, 0}, Euler(90, 0, 0)), {0, 0, 0}, {0.5f, 0.5f, 5}},
-        ConventionCase{"orthoSizeIsHalfHeight", Orthographic({0, 0, 0}, Euler(0, 0, 0), 4), {0, 4, 3}, {0.5f, 1.0f, 3}}),
+        ConventionCase{"orthoSizeIsHalfHeight", Orthographic({0, 0, 0}, Euler(0, 0, 0), 4), {0, 4, 3}, {0.5f, 1.0f, 3}},
+        ConventionCase{"aTallScreenKeepsTheFramedWidth", Tall(Perspective({0, 0, 0}, Euler(0, 0, 0))),
+                       {HALF_WIDTH_AT_10, 0, 10}, {1.0f, 0.5f, 10}},
+        ConventionCase{"aTallScreenSeesMoreHeight", Tall(Perspective({0, 0, 0}, Euler(0, 0, 0))),
+                       {0, TALL_HALF_HEIGHT_AT_10, 10}, {0.5f, 1.0f, 10}},
+        ConventionCase{"aTallOrthoScreenKeepsTheFramedWidth", Tall(Orthographic({0, 0, 0}, Euler(0, 0, 0), 4)),
+                       {4 * (540.0f / 960.0f), 0, 3}, {1.0f, 0.5f, 3}},
+        ConventionCase{"aWideScreenIsNotNarrowed",
+                       [] {
+                           CameraParams c = Perspective({0, 0, 0}, Euler(0, 0, 0));
+                           c.aspect = 1.0f;
+                           c.keepWidthOfAspect = 540.0f / 960.0f;
+                           return c;
+                       }(),
+                       {0, 10 * std::tan(glm::radians(30.0f)), 10}, {0.5f, 1.0f, 10}}),
     testing_names::CaseName{});
 
 TEST(CameraRays, CentreTapFromAPitchedCameraHitsTheGroundAhead) {
