@@ -117,7 +117,6 @@ public:
 
 private:
     void SyncMeshes();
-    void BuildWorldUi();
     void CountStats();
 
     std::unique_ptr<RenderBackend> backend;
