@@ -59,10 +59,14 @@ class Site:
 class Phone:
     """One headless Chromium on its own profile (its own IndexedDB), in the phone's viewport."""
 
-    def __init__(self, profile):
+    # WebGL through ANGLE: SwiftShader (Chromium's own software GPU, the tests' default) or Mesa's
+    # software GL over EGL, the rasterizer the native binary draws with on this machine.
+    GL = {'swiftshader': ('--use-angle=swiftshader',), 'mesa': ('--use-gl=angle', '--use-angle=gl-egl')}
+
+    def __init__(self, profile, gl='swiftshader'):
         options = webdriver.ChromeOptions()
         options.binary_location = '/usr/bin/chromium'
-        for flag in ('--headless=new', '--no-sandbox', '--disable-dev-shm-usage', '--use-angle=swiftshader',
+        for flag in ('--headless=new', '--no-sandbox', '--disable-dev-shm-usage', *self.GL[gl],
                      '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--mute-audio',
                      '--user-data-dir=' + profile):
             options.add_argument(flag)
