@@ -8,6 +8,8 @@
 #include <epoxy/gl.h>
 #endif
 
+#include <string>
+
 namespace eng {
 
 // Whether the current context is desktop GL, and its version as major*10+minor.
@@ -26,5 +28,9 @@ inline int GlVersion() {
     return epoxy_gl_version();
 #endif
 }
+
+// The device that draws for the current context ("llvmpipe …", "SwiftShader …", a GPU's name): in a
+// browser the one behind WebGL, not the browser's own name.
+std::string GlRendererName();
 
 }  // namespace eng

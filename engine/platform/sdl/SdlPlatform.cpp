@@ -139,8 +139,8 @@ bool SdlPlatform::CreateContext(const PlatformConfig& config) {
             continue;
         }
         const char* versionText = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-        const char* rendererText = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        description = std::string(versionText ? versionText : "?") + " / " + (rendererText ? rendererText : "?");
+        const std::string rendererText = GlRendererName();
+        description = std::string(versionText ? versionText : "?") + " / " + (rendererText.empty() ? "?" : rendererText);
         // Vsync is pointless offscreen and some EGL pbuffers reject it.
         if (SDL_GL_SetSwapInterval(config.vsync && !offscreen ? 1 : 0) != 0 && config.vsync && !offscreen) {
             Log::WarningF("platform: vsync unavailable: {}", SDL_GetError());

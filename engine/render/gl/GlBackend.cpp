@@ -42,6 +42,7 @@ constexpr UiAttribute UI_ATTRIBUTES[] = {
 
 bool SoftwareName(std::string_view rendererName) {
     return rendererName.find("llvmpipe") != std::string_view::npos ||
+           rendererName.find("SwiftShader") != std::string_view::npos ||
            rendererName.find("softpipe") != std::string_view::npos ||
            rendererName.find("swrast") != std::string_view::npos;
 }
@@ -100,10 +101,9 @@ bool GlBackend::Init() {
 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    const char* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    samples = std::min(SamplesFor(requestedSamples, rendererName ? rendererName : "", std::getenv("QK_MSAA")),
-                       static_cast<int>(maxSamples));
-    software = SoftwareName(rendererName ? rendererName : "");
+    const std::string rendererName = GlRendererName();
+    samples = std::min(SamplesFor(requestedSamples, rendererName, std::getenv("QK_MSAA")), static_cast<int>(maxSamples));
+    software = SoftwareName(rendererName);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
