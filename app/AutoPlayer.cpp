@@ -1,13 +1,11 @@
 #include "app/AutoPlayer.h"
 
 #include <algorithm>
-#include <array>
-#include <limits>
-#include <tuple>
+#include <cstdint>
 #include <utility>
 
-#include "battle/units/EnemyProxy.h"
-#include "battle/waves/EnemyView.h"
+#include "app/CrateChooser.h"
+#include "app/TapPoint.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -53,27 +51,6 @@ constexpr const char* WIN_NEXT = "Root/BG/btnNext";
 constexpr const char* WIN_CITY = "Root/btnCity";
 constexpr const char* UNLOCK_TRIGGER = "UnlockUI/Click";
 
-bool OnScreen(eng::Vec2 p) {
-    const eng::Vec2 screen = eng::Input::screenSize();
-    return p.x >= 0.f && p.y >= 0.f && p.x < screen.x && p.y < screen.y;
-}
-
-// The level as the choice of crate sees it; empty while no level is built.
-CrateDemand ReadDemand() {
-    CrateDemand d;
-    const GameView* view = GameViewMgr::Instance().View();
-    const GameMgr& game = GameMgr::Instance();
-    if (!view || !view->enemyView || !game.info) return d;
-    EnemyView& enemies = *view->enemyView;
-    for (const VacanciesItemInfo& slot : game.info->vacanciesInfo.infoList)
-        if (slot.inUse && slot.colorNum >= 1 && slot.colorNum <= CrateDemand::COLOR_COUNT)
-            d.held[static_cast<std::size_t>(slot.colorNum)] += slot.FreeAmmo();
-    for (int c = 1; c <= CrateDemand::COLOR_COUNT; ++c)
-        for (EnemyProxy* e : enemies.GetCanShootTargetList(c, true)) d.field.emplace_back(e->transform().position().z, c);
-    for (ProductType c : enemies.useColorList) d.queue.push_back(static_cast<int>(c));
-    return d;
-}
-
 }  // namespace
 
 AutoPlayer::AutoPlayer(int levels, std::FILE* out, double pace) : levels_(levels), out_(out), pace_(pace) {
@@ -114,172 +91,6 @@ void AutoPlayer::PressLater(const char* window, const char* control, double at) 
     buttonWindow_ = window;
     buttonControl_ = control;
     buttonAt_ = at;
-}
-
-std::vector<int> AutoPlayer::UncoveredDemand(const CrateDemand& demand, int lookahead) {
-    std::vector<int> out;
-    std::vector<std::pair<float, int>> field = demand.field;
-    std::stable_sort(field.begin(), field.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::array<int, CrateDemand::COLOR_COUNT + 1> held = demand.held;
-    auto take = [&](int c) {
-        if (c < 1 || c > CrateDemand::COLOR_COUNT) return;
-        int& h = held[static_cast<std::size_t>(c)];
-        if (h > 0) {
-            --h;
-            return;
-        }
-        out.push_back(c);
-    };
-    for (const auto& [z, c] : field) {
-        if (static_cast<int>(out.size()) >= lookahead) return out;
-        take(c);
-    }
-    for (int c : demand.queue) {
-        if (static_cast<int>(out.size()) >= lookahead) break;
-        take(c);
-    }
-    return out;
-}
-
-std::optional<std::size_t> AutoPlayer::ChooseCrate(const std::vector<int>& demand, const std::vector<FreeCrate>& free,
-                                                    std::size_t digReach) {
-    constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
-    auto firstNeed = [&](int colour) {
-        const auto it = std::find(demand.begin(), demand.end(), colour);
-        return it == demand.end() ? NONE : static_cast<std::size_t>(it - demand.begin());
-    };
-    // (soonest need it meets, taps to meet it, its own colour's need, the soonest need it digs out):
-    // smallest wins, so of two crates alike the one that uncovers something is taken.
-    using Key = std::tuple<std::size_t, int, std::size_t, std::size_t>;
-    std::optional<std::size_t> best;
-    Key bestKey{};
-    for (std::size_t i = 0; i < free.size(); ++i) {
-        const std::size_t own = firstNeed(free[i].colour);
-        std::size_t soonest = own, dug = NONE;
-        int taps = 1;
-        for (const auto& [colour, digTaps] : free[i].uncovers) {
-            const std::size_t need = firstNeed(colour);
-            // A crate nobody needs yet blocks its slot a long while: only for a need close at hand.
-            if (own == NONE && need >= digReach) continue;
-            dug = std::min(dug, need);
-            // The dug-out crate still needs its own tap.
-            if (std::pair(need, digTaps + 1) < std::pair(soonest, taps)) {
-                soonest = need;
-                taps = digTaps + 1;
-            }
-        }
-        if (soonest == NONE) continue;
-        const Key key{soonest, taps, own, dug};
-        if (!best || key < bestKey) {
-            best = i;
-            bestKey = key;
-        }
-    }
-    return best;
-}
-
-BoxView* AutoPlayer::ChooseBox(const std::vector<BoxView*>& free) {
-    if (free.empty()) return nullptr;
-    constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
-    // Only crates the finger can reach are candidates; one hidden from the camera counts as dug out
-    // by the crate in front of it.
-    std::vector<FreeCrate> crates;
-    std::vector<BoxView*> boxes;
-    std::vector<std::size_t> slot(free.size(), NONE);
-    for (std::size_t i = 0; i < free.size(); ++i) {
-        if (!TapPoint(*free[i])) continue;
-        slot[i] = crates.size();
-        crates.push_back({static_cast<int>(free[i]->data().ProductType), {}});
-        boxes.push_back(free[i]);
-    }
-    auto crateOf = [&](const BoxView* box) {
-        const auto it = std::find(free.begin(), free.end(), box);
-        return it == free.end() ? NONE : slot[static_cast<std::size_t>(it - free.begin())];
-    };
-    for (std::size_t i = 0; i < free.size(); ++i)
-        if (slot[i] == NONE)
-            if (const std::size_t front = crateOf(InFront(*free[i])); front != NONE)
-                crates[front].uncovers.emplace_back(static_cast<int>(free[i]->data().ProductType), 1);
-    // What each reachable crate lies on, where every crate still on top is a reachable one.
-    if (const GameView* view = GameViewMgr::Instance().View()) {
-        for (const BoxView* under : view->boxPile.AllBoxes()) {
-            if (under->isUsed || under->IsEnable) continue;
-            std::vector<std::size_t> over;
-            bool reachable = true;
-            for (const BoxView* top : under->upBasketList) {
-                if (top->isUsed) continue;
-                const std::size_t k = crateOf(top);
-                if (k == NONE) {
-                    reachable = false;
-                    break;
-                }
-                over.push_back(k);
-            }
-            if (!reachable || over.empty()) continue;
-            for (std::size_t k : over)
-                crates[k].uncovers.emplace_back(static_cast<int>(under->data().ProductType), static_cast<int>(over.size()));
-        }
-    }
-    const CrateDemand demand = ReadDemand();
-    std::optional<std::size_t> pick = ChooseCrate(UncoveredDemand(demand, LOOKAHEAD), crates);
-    // Nothing near at hand while the slots stand empty: the enemies walk on all the same, so the crate
-    // for the soonest need however far off, or the one lying on it, beats waiting.
-    if (!pick && SpareSlots() >= IDLE_SPARE_SLOTS)
-        pick = ChooseCrate(UncoveredDemand(demand, std::numeric_limits<int>::max()), crates,
-                           std::numeric_limits<std::size_t>::max());
-    return pick ? boxes[*pick] : nullptr;
-}
-
-const BoxView* AutoPlayer::InFront(const BoxView& box) {
-    const eng::Camera* camera = eng::Camera::main();
-    const eng::BoxCollider* col = box.boxCol();
-    if (!camera || !col) return nullptr;
-    const eng::Bounds b = col->bounds();
-    const eng::Vec3 s = camera->WorldToScreenPoint(eng::Vec3(b.center().x, b.max.y - 0.01f, b.center().z));
-    if (s.z <= 0.f || !OnScreen(eng::Vec2(s.x, s.y))) return nullptr;
-    eng::RaycastHit hit;
-    if (!eng::Physics::RaycastFromScreen(*camera, eng::Vec2(s.x, s.y), camera->farClipPlane,
-                                         eng::Physics::DEFAULT_RAYCAST_LAYERS, hit, false) ||
-        !hit.collider || hit.collider == col)
-        return nullptr;
-    return hit.collider->gameObject()->GetComponent<BoxView>();
-}
-
-std::optional<eng::Vec2> AutoPlayer::TapPoint(const BoxView& box) {
-    const eng::Camera* camera = eng::Camera::main();
-    const eng::BoxCollider* col = box.boxCol();
-    if (!camera || !col) return std::nullopt;
-    // The scene pointer's own pick.
-    return TapPoint(*col, eng::Physics::DEFAULT_RAYCAST_LAYERS, camera->farClipPlane, false);
-}
-
-std::optional<eng::Vec2> AutoPlayer::TapPoint(const eng::BoxCollider& col, std::uint32_t layers, float distance,
-                                              bool triggers) {
-    const eng::Camera* camera = eng::Camera::main();
-    if (!camera) return std::nullopt;
-    // The lid first (nothing rests on a free crate), then its middle: the point must pick this
-    // collider, as the finger's ray would.
-    const eng::Bounds b = col.bounds();
-    const eng::Vec3 c = b.center();
-    const eng::Vec3 half = b.size() * 0.5f;
-    const float top = b.max.y - 0.01f;
-    const std::array<eng::Vec3, 6> probes = {
-        eng::Vec3(c.x, top, c.z),
-        c,
-        eng::Vec3(c.x - half.x * 0.5f, top, c.z - half.z * 0.5f),
-        eng::Vec3(c.x + half.x * 0.5f, top, c.z - half.z * 0.5f),
-        eng::Vec3(c.x - half.x * 0.5f, top, c.z + half.z * 0.5f),
-        eng::Vec3(c.x + half.x * 0.5f, top, c.z + half.z * 0.5f),
-    };
-    for (const eng::Vec3& p : probes) {
-        const eng::Vec3 s = camera->WorldToScreenPoint(p);
-        if (s.z <= 0.f || !OnScreen(eng::Vec2(s.x, s.y))) continue;
-        eng::RaycastHit hit;
-        if (eng::Physics::RaycastFromScreen(*camera, eng::Vec2(s.x, s.y), distance, layers, hit, triggers) &&
-            hit.collider == &col)
-            return eng::Vec2(s.x, s.y);
-    }
-    return std::nullopt;
 }
 
 bool AutoPlayer::PollEvents(eng::Engine&) {
@@ -418,15 +229,6 @@ bool AutoPlayer::TapFullBar() {
     return false;
 }
 
-int AutoPlayer::SpareSlots() {
-    const GameInfo* game = GameMgr::Instance().info.get();
-    if (!game) return 0;
-    int spare = 0;
-    for (const VacanciesItemInfo& slot : game->vacanciesInfo.infoList)
-        if (slot.State == UnlockState::Unlock && !slot.inUse) ++spare;
-    return spare;
-}
-
 // The unlock button of the first closed slot that shows one, while a rewarded advertisement is ready.
 bool AutoPlayer::TapUnlockSlot() {
     Quorrel::AdManager* ads = Quorrel::AdManager::Existing();
@@ -472,7 +274,7 @@ void AutoPlayer::TryTap() {
     if (!level || level->canCountWin || level->TotalLockCount <= 0) return;
     // A full row only shows the bubble: open a closed slot when a crate is waiting, else wait.
     if (game.GetCanUseArea() < 0) {
-        if (ChooseBox(views.FreeBoxes()) && TapUnlockSlot()) lastTap_ = now;
+        if (CrateChooser::ChooseBox(views.FreeBoxes()) && TapUnlockSlot()) lastTap_ = now;
         return;
     }
 
@@ -485,7 +287,7 @@ void AutoPlayer::TryTap() {
         }
     std::vector<BoxView*> free = views.FreeBoxes();
     while (!free.empty()) {
-        BoxView* box = ChooseBox(free);
+        BoxView* box = CrateChooser::ChooseBox(free);
         if (!box) return;
         if (std::optional<eng::Vec2> p = TapPoint(*box)) {
             Touch(*p);

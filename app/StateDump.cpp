@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/AutoPlayer.h"
+#include "app/TapPoint.h"
 
 #include "battle/formations/FormationProxy.h"
 #include "city/economy/CurrencyMgr.h"
@@ -94,7 +94,7 @@ eng::OrderedJson StateSnapshot() {
         eng::OrderedJson freeAt = eng::OrderedJson::array();
         const std::vector<BoxView*> free = view->boxPile.FreeBoxes();
         for (const BoxView* box : free)
-            if (std::optional<eng::Vec2> p = AutoPlayer::TapPoint(*box)) freeAt.push_back({std::lround(p->x), std::lround(p->y)});
+            if (std::optional<eng::Vec2> p = TapPoint(*box)) freeAt.push_back({std::lround(p->x), std::lround(p->y)});
         s["pile"] = {{"boxes", view->boxPile.BoxCount()},
                      {"free", free.size()},
                      {"createOver", view->boxPile.createOver},

@@ -3,8 +3,9 @@
 
 #include <string>
 
-#include "app/AutoPlayer.h"
+#include "app/CrateChooser.h"
 #include "app/StateDump.h"
+#include "app/TapPoint.h"
 #include "engine/core/Input.h"
 #include "engine/core/Json.h"
 #include "engine/core/PrefStore.h"
@@ -52,8 +53,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qk_pref(const char* key) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* qk_crate_choice() {
     answer = "null";
     if (const GameView* view = GameViewMgr::Instance().View(); view && view->HasScene())
-        if (BoxView* box = app::AutoPlayer::ChooseBox(view->boxPile.FreeBoxes()))
-            if (const auto p = app::AutoPlayer::TapPoint(*box))
+        if (BoxView* box = app::CrateChooser::ChooseBox(view->boxPile.FreeBoxes()))
+            if (const auto p = app::TapPoint(*box))
                 answer = "[" + std::to_string(static_cast<int>(p->x)) + "," + std::to_string(static_cast<int>(p->y)) + "]";
     return answer.c_str();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/waves/EnemyView.h"
+#include "engine/core/GameObject.h"  // HasScene's Ref<GameObject>::Alive needs the whole type
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "puzzle/pile/BoxPile.h"
@@ -15,8 +16,6 @@
 
 namespace eng {
 class Camera;
-class GameObject;
-class Transform;
 }
 class BoxView;
 class GameInfo;

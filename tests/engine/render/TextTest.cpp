@@ -195,7 +195,7 @@ TEST_P(TextAlignment, PlacesTheLineBoxInsideTheRect) {
     ASSERT_EQ(glyphs.size(), 6u);
     // Glyph quads include the distance-field padding, so compare the line's advance box instead:
     // its left edge sits one padding before the first quad's edge.
-    const float pad = FontLibrary::SDF_PADDING / FontLibrary::SDF_EM * s.size;
+    const float pad = GlyphCache::SDF_PADDING / GlyphCache::SDF_EM * s.size;
     float left = glyphs.front().min.x + pad;
     const float expectedLeft = s.hAlign == HAlign::Left     ? rect.x
                                : s.hAlign == HAlign::Right ? rect.x + rect.width - m.width

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoPlayer.h"
+#include "app/CrateChooser.h"
 
 namespace {
 
-using app::AutoPlayer;
+using app::CrateChooser;
 using app::CrateDemand;
 
 CrateDemand Demand(std::vector<std::pair<float, int>> field, std::vector<int> queue,
@@ -23,7 +23,7 @@ CrateDemand Demand(std::vector<std::pair<float, int>> field, std::vector<int> qu
     return d;
 }
 
-TEST(AutoPlayerChoice, UncoveredDemandOrdersTheFieldThenTheQueue) {
+TEST(CrateChooser, UncoveredDemandOrdersTheFieldThenTheQueue) {
     struct Case {
         const char* name;
         CrateDemand demand;
@@ -43,7 +43,7 @@ TEST(AutoPlayerChoice, UncoveredDemandOrdersTheFieldThenTheQueue) {
         {"colours outside 1..9 are no demand", Demand({{1.f, 0}}, {10, 3, -1}), 20, {3}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AutoPlayer::UncoveredDemand(c.demand, c.lookahead), c.expected) << c.name;
+        EXPECT_EQ(CrateChooser::UncoveredDemand(c.demand, c.lookahead), c.expected) << c.name;
     }
 }
 
@@ -54,13 +54,13 @@ std::vector<app::FreeCrate> Plain(std::vector<int> colours) {
     return out;
 }
 
-TEST(AutoPlayerChoice, ChooseCratePicksTheSoonestNeededColourOnThePile) {
+TEST(CrateChooser, ChooseCratePicksTheSoonestNeededColourOnThePile) {
     struct Case {
         const char* name;
         std::vector<int> demand;
         std::vector<app::FreeCrate> free;
         std::optional<std::size_t> expected;
-        std::size_t digReach = AutoPlayer::DIG_REACH;
+        std::size_t digReach = CrateChooser::DIG_REACH;
     };
     constexpr std::size_t ANY = std::numeric_limits<std::size_t>::max();
     const Case cases[] = {
@@ -83,7 +83,7 @@ TEST(AutoPlayerChoice, ChooseCratePicksTheSoonestNeededColourOnThePile) {
         {"a dug colour nobody needs does not count", {3, 4}, {{4, {{9, 1}}}, {3, {}}}, 1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AutoPlayer::ChooseCrate(c.demand, c.free, c.digReach), c.expected) << c.name;
+        EXPECT_EQ(CrateChooser::ChooseCrate(c.demand, c.free, c.digReach), c.expected) << c.name;
     }
 }
 
