@@ -7,7 +7,7 @@
 
 #include "LevelWorld.h"
 #include "battle/feel/HitFlash.h"
-#include "battle/feel/HitStop.h"
+#include "frame/timers/HitStop.h"
 #include "battle/feel/Streak.h"
 #include "camera/ScreenShake.h"
 #include "city/economy/SettingsMgr.h"
