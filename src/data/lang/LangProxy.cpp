@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 
-
 void LangProxy::Deserialize(const eng::Json& fields, eng::PrefabContext&) {
     key = eng::json::Get<std::string>(fields, "key", key);
     isDynamic = eng::json::Get<bool>(fields, "isDynamic", isDynamic);
