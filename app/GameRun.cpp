@@ -13,7 +13,6 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/QuitSignal.h"
 #include "engine/core/ResourceManifest.h"
@@ -31,7 +30,6 @@
 #include "app/InputRecorder.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ScenePointer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -43,6 +41,7 @@
 #include "game/BootWiring.h"
 #include "game/GameDataCheck.h"
 #include "game/GameComponents.h"
+#include "game/GameStart.h"
 #include "frame/boot/Launch.h"
 #include "ui/UIRootTwoD.h"
 
@@ -126,7 +125,7 @@ int RunMode(const Options& options, eng::Engine& engine, eng::AppHost* input) {
     config.maxSeconds = options.seconds;
     RenderedRunHooks hooks;
     hooks.configure = [&engine](eng::Application&) {
-        eng::PhysicsWorld::Install(engine);
+        InstallWorldSystems(engine);
         eng::ScenePointer::Install(engine);
         // The renderer exists from here on; canvases and OnGUI labels (the kit's ad screens) draw into it.
         eng::RenderSystem* render = eng::RenderSystem::Current();
@@ -297,10 +296,7 @@ int RunGame(const Options& options, const std::string& argv0) {
     std::uint64_t seed = options.seedGiven
                              ? options.seed
                              : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    eng::Random::Seed(seed);
-    eng::Log::InfoF("seed {}", seed);
-
-    RegisterGameComponents();
+    StartGame(seed);
     eng::Camera::keepWidthOfAspect = FRAMING_ASPECT;
     // The screens in every run mode: the frame opens its windows through them.
     ConnectScreens();

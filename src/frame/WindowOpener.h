@@ -1,36 +1,24 @@
-// The frame's way to open and close windows: the UI layer's window manager plugs in here, so boot
-// and state changes can name windows without depending on the layer above.
+// The frame's way to open and close windows: boot and state changes name windows without depending on
+// the window layer above, whose manager the game's wiring plugs into FrameHooks.
 #pragma once
 
 #include <string_view>
 
-class IWindowOpener {
-public:
-    virtual ~IWindowOpener() = default;
-    // Windows by class name ("LoadingWindow", "MainWindow", "BattleWindow").
-    virtual void OpenWindow(std::string_view windowName) = 0;
-    virtual void CloseWindow(std::string_view windowName) = 0;
-    // Closes every open window of that group, with its close animation.
-    virtual void CloseGroupWindow(int group) = 0;
-};
+#include "frame/FrameHooks.h"
 
-// Calls before an opener is plugged in do nothing: headless boots and tests without windows still run.
+// Calls before the window manager is plugged in do nothing: headless boots and tests without windows
+// still run.
 class FrameWindows {
 public:
-    // Borrowed; the opener outlives the calls (the window manager is a process-wide singleton).
-    static void SetOpener(IWindowOpener* opener) { opener_ = opener; }
-    static IWindowOpener* Opener() { return opener_; }
-
+    // Windows by class name ("LoadingWindow", "MainWindow", "BattleWindow").
     static void Open(std::string_view windowName) {
-        if (opener_) opener_->OpenWindow(windowName);
+        if (const auto& open = FrameHooks::Get().openWindow) open(windowName);
     }
     static void Close(std::string_view windowName) {
-        if (opener_) opener_->CloseWindow(windowName);
+        if (const auto& close = FrameHooks::Get().closeWindow) close(windowName);
     }
+    // Closes every open window of that group, with its close animation.
     static void CloseGroup(int group) {
-        if (opener_) opener_->CloseGroupWindow(group);
+        if (const auto& close = FrameHooks::Get().closeGroupWindow) close(group);
     }
-
-private:
-    static inline IWindowOpener* opener_ = nullptr;
 };

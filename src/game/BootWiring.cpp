@@ -22,9 +22,9 @@
 #include "city/tasks/TaskMgr.h"
 #include "city/view/CityWindow.h"
 #include "city/view/FactoryViewMgr.h"
-#include "data/lang/LangProxy.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/tables/RefDataMgr.h"
+#include "data/DataHooks.h"
 #include "data/types/GuideStatus.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -36,10 +36,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "frame/Effects.h"
 #include "frame/EnumNames.h"
 #include "frame/FrameHooks.h"
-#include "frame/WindowOpener.h"
 #include "frame/boot/BattleMgr.h"
 #include "frame/boot/BootTable.h"
 #include "frame/boot/Launch.h"
@@ -47,6 +45,7 @@
 #include "frame/sound/SoundMgr.h"
 #include "frame/sound/Sounds.h"
 #include "publisher_kit/services/AdScreen.h"
+#include "publisher_kit/services/KitHooks.h"
 #include "puzzle/PuzzleHooks.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
@@ -56,7 +55,6 @@
 #include "puzzle/windows/WinWindow.h"
 #include "ui/TapBurst.h"
 #include "ui/UIRootTwoD.h"
-#include "ui/UiFrameBridge.h"
 #include "ui/WindowMgr.h"
 #include "ui/windows/AdWindow.h"
 #include "ui/windows/QvMsgTipWindow.h"
@@ -76,7 +74,6 @@ void WireScreens() {
     };
     hooks.successReward = [] { return FactoryMgr::Instance().GetSuccessReward(); };
     hooks.cityCanTip = [] { return FactoryMgr::Instance().CheckCanTip(); };
-    hooks.setEffectsReduced = [](bool reduced) { SettingsMgr::Instance().SetEffectsReduced(reduced); };
     hooks.switchOn = [](PlayerSwitch which) {
         const SettingsMgr& s = SettingsMgr::Instance();
         switch (which) {
@@ -97,9 +94,9 @@ void WireScreens() {
 }
 
 // The local ad network's screens show on the advertisement panel, above every window.
-void WireAdScreen() {
+void WireKit() {
     namespace kitsvc = Quorrel::Bundles::Internal::kitsvc;
-    kitsvc::AdScreen::SetPresenter([](kitsvc::AdScreen& screen) {
+    kitsvc::KitHooks::Get().presentAdScreen = [](kitsvc::AdScreen& screen) {
         const eng::Ref<kitsvc::AdScreen> ref(&screen);
         AdWindow::Ad ad;
         ad.kind = screen.kind() == kitsvc::AdScreen::Kind::Rewarded ? AdWindow::Kind::Rewarded
@@ -121,13 +118,12 @@ void WireAdScreen() {
             if (kitsvc::AdScreen* s = ref.Get()) s->Close();
         };
         AdWindow::Show(std::move(ad));
-    });
+    };
 }
 }  // namespace
 
 namespace {
 constexpr std::uintptr_t MUSIC_SWITCH_TAG = 1;
-constexpr std::uintptr_t EFFECTS_SWITCH_TAG = 2;
 constexpr std::uintptr_t SOUND_SWITCH_TAG = 3;
 
 // The stored music switch reaches the music channel at start and whenever the player flips it; the
@@ -151,21 +147,13 @@ void ApplySoundSwitch() {
     settings.onSoundChange.Add(&settings, SOUND_SWITCH_TAG,
                                [](bool on) { eng::Audio::Driver().SetMuted(eng::AudioBus::Sound, !on); });
 }
-
-// Shakes and flashes read the switch where they happen; it follows the stored value and its changes.
-void ApplyEffectsSwitch() {
-    SettingsMgr& settings = SettingsMgr::Instance();
-    Effects::SetReduced(settings.EffectsReduced());
-    settings.onEffectsChange.Remove(&settings, EFFECTS_SWITCH_TAG);
-    settings.onEffectsChange.Add(&settings, EFFECTS_SWITCH_TAG, [](bool reduced) { Effects::SetReduced(reduced); });
-}
 }  // namespace
 
 namespace {
 // What the city asks of the layers beside and above it.
 void WireCity() {
     // The tutorials' steps for the layers below the city; none until the manager has its guides.
-    GuideStatus::SetSource(&GuideMgr::Running);
+    DataHooks::Get().guideStep = &GuideMgr::Running;
     CityHooks& hooks = CityHooks::Get();
     hooks.curLevel = [] { return LevelMgr::Instance().GetLevel(); };
     hooks.isClosest = [] { return CameraMgr::Instance().IsClosest; };
@@ -212,20 +200,23 @@ void WirePuzzle() {
 }
 
 // The frame cannot see the tables; the number formatter reads the units table's suffixes through
-// them, live, so a later reload is seen too (nothing is formatted before the tables are in).
-void ProvideUnits() {
+// them, live, so a later reload is seen too (nothing is formatted before the tables are in). Shakes
+// and flashes read the stored effects switch where they happen, so a flip shows at once.
+void WireFrame() {
     FrameHooks& hooks = FrameHooks::Get();
     hooks.unitRows = &RefDataMgr::UnitRows;
     hooks.unitPart = &RefDataMgr::UnitPart;
+    hooks.effectsReduced = [] { return SettingsMgr::Instance().EffectsReduced(); };
+    hooks.storeEffectsReduced = [](bool reduced) { SettingsMgr::Instance().SetEffectsReduced(reduced); };
 }
 
 // Every hook the game fills, layer by layer from the windows up; once a process, since a hook filled
 // twice is a fault.
 void WireHooks() {
     static const bool wired = [] {
-        ProvideUnits();
+        WireFrame();
         WireScreens();
-        WireAdScreen();
+        WireKit();
         WireCity();
         WireCamera();
         WirePuzzle();
@@ -257,7 +248,6 @@ void WireBoot(BootTable& boot) {
         SettingsMgr::Instance().Init();
         StartMusic();
         ApplySoundSwitch();
-        ApplyEffectsSwitch();
     };
     boot[BootStep::ADHelper] = [] { ADHelper::Instance().Init(); };
     boot[BootStep::GuideMgr] = [] { GuideMgr::Instance().Init(); };
@@ -280,19 +270,32 @@ void WireBoot(BootTable& boot) {
 }
 
 void ConnectUiToFrame() {
-    static WindowMgrOpener opener;
-    FrameWindows::SetOpener(&opener);
-    FrameHooks::Get().pointerOverUi = [](eng::Vec2 p) { return eng::EventSystem::IsPointerOverUI(p); };
-    LangTextAccess access;
-    access.has = [](const eng::GameObject& go) { return go.GetComponent<eng::Text>() != nullptr; };
-    access.get = [](const eng::GameObject& go) {
+    FrameHooks& frame = FrameHooks::Get();
+    frame.openWindow = [](std::string_view name) { WindowMgr::Instance().OpenWindow(name); };
+    frame.closeWindow = [](std::string_view name) { WindowMgr::Instance().CloseWindow(name); };
+    frame.closeGroupWindow = [](int group) { WindowMgr::Instance().CloseGroupWindow(group); };
+    frame.pointerOverUi = [](eng::Vec2 p) { return eng::EventSystem::IsPointerOverUI(p); };
+    DataHooks& data = DataHooks::Get();
+    data.hasText = [](const eng::GameObject& go) { return go.GetComponent<eng::Text>() != nullptr; };
+    data.getText = [](const eng::GameObject& go) {
         const eng::Text* t = go.GetComponent<eng::Text>();
         return t ? t->text() : std::string();
     };
-    access.set = [](eng::GameObject& go, std::string_view text) {
+    data.setText = [](eng::GameObject& go, std::string_view text) {
         if (eng::Text* t = go.GetComponent<eng::Text>()) t->SetText(std::string(text));
     };
-    LangProxy::SetTextAccess(std::move(access));
+}
+
+void DisconnectUiFromFrame() {
+    FrameHooks& frame = FrameHooks::Get();
+    frame.openWindow = nullptr;
+    frame.closeWindow = nullptr;
+    frame.closeGroupWindow = nullptr;
+    frame.pointerOverUi = nullptr;
+    DataHooks& data = DataHooks::Get();
+    data.hasText = nullptr;
+    data.getText = nullptr;
+    data.setText = nullptr;
 }
 
 void ConnectScreens() {

@@ -12,12 +12,13 @@ class Platform;
 
 void WireBoot(BootTable& boot);
 
-// Plugs the window framework and the UI toolkit into the layers below: the frame's window opener
-// becomes the window manager, the pointer-over-interface test asks the UI event system, and
-// localised texts reach the text widget.
+// Plugs the window framework and the UI toolkit into the layers below: the frame opens and closes
+// windows through the window manager, the pointer-over-interface test asks the UI event system, and
+// localised texts reach the text widget. `DisconnectUiFromFrame` empties those hooks again.
 void ConnectUiToFrame();
+void DisconnectUiFromFrame();
 
-// Makes the window manager the frame's window opener and lets the level open its win and continue
+// Plugs the window manager into the frame and lets the level open its win and continue
 // windows; the binary does this in every run mode.
 void ConnectScreens();
 

@@ -57,10 +57,6 @@ void DrawGuiLabel(const QvSDKBundleBehaviour::LabelRect& r, std::string_view tex
 }
 }  // namespace
 
-QvSDKBundleBehaviour::LabelDrawer QvSDKBundleBehaviour::labelDrawer = DrawGuiLabel;
-
-void QvSDKBundleBehaviour::SetLabelDrawer(LabelDrawer drawer) { labelDrawer = std::move(drawer); }
-
 QvSDKBundleBehaviour* QvSDKBundleBehaviour::Instance() { return instance.Get(); }
 
 void QvSDKBundleBehaviour::ResetStatics() {
@@ -180,9 +176,9 @@ void QvSDKBundleBehaviour::UpdateFps() {
 }
 
 void QvSDKBundleBehaviour::OnGUI() {
-    if (!Settings || !(Settings->enableFPS || Settings->enableDevMode) || !labelDrawer) return;
-    labelDrawer(LabelRect{40.f, 0.f, 200.f, 100.f}, fpsText, labelStyle);
-    labelDrawer(LabelRect{40.f, 60.f, 200.f, 100.f}, "Dev Test", labelStyle);
+    if (!Settings || !(Settings->enableFPS || Settings->enableDevMode) ) return;
+    DrawGuiLabel(LabelRect{40.f, 0.f, 200.f, 100.f}, fpsText, labelStyle);
+    DrawGuiLabel(LabelRect{40.f, 60.f, 200.f, 100.f}, "Dev Test", labelStyle);
 }
 
 void QvSDKBundleBehaviour::OnApplicationFocus(bool focused) {

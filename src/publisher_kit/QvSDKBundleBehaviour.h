@@ -1,7 +1,6 @@
 // The kit's root object: loads the settings, gathers consent, checks the install source, starts analytics and ads.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +26,6 @@ public:
     struct LabelRect {
         float x, y, width, height;
     };
-    // How an immediate-mode label is drawn: the engine's GUI pass unless replaced; none draws nothing.
-    using LabelDrawer = std::function<void(const LabelRect&, std::string_view text, const LabelStyle&)>;
-    static void SetLabelDrawer(LabelDrawer drawer);
 
     // The kit that started; null before, or when none could.
     static QvSDKBundleBehaviour* Instance();
@@ -79,7 +75,6 @@ private:
     int trackHandler = 0;
     static inline eng::Ref<QvSDKBundleBehaviour> instance;
     static inline bool isCheckKey = false;
-    static LabelDrawer labelDrawer;
 };
 
 // "FPS: {0:.00} ({1:.00} ms)" as the platform's custom format writes it: two decimals, no leading zero.

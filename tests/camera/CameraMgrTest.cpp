@@ -37,7 +37,6 @@ protected:
         eng::Resources::SetRoot(QK_RESOURCES_DIR);
         Send::ResetForTests();
         BattleMgr::Instance().state = BattleState::Main;
-        FrameWindows::SetOpener(&windows);
         mainPoint = Point("MainPoint", Vec3(0, 10, 0), Vec3(90, 0, 0));
         castlePoint = Point("CastlePoint", Vec3(1, 36, -40), Vec3(40, 20, 0));
         battlePoint = Point("BattlePoint", Vec3(0, 9, -5.5f), Vec3(42, 0, 0));
@@ -55,7 +54,6 @@ protected:
     }
     ~CameraMgrTest() override {
         CameraHooks::Get() = {};
-        FrameWindows::SetOpener(nullptr);
         Send::ResetForTests();
         BattleMgr::Instance().state = BattleState::Main;
         Launch::Boot() = BootTable{};

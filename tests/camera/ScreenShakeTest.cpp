@@ -11,7 +11,7 @@ namespace {
 
 class ScreenShakeTest : public ::testing::Test {
 protected:
-    ~ScreenShakeTest() override { Effects::SetReduced(false); }
+    ~ScreenShakeTest() override { Effects::Choose(false); }
     ScreenShake shake;
 };
 
@@ -57,11 +57,11 @@ TEST_F(ScreenShakeTest, QuickBlowsAddUpToTheCapAndNothingIsNoBlow) {
 
 TEST_F(ScreenShakeTest, ReducedEffectsKeepThePictureStill) {
     shake.Kick(8.f, 0.2f);
-    Effects::SetReduced(true);
+    Effects::Choose(true);
     EXPECT_EQ(shake.Tick(0.01f), eng::Vec2(0.f));  // switched off mid-shake: stops at once
     shake.Kick(8.f, 0.2f);
     EXPECT_FALSE(shake.Active());
-    Effects::SetReduced(false);
+    Effects::Choose(false);
     shake.Kick(8.f, 0.2f);
     EXPECT_TRUE(shake.Active());
 }

@@ -224,7 +224,7 @@ TEST_F(CityViewTest, TheCityMakesWayForABattleAndComesBack) {
 }
 
 TEST_F(CityViewTest, TheFirstLevelsTutorialKeepsTheCityUnbuilt) {
-    GuideStatus::SetSource([](GuideType t) -> std::optional<GuideState> {
+    DataHooks::Get().guideStep.Swap([](GuideType t) -> std::optional<GuideState> {
         if (t == GuideType::NormalGuide) return GuideState::Normal_WaitInit;
         return std::nullopt;
     });
@@ -371,7 +371,7 @@ TEST_F(CityWindowTest, TheBackButtonLeavesTheCityUnlessTheTutorialPointsElsewher
         SetUp();
         Store(1, {}, c.diamonds);
         Boot();
-        GuideStatus::SetSource([&c](GuideType t) { return t == GuideType::BuildGuide ? c.buildGuide : std::nullopt; });
+        DataHooks::Get().guideStep.Swap([&c](GuideType t) { return t == GuideType::BuildGuide ? c.buildGuide : std::nullopt; });
         CityWindow* w = Open();
         sent.clear();
         w->btnBack->onClick.Invoke();

@@ -71,7 +71,7 @@ void CityWorld::TearDown() {
     ObjectPool::Instance().Clear();
     eng::TweenManager::Current().KillAll(false);
     engine.reset();
-    GuideStatus::SetSource(nullptr);
+    DataHooks::Get().guideStep.Swap(nullptr);
     CityHooks::Get().isClosest.Swap(nullptr);
     BattleMgr::Instance().state = BattleState::Main;
     eng::Time::Reset();

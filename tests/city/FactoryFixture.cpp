@@ -27,7 +27,7 @@ void FactoryTest::SetUp() {
 void FactoryTest::TearDown() {
     CurrencyMgr::Instance().Clear();
     RefFloor::cacheMap.Clear();
-    GuideStatus::SetSource(nullptr);
+    DataHooks::Get().guideStep.Swap(nullptr);
     ScreenHooks::Get().showTip.Swap(nullptr);
     CityHooks::Get().curLevel.Swap(nullptr);
     CityHooks::Get().isClosest.Swap(nullptr);

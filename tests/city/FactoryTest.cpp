@@ -101,7 +101,7 @@ TEST_F(FactoryMgrTest, BuyingSpendsTheCostOffersTheNextAndRaisesIncome) {
         SCOPED_TRACE(c.name);
         eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
         CurrencyMgr::Instance().SetDiamond(c.balance);
-        GuideStatus::SetSource([&c](GuideType t) { return t == GuideType::BuildGuide ? c.buildGuide : std::nullopt; });
+        DataHooks::Get().guideStep.Swap([&c](GuideType t) { return t == GuideType::BuildGuide ? c.buildGuide : std::nullopt; });
         mgr.Clear();
         Init();
         sent.clear();

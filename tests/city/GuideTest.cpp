@@ -12,7 +12,7 @@
 #include "data/types/GuideStatus.h"
 #include "engine/core/PrefStore.h"
 #include "frame/bus/Send.h"
-#include "frame/WindowOpener.h"
+#include "frame/FrameHooks.h"
 
 namespace {
 
@@ -21,11 +21,7 @@ constexpr int NORMAL = static_cast<int>(GuideType::NormalGuide);
 constexpr int BUILD = static_cast<int>(GuideType::BuildGuide);
 
 // Journals window calls as "open X" / "close X".
-class RecordingOpener : public IWindowOpener {
-public:
-    void OpenWindow(std::string_view name) override { calls.push_back("open " + std::string(name)); }
-    void CloseWindow(std::string_view name) override { calls.push_back("close " + std::string(name)); }
-    void CloseGroupWindow(int) override {}
+struct RecordingOpener {
     std::vector<std::string> calls;
 };
 
@@ -33,14 +29,17 @@ class GuideTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
-        FrameWindows::SetOpener(&opener);
-        GuideStatus::SetSource(&GuideMgr::Running);  // as the game's wiring does
+        FrameHooks& frame = FrameHooks::Get();
+        frame.openWindow.Swap([this](std::string_view name) { opener.calls.push_back("open " + std::string(name)); });
+        frame.closeWindow.Swap([this](std::string_view name) { opener.calls.push_back("close " + std::string(name)); });
+        DataHooks::Get().guideStep.Swap(&GuideMgr::Running);  // as the game's wiring does
         bus.Listen({SendType::SetGuide, SendType::UseGuide});
     }
     void TearDown() override {
         GuideMgr::Instance().Clear();
-        GuideStatus::SetSource(nullptr);
-        FrameWindows::SetOpener(nullptr);
+        DataHooks::Get().guideStep.Swap(nullptr);
+        FrameHooks::Get().openWindow.Swap(nullptr);
+        FrameHooks::Get().closeWindow.Swap(nullptr);
     }
     // A start of the game: the manager rebuilt from the store.
     GuideMgr& Start() {

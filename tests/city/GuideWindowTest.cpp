@@ -17,7 +17,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
-#include "frame/FrameHooks.h"
 #include "frame/bus/Send.h"
 #include "frame/WindowOpener.h"
 #include "game/BootWiring.h"
@@ -66,8 +65,7 @@ protected:
         GuideMgr::Instance().Clear();
         CityHooks::Get() = {};
         WindowMgr::Instance().Clear();
-        FrameWindows::SetOpener(nullptr);
-        FrameHooks::Get().pointerOverUi.Swap(nullptr);
+        DisconnectUiFromFrame();
         engine.reset();
         eng::TweenManager::Current().KillAll(false);
         eng::Input::Reset();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DataFixture.h"
+#include "data/DataHooks.h"
 #include "data/lang/LangProxy.h"
 #include "data/lang/LanguageMgr.h"
 #include "data/lang/RefLanguage.h"
@@ -201,16 +202,18 @@ class LangProxyTest : public LanguageTest {
 protected:
     void SetUp() override {
         LanguageTest::SetUp();
-        LangProxy::SetTextAccess({
-            [](const eng::GameObject& go) { return go.GetComponent<FakeText>() != nullptr; },
-            [](const eng::GameObject& go) { return go.GetComponent<FakeText>()->text; },
-            [](eng::GameObject& go, std::string_view t) { go.GetComponent<FakeText>()->text = std::string(t); },
-        });
+        DataHooks& hooks = DataHooks::Get();
+        hooks.hasText.Swap([](const eng::GameObject& go) { return go.GetComponent<FakeText>() != nullptr; });
+        hooks.getText.Swap([](const eng::GameObject& go) { return go.GetComponent<FakeText>()->text; });
+        hooks.setText.Swap([](eng::GameObject& go, std::string_view t) { go.GetComponent<FakeText>()->text = std::string(t); });
         LoadLanguageTable("texts\nKey\tCN\nPlay\t开始\nReady\t准备\n");
         LanguageMgr::Instance().SwitchLanguage(40);
     }
     void TearDown() override {
-        LangProxy::SetTextAccess({});
+        DataHooks& hooks = DataHooks::Get();
+        hooks.hasText.Swap(nullptr);
+        hooks.getText.Swap(nullptr);
+        hooks.setText.Swap(nullptr);
         LanguageTest::TearDown();
     }
     // An object with a widget showing `shown` (none when nullopt) and a proxy set up before it wakes.

@@ -13,7 +13,6 @@
 #include "frame/boot/Launch.h"
 #include "frame/pool/ObjectPool.h"
 #include "frame/bus/Send.h"
-#include "frame/WindowOpener.h"
 #include "JournalWindows.h"
 
 namespace frametest {
@@ -28,10 +27,8 @@ protected:
         GameStateMgr::ResetForTests();
         Launch::Boot() = BootTable{};
         ObjectPool::Instance().Clear();
-        FrameWindows::SetOpener(&windows);
     }
     ~FrameTest() override {
-        FrameWindows::SetOpener(nullptr);
         Send::ResetForTests();
         Launch::Boot() = BootTable{};
     }

@@ -57,7 +57,7 @@ TEST_F(FrameTest, SameStateIsLoggedAndStillPerformed) {
 }
 
 TEST_F(FrameTest, NoOpenerMeansNoWindowsAndNoComplaint) {
-    FrameWindows::SetOpener(nullptr);
+    JournalWindows::Unplug();
     GameStateMgr::Instance().SwitchState(GameState::Battle);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Battle);
     EXPECT_TRUE(Take().empty());

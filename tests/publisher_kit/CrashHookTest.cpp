@@ -15,6 +15,7 @@
 #include "publisher_kit/CrashCallBack.h"
 #include "publisher_kit/QvLog.h"
 #include "publisher_kit/QvRateMgr.h"
+#include "publisher_kit/services/KitHooks.h"
 #include "publisher_kit/services/LocalPlugins.h"
 
 namespace kit_test {
@@ -106,10 +107,10 @@ TEST_F(KitFixture, TheHooksLinesGoThroughTheKitsLogWithItsPrefixAndLevel) {
 
 TEST_F(KitFixture, RatingCallsReachTheNativePromptAndAMissingPluginThrows) {
     std::vector<bool> prompts;
-    svc::LocalPlugins::SetRatePresenter([&](bool jump) { prompts.push_back(jump); });
+    svc::KitHooks::Get().presentRatePrompt.Swap([&](bool jump) { prompts.push_back(jump); });
     kit::QvRateMgr::ShowRate();
     kit::QvRateMgr::ShowJumpRate();
-    svc::LocalPlugins::SetRatePresenter({});
+    svc::KitHooks::Get().presentRatePrompt.Swap(nullptr);
     EXPECT_EQ(prompts, (std::vector<bool>{false, true}));
     svc::KitServices::Native().UnregisterClass(svc::RATE_CLASS);
     EXPECT_THROW(kit::QvRateMgr::ShowRate(), std::runtime_error);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "publisher_kit/services/AdScreen.h"
+#include "publisher_kit/services/KitHooks.h"
 
 namespace kit_test {
 namespace {
@@ -102,16 +103,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, AdScreenTest,
 TEST_F(LocalAdNetworkTest, TheUiIsToldOfTheWindowAndDrawsItEveryGuiPassWhileItIsOpen) {
     std::vector<std::string> presented;
     std::vector<float> drawnSecondsLeft;
-    svc::AdScreen::SetPresenter([&](svc::AdScreen& s) {
+    svc::KitHooks& hooks = svc::KitHooks::Get();
+    hooks.presentAdScreen.Swap([&](svc::AdScreen& s) {
         presented.push_back(s.kind() == svc::AdScreen::Kind::Rewarded ? "rewarded" : "interstitial");
     });
-    svc::AdScreen::SetGuiDrawer([&](svc::AdScreen& s) { drawnSecondsLeft.push_back(s.RemainingSeconds()); });
+    hooks.drawAdScreen.Swap([&](svc::AdScreen& s) { drawnSecondsLeft.push_back(s.RemainingSeconds()); });
     auto ad = LoadRewarded();
     ad->Show([](const svc::AdReward&) {});
     RunUntil([] { return svc::AdScreen::Current() == nullptr; }, 10.0);
     RunFor(0.5);
-    svc::AdScreen::SetPresenter({});
-    svc::AdScreen::SetGuiDrawer({});
+    hooks.presentAdScreen.Swap(nullptr);
+    hooks.drawAdScreen.Swap(nullptr);
     EXPECT_EQ(presented, std::vector<std::string>{"rewarded"});
     ASSERT_GT(drawnSecondsLeft.size(), 10u);
     EXPECT_TRUE(std::is_sorted(drawnSecondsLeft.rbegin(), drawnSecondsLeft.rend())) << "the countdown only goes down";

@@ -5,14 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
-#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "frame/boot/BootTable.h"
 #include "frame/pool/ObjectPool.h"
 #include "game/BootWiring.h"
-#include "game/GameComponents.h"
+#include "game/GameStart.h"
 #include "puzzle/level/LevelMgr.h"
 #include "puzzle/play/GameMgr.h"
 #include "puzzle/view/GameViewMgr.h"
@@ -27,18 +25,21 @@ public:
 }  // namespace
 
 LevelWorld::LevelWorld(std::uint64_t seed) {
+    // What a test puts in place of the player's: a quiet log, the source tree's data, a store in
+    // memory and the null sound driver (a fresh record of what the level played).
     eng::Log::SetSilenced(true);
     eng::Resources::SetRoot(QK_RESOURCES_DIR);
     eng::Resources::ClearCache();
     eng::PrefStore::SetCurrent(std::make_unique<eng::MemoryPrefStore>());
-    eng::Random::Seed(seed);
-    eng::Audio::Start(eng::AudioBackend::Null);  // a fresh record of what the level played
-    RegisterGameComponents();
+    eng::Audio::Start(eng::AudioBackend::Null);
+    // Then the game's own start, as the binary makes it.
+    StartGame(seed);
     WireBoot(boot_);
     engine_ = std::make_unique<eng::Engine>();
-    eng::PhysicsWorld::Install(*engine_);
+    InstallWorldSystems(*engine_);
+    // The boot's pool and tables at once, where the loading screen spreads them over frames.
     ObjectPool::Instance().Clear();
-    ObjectPool::Instance().Init();
+    boot_[BootStep::ObjectPool]();
     RefDataMgr::Instance().LoadAllNow();
     engine_->scene().CreateGameObject("MainLoop")->AddComponent<MainLoopTicker>()->boot = &boot_;
 }

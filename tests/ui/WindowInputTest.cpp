@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Text.h"
+#include "data/DataHooks.h"
 #include "data/lang/LangProxy.h"
 #include "frame/FrameHooks.h"
 #include "frame/ToolMgr.h"
@@ -13,7 +14,6 @@
 #include "frame/Util.h"
 #include "ui/UISpriteLoader.h"
 #include "ui/UiControlLocator.h"
-#include "frame/WindowOpener.h"
 #include "game/BootWiring.h"
 
 namespace uitest {
@@ -97,14 +97,13 @@ TEST_F(WindowInput, TheFrameOpensWindowsAndAsksAboutThePointerThroughTheBridge) 
 
     eng::GameObject* label = engine_->scene().CreateGameObject("Label");
     label->AddComponent<eng::Text>()->SetText("LEVEL");
-    const LangTextAccess& lang = LangProxy::TextAccess();
-    ASSERT_TRUE(lang.Complete());
-    EXPECT_TRUE(lang.has(*label));
-    lang.set(*label, "START");
-    EXPECT_EQ(lang.get(*label), "START");
-    EXPECT_FALSE(lang.has(*engine_->scene().CreateGameObject("Bare")));
-    FrameWindows::SetOpener(nullptr);
-    FrameHooks::Get().pointerOverUi.Swap(nullptr);
+    const DataHooks& lang = DataHooks::Get();
+    ASSERT_TRUE(lang.TextWidgets());
+    EXPECT_TRUE(lang.hasText(*label));
+    lang.setText(*label, "START");
+    EXPECT_EQ(lang.getText(*label), "START");
+    EXPECT_FALSE(lang.hasText(*engine_->scene().CreateGameObject("Bare")));
+    DisconnectUiFromFrame();
 }
 
 TEST_F(WindowInput, WidgetsComeOutOfPrefabDataWithTheirSprites) {

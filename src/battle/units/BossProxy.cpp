@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/feel/HitFlash.h"
-#include "battle/feel/HitStop.h"
+#include "frame/timers/HitStop.h"
 #include "battle/feel/Streak.h"
 #include "battle/formations/FormationProxy.h"
 #include "battle/waves/EnemyView.h"

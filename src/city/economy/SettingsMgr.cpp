@@ -15,7 +15,4 @@ void SettingsMgr::SetOpenMusic(bool value) {
 bool SettingsMgr::OpenVirate() const { return LocalSave::GetBool(VIRATE_KEY, true); }
 void SettingsMgr::SetOpenVirate(bool value) { LocalSave::SetBool(VIRATE_KEY, value); }
 bool SettingsMgr::EffectsReduced() const { return LocalSave::GetBool(EFFECTS_KEY, false); }
-void SettingsMgr::SetEffectsReduced(bool value) {
-    LocalSave::SetBool(EFFECTS_KEY, value);
-    onEffectsChange.Invoke(value);
-}
+void SettingsMgr::SetEffectsReduced(bool value) { LocalSave::SetBool(EFFECTS_KEY, value); }

@@ -19,14 +19,13 @@ public:
     void SetOpenMusic(bool value);
     bool OpenVirate() const;
     void SetOpenVirate(bool value);
-    // Off until the player asks for calmer screens: no shakes, no flashes.
+    // Off until the player asks for calmer screens: no shakes, no flashes (read where they happen).
     bool EffectsReduced() const;
     void SetEffectsReduced(bool value);
 
     // Raised with the new value whenever the music switch is set; the sound channels listen.
     CallbackList<bool> onMusicChange;
     CallbackList<bool> onSoundChange;
-    CallbackList<bool> onEffectsChange;
 
     const std::string SOUND_KEY = "OpenSound";
     const std::string MUSIC_KEY = "OpenMusic";

@@ -1,18 +1,9 @@
 #include "data/lang/LangProxy.h"
 
+#include "data/DataHooks.h"
 #include "data/lang/RefLanguage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-
-namespace {
-LangTextAccess& AccessSlot() {
-    static LangTextAccess access;
-    return access;
-}
-}  // namespace
-
-void LangProxy::SetTextAccess(LangTextAccess access) { AccessSlot() = std::move(access); }
-const LangTextAccess& LangProxy::TextAccess() { return AccessSlot(); }
 
 void LangProxy::Deserialize(const eng::Json& fields, eng::PrefabContext&) {
     key = eng::json::Get<std::string>(fields, "key", key);
@@ -20,11 +11,11 @@ void LangProxy::Deserialize(const eng::Json& fields, eng::PrefabContext&) {
 }
 
 void LangProxy::Awake() {
-    const LangTextAccess& access = TextAccess();
-    hasTxt = access.Complete() && access.has(*gameObject());
+    const DataHooks& hooks = DataHooks::Get();
+    hasTxt = hooks.TextWidgets() && hooks.hasText(*gameObject());
     if (!hasTxt) return;  // no widget: the proxy stays inert
     if (!isDynamic) {
-        langKey = !key.empty() ? key : access.get(*gameObject());
+        langKey = !key.empty() ? key : hooks.getText(*gameObject());
         Display();
     }
     if (!langSub_.Active()) langSub_ = Subscribe<msg::LangChange>([this] { OnLangChange(); });
@@ -47,7 +38,8 @@ void LangProxy::OnLangChange() {
 }
 
 void LangProxy::Display() {
-    if (!hasTxt || !TextAccess().Complete()) return;
+    const DataHooks& hooks = DataHooks::Get();
+    if (!hasTxt || !hooks.TextWidgets()) return;
     const std::string text = langValue ? RefLanguage::GetValueParam(langKey, &*langValue) : RefLanguage::GetValue(langKey);
-    TextAccess().set(*gameObject(), text);
+    hooks.setText(*gameObject(), text);
 }

@@ -1,20 +1,16 @@
-// Keeps a text widget in the current language: shows its key's text and again on every LangChange.
+// Keeps a text widget in the current language: shows its key's text and again on every LangChange. The
+// widget is the UI toolkit's, reached through DataHooks; without them every proxy is inert.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "data/lang/LangArg.h"
-#include "data/lang/LangTextAccess.h"
 #include "engine/core/Component.h"
 #include "frame/bus/TypedBus.h"
 
 class LangProxy : public eng::Component {
 public:
-    // Set once by the UI module (the text widget lives there); until then every proxy is inert.
-    static void SetTextAccess(LangTextAccess access);
-    static const LangTextAccess& TextAccess();
-
     void Awake() override;
     void OnDestroy() override;
     void Deserialize(const eng::Json& fields, eng::PrefabContext& ctx) override;

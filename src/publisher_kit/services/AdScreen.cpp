@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "publisher_kit/services/KitHooks.h"
 
 namespace Quorrel::Bundles::Internal::kitsvc {
 
@@ -18,15 +19,13 @@ AdScreen* AdScreen::Open(Kind kind, float countdownSeconds, float closeAfterSeco
     screen->closeAfter_ = closeAfterSeconds;
     screen->hooks_ = std::move(hooks);
     current_ = screen;
-    if (presenter_) presenter_(*screen);
+    if (const auto& present = KitHooks::Get().presentAdScreen) present(*screen);
     return screen;
 }
 
-void AdScreen::SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
-void AdScreen::SetGuiDrawer(GuiDrawer drawer) { guiDrawer_ = std::move(drawer); }
-
 void AdScreen::OnGUI() {
-    if (!closed_ && guiDrawer_) guiDrawer_(*this);
+    if (closed_) return;
+    if (const auto& draw = KitHooks::Get().drawAdScreen) draw(*this);
 }
 
 AdScreen* AdScreen::Current() {

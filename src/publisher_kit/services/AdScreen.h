@@ -1,4 +1,4 @@
-// The full-screen advertisement of the local ad network: a countdown and a close action, drawn by the UI through a hook.
+// The full-screen advertisement of the local ad network: a countdown and a close action, drawn by the UI through KitHooks.
 #pragma once
 
 #include <functional>
@@ -16,17 +16,10 @@ public:
         std::function<void()> onCountdownDone;  // the advertisement ran to its end
         std::function<void()> onClosed;         // the screen went away, early or not
     };
-    // Called with every screen as it opens; the UI builds its view from it and calls Close().
-    using Presenter = std::function<void(AdScreen&)>;
-    // Or drawn in immediate mode: called in every GUI pass while the screen is open.
-    using GuiDrawer = std::function<void(AdScreen&)>;
-
     static constexpr const char* OBJECT_NAME = "AdScreen";
 
     // A new screen on its own root object; nullptr when there is no scene to put it in.
     static AdScreen* Open(Kind kind, float countdownSeconds, float closeAfterSeconds, Hooks hooks);
-    static void SetPresenter(Presenter presenter);
-    static void SetGuiDrawer(GuiDrawer drawer);
     // The screen on display, if any.
     static AdScreen* Current();
 
@@ -54,8 +47,6 @@ private:
     bool closed_ = false;
     Hooks hooks_;
     static inline eng::Ref<AdScreen> current_;
-    static inline Presenter presenter_;
-    static inline GuiDrawer guiDrawer_;
 };
 
 }  // namespace Quorrel::Bundles::Internal::kitsvc

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "publisher_kit/services/KitHooks.h"
 
 namespace Quorrel::Bundles::Internal::kitsvc {
 
@@ -17,11 +18,9 @@ ConsentForm* ConsentForm::Open(std::function<void(ConsentChoice)> onChosen, floa
     form->autoAnswerLeft_ = autoAnswerSeconds;
     form->autoChoice_ = autoChoice;
     current_ = form;
-    if (presenter_) presenter_(*form);
+    if (const auto& present = KitHooks::Get().presentConsentForm) present(*form);
     return form;
 }
-
-void ConsentForm::SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
 
 ConsentForm* ConsentForm::Current() {
     ConsentForm* f = current_.Get();

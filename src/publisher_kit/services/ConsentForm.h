@@ -1,4 +1,4 @@
-// The local consent form: waits for the player's choice, drawn by the UI through a hook, or answers by itself.
+// The local consent form: waits for the player's choice, drawn by the UI through KitHooks, or answers by itself.
 #pragma once
 
 #include <functional>
@@ -13,13 +13,11 @@ enum class ConsentChoice { Consent, Decline };
 
 class ConsentForm final : public eng::Component {
 public:
-    using Presenter = std::function<void(ConsentForm&)>;
     static constexpr const char* OBJECT_NAME = "ConsentForm";
 
     // `autoAnswerSeconds` negative: only Choose() answers.
     static ConsentForm* Open(std::function<void(ConsentChoice)> onChosen, float autoAnswerSeconds,
                              ConsentChoice autoChoice);
-    static void SetPresenter(Presenter presenter);
     static ConsentForm* Current();
 
     bool IsOpen() const { return !answered_; }
@@ -34,7 +32,6 @@ private:
     ConsentChoice autoChoice_ = ConsentChoice::Consent;
     bool answered_ = false;
     static inline eng::Ref<ConsentForm> current_;
-    static inline Presenter presenter_;
 };
 
 }  // namespace Quorrel::Bundles::Internal::kitsvc

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "publisher_kit/services/AdScreen.h"
+#include "publisher_kit/services/KitHooks.h"
 #include "publisher_kit/services/MainThreadQueue.h"
 
 namespace Quorrel::Bundles::Internal::kitsvc {
@@ -183,8 +184,6 @@ LocalBannerView* LocalAdNetwork::Banner() const {
     return view && !view->IsDestroyed() ? view.get() : nullptr;
 }
 
-void LocalBannerView::SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
-
 LocalBannerView::LocalBannerView(std::weak_ptr<LocalAdNetwork::State> network, std::string unitId)
     : network_(std::move(network)), unitId_(std::move(unitId)) {}
 
@@ -248,7 +247,7 @@ void LocalBannerView::CloseContent() {
 }
 
 void LocalBannerView::Present() const {
-    if (presenter_) presenter_(*this);
+    if (const auto& present = KitHooks::Get().presentBanner) present(*this);
 }
 
 }  // namespace Quorrel::Bundles::Internal::kitsvc

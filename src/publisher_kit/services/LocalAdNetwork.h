@@ -63,10 +63,6 @@ private:
 // The banner of the local network; Click/CloseContent stand for the player opening and leaving its page.
 class LocalBannerView final : public BannerView, public std::enable_shared_from_this<LocalBannerView> {
 public:
-    // Told whenever the banner appears or disappears, so the UI can draw a strip of its height.
-    using Presenter = std::function<void(const LocalBannerView&)>;
-    static void SetPresenter(Presenter presenter);
-
     LocalBannerView(std::weak_ptr<LocalAdNetwork::State> network, std::string unitId);
 
     void LoadAd(const AdRequest& request) override;
@@ -82,6 +78,7 @@ public:
     void CloseContent();
 
 private:
+    // The interface is told whenever the banner appears or disappears.
     void Present() const;
     std::weak_ptr<LocalAdNetwork::State> network_;
     std::string unitId_;
@@ -89,7 +86,6 @@ private:
     bool hidden_ = false;
     bool destroyed_ = false;
     bool contentOpen_ = false;
-    static inline Presenter presenter_;
 };
 
 }  // namespace Quorrel::Bundles::Internal::kitsvc

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/core/PrefStore.h"
+#include "publisher_kit/services/KitHooks.h"
 #include "publisher_kit/services/MainThreadQueue.h"
 
 namespace Quorrel::Bundles::Internal::kitsvc {
@@ -55,12 +56,11 @@ void InstallCrashHandler(const NativeBridge& bridge, const std::string& receiver
     g_handling = false;
 }
 
-LocalPlugins::RatePresenter g_ratePresenter;
 int g_ratePrompts = 0;
 
 void ShowRatePrompt(bool jump) {
     ++g_ratePrompts;
-    if (g_ratePresenter) g_ratePresenter(jump);
+    if (const auto& present = KitHooks::Get().presentRatePrompt) present(jump);
 }
 
 }  // namespace
@@ -94,7 +94,6 @@ void LocalPlugins::UninstallCrashHandler() {
     g_crash.installed = false;
 }
 
-void LocalPlugins::SetRatePresenter(RatePresenter presenter) { g_ratePresenter = std::move(presenter); }
 int LocalPlugins::RatePrompts() { return g_ratePrompts; }
 
 }  // namespace Quorrel::Bundles::Internal::kitsvc

@@ -24,9 +24,7 @@ public:
     // Puts the default handlers back (tests).
     static void UninstallCrashHandler();
 
-    // The rating prompt: told whether the player is sent straight to the store page.
-    using RatePresenter = std::function<void(bool jump)>;
-    static void SetRatePresenter(RatePresenter presenter);
+    // Rating prompts shown so far (each also reaches KitHooks::presentRatePrompt).
     static int RatePrompts();
 };
 

@@ -1,6 +1,6 @@
 #include "puzzle/view/GameViewMgr.h"
 
-#include "battle/feel/HitStop.h"
+#include "frame/timers/HitStop.h"
 #include "engine/core/Time.h"
 
 #include "battle/units/EnemyProxy.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "battle/feel/HitStop.h"
+#include "frame/timers/HitStop.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

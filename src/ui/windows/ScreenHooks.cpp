@@ -3,8 +3,6 @@
 #include <array>
 #include <cstddef>
 
-#include "frame/Effects.h"
-
 ScreenHooks& ScreenHooks::Get() {
     static ScreenHooks hooks;
     return hooks;
@@ -13,11 +11,6 @@ ScreenHooks& ScreenHooks::Get() {
 void ScreenHooks::RewardedAd(std::string_view placement, std::function<void()> onSuccess) const {
     if (rewardedAd) rewardedAd(placement, std::move(onSuccess));
     else if (onSuccess) onSuccess();
-}
-
-void ScreenHooks::SetEffectsReduced(bool reduced) const {
-    if (setEffectsReduced) setEffectsReduced(reduced);
-    else Effects::SetReduced(reduced);
 }
 
 namespace {

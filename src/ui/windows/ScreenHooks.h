@@ -23,8 +23,6 @@ struct ScreenHooks {
     Hook<bool()> cityCanTip;
     // Pays diamonds.
     Hook<void(double amount)> addDiamonds;
-    // Stores the shake-and-flash switch. Unset: it holds for this run only.
-    Hook<void(bool reduced)> setEffectsReduced;
     // The player's sound, music and vibration switches, read and stored. Unset: on, and a change
     // holds for this run only.
     Hook<bool(PlayerSwitch)> switchOn;
@@ -44,7 +42,6 @@ struct ScreenHooks {
     void RewardedAd(std::string_view placement, std::function<void()> onSuccess) const;
     double SuccessReward() const { return successReward ? successReward() : 0.0; }
     bool CityCanTip() const { return cityCanTip && cityCanTip(); }
-    void SetEffectsReduced(bool reduced) const;
     bool SwitchOn(PlayerSwitch which) const;
     void SetSwitch(PlayerSwitch which, bool on) const;
     void ShowTip(std::string_view text) const {

@@ -52,7 +52,7 @@ void SettingWindow::ClearMsg() {
 }
 
 void SettingWindow::OnEffectsClick() {
-    ScreenHooks::Get().SetEffectsReduced(!Effects::Reduced());
+    Effects::Choose(!Effects::Reduced());
     ShowEffects();
 }
 

@@ -7,7 +7,7 @@
 
 #include "LevelWorld.h"
 #include "battle/feel/HitFlash.h"
-#include "battle/feel/HitStop.h"
+#include "frame/timers/HitStop.h"
 #include "battle/feel/Streak.h"
 #include "camera/ScreenShake.h"
 #include "city/economy/SettingsMgr.h"
@@ -36,7 +36,7 @@ protected:
         Streak::ResetForTests();
     }
     ~FeelTest() override {
-        Effects::SetReduced(false);
+        Effects::Choose(false);
         eng::Time::SetTimeScale(1.f);
     }
     void Frames(int n) {
@@ -129,7 +129,7 @@ TEST_F(FeelTest, TheStreakChimeRisesInPitchFromItsAnnouncementToACap) {
 TEST_F(FeelTest, AHitFlashesTheUnitForAMomentUnlessEffectsAreReducedAndTheNumberFloatsEither) {
     for (const bool reduced : {false, true}) {
         SCOPED_TRACE(reduced);
-        Effects::SetReduced(reduced);
+        Effects::Choose(reduced);
         eng::GameObject* unit = world.engine().scene().CreateGameObject("Unit");
         auto* body = world.engine().scene().CreateGameObject("Body", &unit->transform())->AddComponent<eng::MeshRenderer>();
         HitFlash::Play(*unit, eng::Vec3(0.f, 1.f, 0.f), 1);
@@ -189,8 +189,8 @@ TEST_F(FeelTest, TheStoredReducedEffectsSwitchStopsTheShakeFromBootAndWhenFlippe
     EXPECT_FALSE(SettingsMgr().EffectsReduced());  // read back from the store
     shake.Kick(ScreenShake::CASTLE_HIT_PIXELS, ScreenShake::CASTLE_HIT_SECONDS);
     EXPECT_TRUE(shake.Active());
-    boot[BootStep::SettingsMgr]();  // a second boot does not double the listener
-    EXPECT_EQ(SettingsMgr::Instance().onEffectsChange.Count(), 1u);
+    boot[BootStep::SettingsMgr]();  // a second boot reads the same store
+    EXPECT_FALSE(Effects::Reduced());
 }
 
 }  // namespace

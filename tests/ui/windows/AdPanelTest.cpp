@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "ScreenFixture.h"
-#include "battle/feel/HitStop.h"
+#include "frame/timers/HitStop.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"

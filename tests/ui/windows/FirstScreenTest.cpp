@@ -21,7 +21,7 @@ class FirstScreenTest : public ScreenFixture {
 protected:
     void TearDown() override {
         Launch::Boot() = BootTable();
-        GuideStatus::SetSource(nullptr);
+        DataHooks::Get().guideStep.Swap(nullptr);
         GameStateMgr::Instance().curState = GameState::None;
         GameViewMgr::Instance().Shutdown();
         GameMgr::Instance().Clear();
@@ -37,7 +37,7 @@ protected:
         boot[BootStep::GameMgr] = [] { GameMgr::Instance().Init(); };
         boot[BootStep::GameViewMgr] = [] { GameViewMgr::Instance().Init(); };
         boot.isNormalGuide = [firstStart] { return firstStart; };
-        GuideStatus::SetSource([firstStart](GuideType type) -> std::optional<GuideState> {
+        DataHooks::Get().guideStep.Swap([firstStart](GuideType type) -> std::optional<GuideState> {
             if (firstStart && type == GuideType::NormalGuide) return GuideState::Normal_WaitInit;
             return std::nullopt;
         });

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "frame/Effects.h"
+#include "frame/FrameHooks.h"
 #include "frame/boot/BattleMgr.h"
 #include "frame/bus/Send.h"
 #include "puzzle/level/LevelMgr.h"
@@ -116,7 +117,7 @@ TEST_F(LevelWindowsTest, ACastleHitFlashesAndBuzzesOnlyAsThePlayersSwitchesAllow
         WindowMgr::Instance().CloseWindow<BattleWindow>();
         Step(0.5f);
         BattleWindow& w = OpenWin<BattleWindow>();
-        Effects::SetReduced(c.reduced);
+        Effects::Choose(c.reduced);
         ScreenHooks::Get().SetSwitch(PlayerSwitch::Vibration, c.vibration);
         int buzzes = 0;
         eng::Vibration::SetDriver([&buzzes](float strength, int ms) {
@@ -141,7 +142,7 @@ TEST_F(LevelWindowsTest, ACastleHitFlashesAndBuzzesOnlyAsThePlayersSwitchesAllow
         EXPECT_EQ(buzzes, c.buzzes);
         eng::Vibration::SetDriver(nullptr);
     }
-    Effects::SetReduced(false);
+    Effects::Choose(false);
 }
 
 TEST_F(LevelWindowsTest, TheLastArrowBringsConfettiAndTheInputMask) {
@@ -277,7 +278,7 @@ TEST_F(LevelWindowsTest, AWinRewardLeftOnItsWindowIsPaidOnceAtTheNextStart) {
 TEST_F(LevelWindowsTest, TheFirstTutorialsWinShowsAHintWhereTheNextButtonsStand) {
     for (const bool firstTutorial : {true, false}) {
         SCOPED_TRACE(firstTutorial ? "first tutorial" : "later win");
-        GuideStatus::SetSource([firstTutorial](GuideType type) -> std::optional<GuideState> {
+        DataHooks::Get().guideStep.Swap([firstTutorial](GuideType type) -> std::optional<GuideState> {
             if (firstTutorial && type == GuideType::NormalGuide) return GuideState::Normal_WaitFinish;
             return std::nullopt;
         });
@@ -288,12 +289,12 @@ TEST_F(LevelWindowsTest, TheFirstTutorialsWinShowsAHintWhereTheNextButtonsStand)
         WindowMgr::Instance().CloseWindow<WinWindow>();
         Step(0.5f);
     }
-    GuideStatus::SetSource(nullptr);
+    DataHooks::Get().guideStep.Swap(nullptr);
 }
 
 TEST_F(LevelWindowsTest, WhileTheBuildTutorialWaitsForTheCityOnlyTheCityButtonWorks) {
     ScreenHooks& hooks = ScreenHooks::Get();
-    GuideStatus::SetSource([](GuideType type) -> std::optional<GuideState> {
+    DataHooks::Get().guideStep.Swap([](GuideType type) -> std::optional<GuideState> {
         if (type == GuideType::BuildGuide) return GuideState::Build_ClickToBuild;
         return std::nullopt;
     });
@@ -329,7 +330,7 @@ TEST_F(LevelWindowsTest, MainWindowStartsTheLevelOrGoesToTheCityAndShowsTheCurre
     EXPECT_FALSE(Shown(w.castleTip));
     EXPECT_FALSE(Shown(w.tipGO));
 
-    GuideStatus::SetSource([](GuideType type) -> std::optional<GuideState> {
+    DataHooks::Get().guideStep.Swap([](GuideType type) -> std::optional<GuideState> {
         if (type == GuideType::BuildGuide) return GuideState::Build_ClickToBuild;
         return std::nullopt;
     });
@@ -349,7 +350,7 @@ TEST_F(LevelWindowsTest, MainWindowStartsTheLevelOrGoesToTheCityAndShowsTheCurre
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Build);
     EXPECT_FALSE(IsOpen("MainWindow"));
 
-    GuideStatus::SetSource(nullptr);
+    DataHooks::Get().guideStep.Swap(nullptr);
     OpenWin<MainWindow>().btnStart->onClick.Invoke();
     EXPECT_TRUE(IsOpen("WorldMaskWindow"));
 }
@@ -375,11 +376,13 @@ TEST_F(LevelWindowsTest, TheBattleWindowAnnouncesAStreakBrieflyAndTheWinWindowTh
 }
 
 TEST_F(LevelWindowsTest, TheSettingsOpenFromTheMainScreenAndEachSwitchTurnsItsOwnThingOffAndOn) {
+    // The effects switch goes to the settings' store and is read back from there.
+    FrameHooks& frame = FrameHooks::Get();
+    const auto readBefore = frame.effectsReduced.Get();
+    const auto storeBefore = frame.storeEffectsReduced.Get();
     std::vector<bool> stored;
-    ScreenHooks::Get().setEffectsReduced.Swap([&stored](bool reduced) {
-        stored.push_back(reduced);
-        Effects::SetReduced(reduced);
-    });
+    frame.storeEffectsReduced.Swap([&stored](bool reduced) { stored.push_back(reduced); });
+    frame.effectsReduced.Swap([&stored] { return !stored.empty() && stored.back(); });
     MainWindow& main = OpenWin<MainWindow>();
     ASSERT_NE(main.btnSetting, nullptr);
     main.btnSetting->onClick.Invoke();
@@ -393,7 +396,8 @@ TEST_F(LevelWindowsTest, TheSettingsOpenFromTheMainScreenAndEachSwitchTurnsItsOw
     w.btnEffects->onClick.Invoke();
     EXPECT_EQ(stored, (std::vector<bool>{true, false}));
     EXPECT_EQ(TextOf(w.txtEffects), "ON");
-    ScreenHooks::Get().setEffectsReduced.Swap(nullptr);
+    frame.effectsReduced.Swap(readBefore);
+    frame.storeEffectsReduced.Swap(storeBefore);
 
     // The other three flip their own switch only, and show it in word and colour.
     auto face = [](const eng::Button* b) { return b->gameObject()->GetComponent<eng::UiImage>()->color; };

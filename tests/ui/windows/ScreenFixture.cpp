@@ -5,12 +5,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
-#include "frame/FrameHooks.h"
 #include "frame/bus/Send.h"
-#include "frame/WindowOpener.h"
 #include "puzzle/skills/SkillMgr.h"
 #include "puzzle/windows/LevelScreens.h"
-#include "frame/WindowOpener.h"
 #include "game/BootWiring.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/windows/ScreenHooks.h"
@@ -36,7 +33,7 @@ void ScreenFixture::SetUp() {
     eng::Input::SetScreenSize(540, 960);
     RegisterUiWindowComponents();
     WindowMgr::Instance().Clear();
-    GuideStatus::SetSource(nullptr);
+    DataHooks::Get().guideStep.Swap(nullptr);
     ConnectScreens();
     // The screens run over the game's own wiring (the world's); the rewarded advertisements are the
     // case's to pay or not, the free skill's among them.
@@ -67,11 +64,10 @@ void ScreenFixture::TearDown() {
         if (BaseWindow* w = WindowMgr::Instance().GetWindow(name)) w->DoClose(false);
     SkillMgr::Instance().Clear();
     LevelScreens::Disconnect();
-    FrameWindows::SetOpener(nullptr);
-    FrameHooks::Get().pointerOverUi.Swap(nullptr);
+    DisconnectUiFromFrame();
     WindowMgr::Instance().Clear();
     ScreenHooks::Get() = ScreenHooks();
-    GuideStatus::SetSource(nullptr);
+    DataHooks::Get().guideStep.Swap(nullptr);
     world.reset();
     eng::TweenManager::Current().KillAll(false);
     eng::Time::Reset();

@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         eng::Button::onAnyClick = nullptr;
-        Effects::SetReduced(false);
+        Effects::Choose(false);
         ScreenFixture::TearDown();
     }
     static int Clicks() { return eng::Audio::Recorder()->Count("Sound/" + std::string(Sounds::BUTTON)); }
@@ -46,7 +46,7 @@ TEST_F(TapAnswerTest, AButtonTapStartsEveryChannelWithinATenthOfASecond) {
     };
     for (const Case c : {Case{false, true}, Case{true, false}}) {
         SCOPED_TRACE(c.reduced ? "effects reduced" : "full effects");
-        Effects::SetReduced(c.reduced);
+        Effects::Choose(c.reduced);
         WindowMgr::Instance().OpenWindow("QuitWindow");
         Step(1.f);  // past the opening animation and the last tap's burst
         BaseWindow* quit = WindowMgr::Instance().GetWindow("QuitWindow");

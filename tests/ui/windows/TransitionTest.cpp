@@ -90,7 +90,7 @@ TEST_F(TransitionTest, TheBrighteningActsOnTheKindLastReported) {
 
 TEST_F(TransitionTest, ArrivingInTheCityAdvancesTheBuildTutorialOnlyWhileItWaitsForTheCamera) {
     for (const GuideState state : {GuideState::Build_WaitChange, GuideState::Build_ClickToBuild}) {
-        GuideStatus::SetSource([state](GuideType type) -> std::optional<GuideState> {
+        DataHooks::Get().guideStep.Swap([state](GuideType type) -> std::optional<GuideState> {
             if (type == GuideType::BuildGuide) return state;
             return std::nullopt;
         });

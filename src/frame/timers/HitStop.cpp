@@ -1,4 +1,4 @@
-#include "battle/feel/HitStop.h"
+#include "frame/timers/HitStop.h"
 
 #include <algorithm>
 

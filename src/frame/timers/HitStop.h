@@ -1,4 +1,5 @@
-// A short freeze of game time on a meaningful hit (a boss falling), so the blow lands with weight.
+// A short freeze of game time on a meaningful hit (a boss falling), so the blow lands with weight. It
+// sits with the frame's timers since every longer pause (the advertisement panel) takes it over.
 #pragma once
 
 #include "frame/Singleton.h"
