@@ -4,7 +4,8 @@ download size raw and gzipped, the frame time of a busy battle (level 8 from its
 counted over a window of wall time) in headless Chromium and in the native binary's window on
 SDL's offscreen driver, all at 540x960 pixels on software GL: the browser once on Mesa (ANGLE over
 EGL, the rasterizer the native binary uses, so the ratio is what the browser build costs) and once
-on SwiftShader (as the browser test runs), and memory (the wasm heap and
+on SwiftShader (as the browser test runs), Chromium keeping its emptied allocator spans as the
+browser test does (test_web.Phone.KEEP_EMPTY_SPANS) and once more on Mesa without, and memory (the wasm heap and
 the tab's JS heap against the native resident size).
 
     bench/web/bench_web.py --site build/web/site --native build/release/app/quiverkeep
@@ -44,8 +45,8 @@ def process_cpu_ms(profile, kind):
     total = 0
     for pid in filter(str.isdigit, os.listdir('/proc')):
         try:
-            cmd = open('/proc/%s/cmdline' % pid, 'rb').read().split(b'\0')
-            if b'--type=' + kind.encode() not in cmd or not any(profile.encode() in a for a in cmd):
+            cmd = open('/proc/%s/cmdline' % pid, 'rb').read()  # Chromium rewrites it as one line
+            if b'--type=' + kind.encode() not in cmd or profile.encode() not in cmd:
                 continue
             fields = open('/proc/%s/stat' % pid).read().rsplit(')', 1)[1].split()
             total += int(fields[11]) + int(fields[12])  # utime + stime, every thread
@@ -54,11 +55,12 @@ def process_cpu_ms(profile, kind):
     return total * 1000.0 / tick
 
 
-def browser(site_dir, gl):
+def browser(site_dir, gl, keep_spans=True):
     site = test_web.Site(site_dir)
     test_web.PHONE.update({'width': 540, 'height': 960, 'pixelRatio': 1.0})
     profile = tempfile.mkdtemp(prefix='qk-bench-')
-    phone = test_web.Phone(profile, gl)
+    phone = test_web.Phone(profile, gl, keep_spans)
+    gl = gl + ('' if keep_spans else ', default allocator')
     try:
         renderer = phone.js('const c = document.createElement("canvas").getContext("webgl2");'
                             'const e = c.getExtension("WEBGL_debug_renderer_info");'
@@ -126,8 +128,10 @@ def main():
     # Chromium's own software GPU as the browser test runs it.
     mesa = browser(args.site, 'mesa')
     n = native(args.native)
+    plain = browser(args.site, 'mesa', keep_spans=False)
     shader = browser(args.site, 'swiftshader')
     print('browser / native frame time, both on Mesa: %.2f (target <= 2)' % (mesa / n))
+    print('the same with Chromium\'s default allocator settings: %.2f' % (plain / n))
     print('browser on SwiftShader / native: %.2f' % (shader / n))
 
 

@@ -63,9 +63,16 @@ class Phone:
     # software GL over EGL, the rasterizer the native binary draws with on this machine.
     GL = {'swiftshader': ('--use-angle=swiftshader',), 'mesa': ('--use-gl=angle', '--use-angle=gl-egl')}
 
-    def __init__(self, profile, gl='swiftshader'):
+    # A software GPU allocates vertex buffers for every draw in the GPU process; Chromium's allocator
+    # hands the emptied pages back at once and faults them in again next frame, unless its ring of
+    # empty spans is the large one. A phone's GPU has no such buffers.
+    KEEP_EMPTY_SPANS = '--enable-features=PartitionAllocLargeEmptySlotSpanRing'
+
+    def __init__(self, profile, gl='swiftshader', keep_spans=True):
         options = webdriver.ChromeOptions()
         options.binary_location = '/usr/bin/chromium'
+        if keep_spans:
+            options.add_argument(self.KEEP_EMPTY_SPANS)
         for flag in ('--headless=new', '--no-sandbox', '--disable-dev-shm-usage', *self.GL[gl],
                      '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--mute-audio',
                      '--user-data-dir=' + profile):
