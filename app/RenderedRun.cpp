@@ -177,6 +177,18 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
         std::fprintf(stderr, "quiverkeep: the renderer cannot start on this GL context\n");
         return 1;
     }
+    std::optional<FrameClock> clock;
+    if (mode == RenderMode::Window) clock.emplace(renderer, nullptr);
+#if !defined(__EMSCRIPTEN__)  // the page shows its own loading line until the first frame
+    if (mode == RenderMode::Window) {
+        // The first drawn frame waits for its programs and the loading window (a tenth of a second
+        // on software GL): until then the window is the loading screen's colour, not black.
+        const auto& c = LOADING_BACKGROUND;
+        renderer.ClearWindow(platform->DrawableSize(), {c[0], c[1], c[2], c[3]});
+        platform->SwapBuffers();
+        clock->Presented();
+    }
+#endif
     // Only a player at the window hears the game; the other modes keep the null driver's record.
     eng::Audio::Start(mode == RenderMode::Window ? eng::AudioBackend::Device : eng::AudioBackend::Null);
 
@@ -186,8 +198,6 @@ int RunRendered(const Options& options, eng::Engine& engine, eng::AppConfig conf
     renderSystem.SetPrepareOnDemand(mode == RenderMode::Headless);
     eng::RenderHost platformHost(*platform, renderer);
     platformHost.SetScreenshotPrefix(GAME_FOLDER);
-    std::optional<FrameClock> clock;
-    if (mode == RenderMode::Window) clock.emplace(renderer, nullptr);
     ChainedHost host(platformHost, hooks.input, clock ? &*clock : nullptr);
 
     if (mode == RenderMode::Window) {

@@ -38,6 +38,8 @@ public:
     virtual void Finish() {}
     // Starts the GPU on everything submitted, without waiting.
     virtual void Flush() {}
+    // The whole window in one colour, drawn with no program: a picture before any is ready.
+    virtual void ClearWindow(glm::ivec2 size, glm::vec4 colour) {}
 };
 
 }  // namespace eng

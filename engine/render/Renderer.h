@@ -110,6 +110,8 @@ public:
 
     // Blocks until the GPU is done with the frame; for measurements.
     void Finish() { backend->Finish(); }
+    // Fills the window with one colour at once (the frame before the first one the scene draws).
+    void ClearWindow(glm::ivec2 size, glm::vec4 colour) { backend->ClearWindow(size, colour); }
 
     // The last frame, top row first. False headless or before the first frame.
     bool ReadPixels(Image& out);

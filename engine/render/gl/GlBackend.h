@@ -59,6 +59,12 @@ public:
     bool SoftwareRasterizer() const override { return software; }
     void Finish() override { glFinish(); }
     void Flush() override { glFlush(); }
+    void ClearWindow(glm::ivec2 size, glm::vec4 colour) override {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(colour.r, colour.g, colour.b, colour.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     int Samples() const { return samples; }
     // Off when nothing shows the window: frames stay in the readable target.
