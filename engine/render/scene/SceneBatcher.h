@@ -25,6 +25,9 @@ public:
         TextureId particleTexture;  // for particle styles that name none
         float viewportHeight = 0.0f;  // pixels; small figures take their mesh's low-detail variant
     };
+    // Opaque figures spanning less than this share of the viewport's height are lit per vertex:
+    // at that size the light across a triangle changes too little to show.
+    static constexpr float VERTEX_LIT_BELOW = 0.1f;
 
     void Build(const DrawList& list, const Resources& resources, const CameraParams& camera,
                const LightingParams& lighting);
@@ -53,7 +56,7 @@ private:
     std::vector<ParticleBatch> particleBatches;
     struct SortKey {
         float depth;          // distance along the view
-        std::uint64_t group;  // opaque: material, then mesh
+        std::uint64_t group;  // opaque: material, lit per vertex or not, then mesh
         std::uint32_t index;  // into the draw list; ties keep submission order
     };
     std::vector<SortKey> opaqueKeys, transparentKeys;

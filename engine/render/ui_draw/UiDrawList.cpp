@@ -4,6 +4,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/text/FontLibrary.h"
 
@@ -63,14 +64,36 @@ glm::vec3 UiDrawList::Place(glm::vec2 p) const {
     return glm::vec3(transforms.back() * glm::vec4(p, 0.0f, 1.0f));
 }
 
-void UiDrawList::PrepareBatch(TextureId texture) {
+namespace {
+
+// A pixel's cost under a build of the UI shader with these features, in plain pixels; and one more
+// draw's, in the same. Rough figures from llvmpipe, which runs every branch of a build for every
+// pixel: the distance-field text about doubles a pixel's cost, a rounded shape adds about one
+// plain pixel, and a draw costs the main thread about what a few thousand pixels do.
+float PixelCost(std::uint8_t f) {
+    return 1.0f + ((f & UI_GLYPH) ? 2.0f : 0.0f) + ((f & UI_SHAPE) ? 1.0f : 0.0f) + ((f & UI_FILL) ? 0.5f : 0.0f) +
+           ((f & UI_TEXTURED) ? 0.5f : 0.0f);
+}
+constexpr float DRAW_COST = 4096.0f;
+
+// Whether a quad is cheaper drawn with the batch's build widened to its features than on its own
+// (a screen-wide dimming behind a line of text must not pay for the text's distance field).
+bool Joins(const UiBatch& b, std::uint8_t features, float pixels) {
+    const float together = (b.pixels + pixels) * PixelCost(b.features | features);
+    const float apart = b.pixels * PixelCost(b.features) + pixels * PixelCost(features) + DRAW_COST;
+    return together <= apart;
+}
+
+}  // namespace
+
+void UiDrawList::PrepareBatch(TextureId texture, std::uint8_t features, float pixels) {
     const bool clipped = !clips.empty();
     const Rect clip = clipped ? clips.back() : Rect{};
     if (!batches.empty()) {
         UiBatch& b = batches.back();
         const bool sameClip = b.clipped == clipped && (!clipped || b.clip == clip);
         const bool textureFits = !texture.Valid() || !b.texture.Valid() || b.texture == texture;
-        if (sameClip && textureFits) {
+        if (sameClip && textureFits && Joins(b, features, pixels)) {
             if (texture.Valid()) b.texture = texture;
             return;
         }
@@ -102,9 +125,14 @@ std::uint8_t FeaturesOf(const glm::vec4& params, const glm::vec4& fill) {
 void UiDrawList::Emit(const QuadDesc& q) {
     if (q.max.x <= q.min.x || q.max.y <= q.min.y) return;
     if (!clips.empty() && (clips.back().width <= 0.0f || clips.back().height <= 0.0f)) return;
-    PrepareBatch(q.texture);
-    const auto base = static_cast<std::uint32_t>(vertices.size());
     const glm::vec2 corners[4] = {q.min, {q.max.x, q.min.y}, q.max, {q.min.x, q.max.y}};
+    // The placed quad's area (a parallelogram under any affine transform), for the batching.
+    const glm::vec3 a = Place(corners[0]), b = Place(corners[1]), d = Place(corners[3]);
+    const float pixels = std::abs((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x));
+    const std::uint8_t features = FeaturesOf(q.params, q.fill);
+    PrepareBatch(q.texture, features, pixels);
+    batches.back().pixels += pixels;
+    const auto base = static_cast<std::uint32_t>(vertices.size());
     const glm::vec2 uvs[4] = {{q.uv.x, q.uv.y}, {q.uv.z, q.uv.y}, {q.uv.z, q.uv.w}, {q.uv.x, q.uv.w}};
     const std::uint32_t c1 = PackColor(q.color), c2 = PackColor(q.color2);
     for (int i = 0; i < 4; ++i) {
@@ -112,7 +140,7 @@ void UiDrawList::Emit(const QuadDesc& q) {
     }
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     batches.back().indexCount += 6;
-    batches.back().features |= FeaturesOf(q.params, q.fill);
+    batches.back().features |= features;
 }
 
 void UiDrawList::SolidRect(const Rect& rect, glm::vec4 color, const ImageFill& fill) {

@@ -65,7 +65,9 @@ private:
     };
 
     void Emit(const QuadDesc& quad);
-    void PrepareBatch(TextureId texture);
+    // Makes the last batch one the quad can join: same texture and clip, and, for a quad of
+    // `features` covering `pixels`, no dearer to draw with the others than on its own.
+    void PrepareBatch(TextureId texture, std::uint8_t features = 0, float pixels = 0.0f);
     glm::vec3 Place(glm::vec2 local) const;
     static glm::vec4 EncodeFill(const ImageFill& fill);
 
