@@ -198,6 +198,37 @@ void UiDrawList::NineSlice(const Rect& rect, const Sprite& sprite, glm::vec4 col
     }
 }
 
+void UiDrawList::EmitShape(const QuadDesc& q, const Rect& shape, float inset) {
+    // Below this the extra draws cost more than the shape's per-pixel work they save.
+    constexpr float MIN_MIDDLE = 160.0f;
+    const glm::vec2 lo = shape.Min() + glm::vec2(inset), hi = shape.Max() - glm::vec2(inset);
+    if (hi.x - lo.x < MIN_MIDDLE || hi.y - lo.y < MIN_MIDDLE) {
+        Emit(q);
+        return;
+    }
+    // Pieces of the quad, each with the uvs it spans and the shape's own centre, so local
+    // positions (and the fill's) are the same as in the whole quad.
+    const auto piece = [&](glm::vec2 min, glm::vec2 max, bool plain) {
+        QuadDesc p = q;
+        const glm::vec2 size = q.max - q.min;
+        const glm::vec2 a = (min - q.min) / size, b = (max - q.min) / size;
+        p.min = min;
+        p.max = max;
+        p.uv = {q.uv.x + (q.uv.z - q.uv.x) * a.x, q.uv.y + (q.uv.w - q.uv.y) * a.y,
+                q.uv.x + (q.uv.z - q.uv.x) * b.x, q.uv.y + (q.uv.w - q.uv.y) * b.y};
+        if (plain) {
+            p.params.x = static_cast<float>(UiShapeMode::Image);
+            p.color2 = p.color;
+        }
+        Emit(p);
+    };
+    piece({q.min.x, q.min.y}, {q.max.x, lo.y}, false);
+    piece({q.min.x, lo.y}, {lo.x, hi.y}, false);
+    piece({hi.x, lo.y}, {q.max.x, hi.y}, false);
+    piece({q.min.x, hi.y}, {q.max.x, q.max.y}, false);
+    piece(lo, hi, true);
+}
+
 void UiDrawList::RoundedRect(const Rect& rect, const RoundedRectStyle& style, const ImageFill& fill) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     const float radius = std::clamp(style.radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
@@ -213,7 +244,9 @@ void UiDrawList::RoundedRect(const Rect& rect, const RoundedRectStyle& style, co
         s.shape = shape;
         s.params = {static_cast<float>(UiShapeMode::RoundedRect), 0.0f, 0.0f, style.shadowBlur};
         s.fill = encodedFill;
-        Emit(s);
+        // Fully dark from the blur's width inside on.
+        EmitShape(s, {rect.x + style.shadowOffset.x, rect.y + style.shadowOffset.y, rect.width, rect.height},
+                  std::max(radius, style.shadowBlur) + 1.0f);
     }
     QuadDesc q;
     q.center = rect.Center();
@@ -227,7 +260,8 @@ void UiDrawList::RoundedRect(const Rect& rect, const RoundedRectStyle& style, co
                 std::max(0.0f, style.outlineWidth), 0.0f};
     q.fill = encodedFill;
     q.texture = style.texture;
-    Emit(q);
+    // Past the corners and the outline by the edge's anti-aliasing, a few pixels even when scaled down.
+    EmitShape(q, rect, std::max(radius, std::max(0.0f, style.outlineWidth)) + 4.0f);
 }
 
 TextMetrics UiDrawList::Text(const Rect& rect, std::string_view text, const TextStyle& style) {

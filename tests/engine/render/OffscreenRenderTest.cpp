@@ -189,8 +189,8 @@ TEST_P(OffscreenRenderTest, LitCrateAndRoundedPanelLandWhereExpected) {
     EXPECT_LT(beside.g + 20, ground.g);
 
     EXPECT_GT(renderer.Stats().drawCalls, 0u);
-    EXPECT_LE(renderer.Stats().drawCalls, 7u)
-        << "two meshes, one shadow, the UI in a draw for each kind of quad: panel, title, track, partial fill";
+    EXPECT_LE(renderer.Stats().drawCalls, 10u) << "two meshes, one shadow; the UI: the panel's shadow and body as "
+                                                  "plain middles and shaped edges, the title, the track, its fill";
 }
 
 // Fog is shared by the mesh and shadow programs: past its end, meshes take its colour and blob

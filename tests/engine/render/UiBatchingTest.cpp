@@ -1,6 +1,7 @@
 // How the interface's quads are grouped into draws: each draw runs a shader build with what its
 // quads need, so a large quad must not share a draw with text (a software rasterizer would run the
-// text's distance field for every pixel of it), while small neighbours still share one.
+// text's distance field for every pixel of it), while small neighbours still share one; and a large
+// rounded panel's middle, where its outline and corners cannot reach, is a plain quad.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -64,6 +65,12 @@ TEST_F(UiBatching, LargeQuadsDrawApartFromTextSmallOnesWithIt) {
              t.list.RoundedRect({600, 1500, 400, 150}, t.box);
          },
          {UI_SHAPE, UI_GLYPH, UI_SHAPE}},
+        {"a large panel: its rounded edges, then its middle as a plain quad",
+         [](UiBatching& t) {
+             t.list.RoundedRect({100, 300, 880, 1200}, t.box);
+             ASSERT_EQ(t.list.Vertices().size(), 20u) << "four edge strips and the middle";
+         },
+         {UI_SHAPE, 0}},
         {"two lines of text: one draw",
          [](UiBatching& t) {
              t.list.Text({100, 100, 600, 60}, "Level 20", t.text);
