@@ -67,6 +67,7 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
     const glm::vec3 forward = CameraForward(camera);
     const float tanHalfFov = TanHalfFovY(camera);
     drawnMesh.resize(items.size());
+    smallFigure.assign(items.size(), 0);
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const MeshInstance& it = items[i];
         const MeshData* mesh = meshes.Get(it.mesh);
@@ -88,9 +89,9 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
         } else {
             const std::uint64_t look = LookOf(it.material, m);
             // Back faces need the flipped normal only a pixel knows; textures are sampled per pixel anyway.
-            const bool small = height < VERTEX_LIT_BELOW * resources.viewportHeight && m.lit && !m.doubleSided &&
-                               m.texture.empty();
-            opaqueKeys.push_back({depth, (look << 32) | (std::uint64_t{small} << 31) | drawnMesh[i].value, i});
+            smallFigure[i] = height < VERTEX_LIT_BELOW * resources.viewportHeight && m.lit && !m.doubleSided &&
+                             m.texture.empty();
+            opaqueKeys.push_back({depth, (look << 32) | drawnMesh[i].value, i});
         }
     }
     // Opaque: grouped into draws, each group near to far and the groups by their nearest member,
@@ -124,12 +125,14 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
             const MeshId mesh = drawnMesh[key.index];
             const Material& own = material(it.material);
             const Material* m = byLook ? &looks[static_cast<std::size_t>(key.group >> 32)] : &own;
-            const bool vertexLit = byLook && (key.group >> 31 & 1u);
-            if (out.empty() || out.back().mesh != mesh || out.back().material != m || out.back().vertexLit != vertexLit) {
+            // A draw is lit per vertex only when every figure in it is small: no draw is split for it.
+            const bool vertexLit = byLook && smallFigure[key.index];
+            if (out.empty() || out.back().mesh != mesh || out.back().material != m) {
                 const TextureId texture =
                     m->texture.empty() || !resources.findTexture ? TextureId{} : resources.findTexture(m->texture);
                 out.push_back({mesh, m, texture, static_cast<std::uint32_t>(instances.size()), 0, vertexLit});
             }
+            out.back().vertexLit = out.back().vertexLit && vertexLit;
             instances.push_back({it.world, byLook ? own.color * it.tint : it.tint});
             ++out.back().instanceCount;
         }

@@ -56,7 +56,7 @@ private:
     std::vector<ParticleBatch> particleBatches;
     struct SortKey {
         float depth;          // distance along the view
-        std::uint64_t group;  // opaque: material, lit per vertex or not, then mesh
+        std::uint64_t group;  // opaque: material, then mesh
         std::uint32_t index;  // into the draw list; ties keep submission order
     };
     std::vector<SortKey> opaqueKeys, transparentKeys;
@@ -67,6 +67,7 @@ private:
     std::vector<GroupRun> groupRuns;
     std::vector<SortKey> nearFirst;  // opaqueKeys in drawing order
     std::vector<MeshId> drawnMesh;  // per draw-list item: its mesh or the low-detail variant
+    std::vector<std::uint8_t> smallFigure;  // per draw-list item: opaque, plain and small enough to light per vertex
     std::vector<Material> looks;    // kept across frames: it only grows by distinct looks
     std::vector<std::pair<std::uint32_t, std::uint32_t>> lookOfMaterial;  // this frame's material id, look
     std::vector<std::uint32_t> order;

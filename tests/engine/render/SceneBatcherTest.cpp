@@ -83,15 +83,14 @@ TEST(SceneBatcherLight, SmallPlainFiguresAreLitPerVertex) {
         EXPECT_EQ(batcher.Opaque()[0].vertexLit, c.vertexLit) << c.what;
     }
 
-    // One mesh and look both near and far: two draws, each lit its own way, nearest first.
+    // One mesh and look both near and far: still one draw, lit per pixel for the near one's sake.
     DrawList list;
     list.Add(meshes.Find("cube"), MaterialId{1}, At(0, 20));
     list.Add(meshes.Find("cube"), MaterialId{1}, At(1, 5));
     SceneBatcher batcher;
     batcher.Build(list, {meshes, materials, {}, {}, 960.0f}, CameraParams{}, LightingParams{});
-    ASSERT_EQ(batcher.Opaque().size(), 2u);
+    ASSERT_EQ(batcher.Opaque().size(), 1u);
     EXPECT_FALSE(batcher.Opaque()[0].vertexLit);
-    EXPECT_TRUE(batcher.Opaque()[1].vertexLit);
 }
 
 }  // namespace

@@ -58,19 +58,20 @@ TEST_F(UiBatching, LargeQuadsDrawApartFromTextSmallOnesWithIt) {
              t.list.Text({100, 100, 600, 60}, "Reward in 1", t.text);
          },
          {0, UI_GLYPH}},
-        {"a button: its rounded body, its label, the next button's body",
+        {"buttons: their rounded bodies and labels share one draw",
          [](UiBatching& t) {
              t.list.RoundedRect({100, 1500, 400, 150}, t.box);
              t.list.Text({100, 1500, 400, 150}, "PLAY", t.text);
              t.list.RoundedRect({600, 1500, 400, 150}, t.box);
          },
-         {UI_SHAPE, UI_GLYPH, UI_SHAPE}},
-        {"a large panel: its rounded edges, then its middle as a plain quad",
+         {UI_SHAPE | UI_GLYPH}},
+        {"a large card: its rounded edges, its middle as a plain quad, then its title",
          [](UiBatching& t) {
              t.list.RoundedRect({100, 300, 880, 1200}, t.box);
              ASSERT_EQ(t.list.Vertices().size(), 20u) << "four edge strips and the middle";
+             t.list.Text({100, 320, 880, 100}, "CASTLE CITY", t.text);
          },
-         {UI_SHAPE, 0}},
+         {UI_SHAPE, 0, UI_GLYPH}},
         {"two lines of text: one draw",
          [](UiBatching& t) {
              t.list.Text({100, 100, 600, 60}, "Level 20", t.text);
