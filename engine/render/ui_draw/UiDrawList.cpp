@@ -69,13 +69,14 @@ namespace {
 // A pixel's cost under a build of the UI shader with these features, in plain pixels; and one more
 // draw's, in the same. Rough figures from llvmpipe, which runs every branch of a build for every
 // pixel: the distance-field text about doubles a pixel's cost, a rounded shape adds about one plain
-// pixel. A draw is priced high (a 360-pixel square) so that only large quads, a screen-wide dimming
-// or a card, split a batch, and a screen keeps to a few dozen draws.
+// pixel. A draw is priced high (a 256-pixel square) so that only large quads split a batch (a
+// screen-wide dimming, a card; a button only in a phone-sized window, where its pixels are four
+// times as many) and a screen keeps to a few dozen draws.
 float PixelCost(std::uint8_t f) {
     return 1.0f + ((f & UI_GLYPH) ? 2.0f : 0.0f) + ((f & UI_SHAPE) ? 1.0f : 0.0f) + ((f & UI_FILL) ? 0.5f : 0.0f) +
            ((f & UI_TEXTURED) ? 0.5f : 0.0f);
 }
-constexpr float DRAW_COST = 131072.0f;
+constexpr float DRAW_COST = 65536.0f;
 
 // Whether a quad is cheaper drawn with the batch's build widened to its features than on its own
 // (a screen-wide dimming behind a line of text must not pay for the text's distance field).
@@ -200,9 +201,9 @@ void UiDrawList::NineSlice(const Rect& rect, const Sprite& sprite, glm::vec4 col
 }
 
 void UiDrawList::EmitShape(const QuadDesc& q, const Rect& shape, float inset) {
-    // A smaller middle saves less of the shape's per-pixel work than its own draw costs.
+    // A smaller middle saves too little of the shape's per-pixel work for the two draws it adds.
     const glm::vec2 lo = shape.Min() + glm::vec2(inset), hi = shape.Max() - glm::vec2(inset);
-    if (hi.x <= lo.x || hi.y <= lo.y || (hi.x - lo.x) * (hi.y - lo.y) < 2.0f * DRAW_COST) {
+    if (hi.x <= lo.x || hi.y <= lo.y || (hi.x - lo.x) * (hi.y - lo.y) < 4.0f * DRAW_COST) {
         Emit(q);
         return;
     }

@@ -58,13 +58,20 @@ TEST_F(UiBatching, LargeQuadsDrawApartFromTextSmallOnesWithIt) {
              t.list.Text({100, 100, 600, 60}, "Reward in 1", t.text);
          },
          {0, UI_GLYPH}},
-        {"buttons: their rounded bodies and labels share one draw",
+        {"small buttons: their rounded bodies and labels share one draw",
          [](UiBatching& t) {
-             t.list.RoundedRect({100, 1500, 400, 150}, t.box);
-             t.list.Text({100, 1500, 400, 150}, "PLAY", t.text);
-             t.list.RoundedRect({600, 1500, 400, 150}, t.box);
+             t.list.RoundedRect({100, 800, 200, 75}, t.box);
+             t.list.Text({100, 800, 200, 75}, "PLAY", t.text);
+             t.list.RoundedRect({320, 800, 200, 75}, t.box);
          },
          {UI_SHAPE | UI_GLYPH}},
+        {"the same buttons twice the size (a window twice as wide): apart from their labels",
+         [](UiBatching& t) {
+             t.list.RoundedRect({200, 1600, 400, 150}, t.box);
+             t.list.Text({200, 1600, 400, 150}, "PLAY", t.text);
+             t.list.RoundedRect({640, 1600, 400, 150}, t.box);
+         },
+         {UI_SHAPE, UI_GLYPH, UI_SHAPE}},
         {"a large card: its rounded edges, its middle as a plain quad, then its title",
          [](UiBatching& t) {
              t.list.RoundedRect({100, 300, 880, 1200}, t.box);
