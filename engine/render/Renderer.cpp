@@ -50,6 +50,7 @@ bool Renderer::Init(Platform& platform, const RendererConfig& config) {
             return false;
         }
         gl->SetPresents(!platform.IsOffscreen());
+        gl->SetMeshNames(&meshes);
         backend = std::move(gl);
     } else {
         backend = std::make_unique<NullBackend>();

@@ -70,6 +70,7 @@ GlBackend::~GlBackend() {
     glDeleteTextures(2, own);
     const GLuint buffers[] = {particleCorners, particleIndices};
     glDeleteBuffers(2, buffers);
+    if (!queries.empty()) glDeleteQueries(static_cast<GLsizei>(queries.size()), queries.data());
     const GLuint arrays[] = {particleVao, uiVao, skyVao, upscaleVao};
     glDeleteVertexArrays(4, arrays);
     DestroyTargets();
@@ -93,9 +94,14 @@ bool GlBackend::Init() {
     for (int f = 0; f <= UI_ALL_FEATURES; ++f) {
         uiPrograms[f].Defer(dialect, glshaders::UI_VERTEX, glshaders::UI_FRAGMENT, "ui", {{}, uiDefines[f]});
     }
-    meshProgram.Defer(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "mesh", instanced);
-    texturedMeshProgram.Defer(dialect, glshaders::MESH_VERTEX, glshaders::MESH_FRAGMENT, "textured mesh",
-                              {glshaders::INSTANCE_PRELUDE, glshaders::TEXTURED_FOG_PRELUDE});
+    using namespace glshaders;
+    static const std::string pixelLit = std::string(FOG_PRELUDE) + LIGHTING;
+    static const std::string texturedPixelLit = std::string(TEXTURED_FOG_PRELUDE) + LIGHTING;
+    static const std::string cornerLitVertex = std::string(VERTEX_LIT_DEFINE) + INSTANCE_PRELUDE + LIGHTING;
+    static const std::string cornerLitFragment = std::string(VERTEX_LIT_DEFINE) + FOG_PRELUDE;
+    meshProgram.Defer(dialect, MESH_VERTEX, MESH_FRAGMENT, "mesh", {INSTANCE_PRELUDE, pixelLit});
+    texturedMeshProgram.Defer(dialect, MESH_VERTEX, MESH_FRAGMENT, "textured mesh", {INSTANCE_PRELUDE, texturedPixelLit});
+    vertexLitMeshProgram.Defer(dialect, MESH_VERTEX, MESH_FRAGMENT, "vertex-lit mesh", {cornerLitVertex, cornerLitFragment});
     shadowProgram.Defer(dialect, glshaders::SHADOW_VERTEX, glshaders::SHADOW_FRAGMENT, "shadow", instanced);
     particleProgram.Defer(dialect, glshaders::PARTICLE_VERTEX, glshaders::PARTICLE_FRAGMENT, "particle");
 
@@ -104,6 +110,12 @@ bool GlBackend::Init() {
     const std::string rendererName = GlRendererName();
     samples = std::min(SamplesFor(requestedSamples, rendererName, std::getenv("QK_MSAA")), static_cast<int>(maxSamples));
     software = SoftwareName(rendererName);
+    if (const char* text = std::getenv("QK_RENDER_DEBUG"); text && *text) {
+        std::string unknown;
+        debug = GlDebugPasses::Parse(text, &unknown);
+        if (!unknown.empty()) Log::WarningF("render: QK_RENDER_DEBUG: unknown {}", unknown);
+        if (debug.Any()) Log::WarningF("render: debug drawing from QK_RENDER_DEBUG: {}", text);
+    }
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
@@ -387,7 +399,8 @@ void GlBackend::DrawMeshBatches(const FramePacket& f, std::span<const MeshBatch>
         if (!b.mesh.Valid() || b.mesh.value > meshes.size()) continue;
         const GpuMesh& m = meshes[b.mesh.value - 1];
         if (!m.vao || m.indexCount == 0) continue;
-        GlProgram& program = b.texture.Valid() ? texturedMeshProgram : meshProgram;
+        const bool cornerLit = !b.texture.Valid() && (b.vertexLit || debug.flatMeshes);
+        GlProgram& program = cornerLit ? vertexLitMeshProgram : b.texture.Valid() ? texturedMeshProgram : meshProgram;
         if (&program != current) {
             if (!UseMeshProgram(program, f)) continue;
             current = &program;
@@ -405,8 +418,10 @@ void GlBackend::DrawMeshBatches(const FramePacket& f, std::span<const MeshBatch>
         if (b.texture.Valid()) glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
         glBindVertexArray(m.vao);
         BindInstances(b.firstInstance);
+        if (counting) CountFrom(transparent ? "transparent" : "opaque", BatchName(b));
         glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, Offset(0),
                                 static_cast<GLsizei>(b.instanceCount));
+        CountTo();
     }
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
@@ -425,8 +440,10 @@ void GlBackend::DrawShadows(const FramePacket& f) {
     glPolygonOffset(-2.0f, -2.0f);
     glBindVertexArray(shadowQuad.vao);
     BindInstances(f.shadowFirst);
+    CountFrom("shadows");
     glDrawElementsInstanced(GL_TRIANGLES, shadowQuad.indexCount, GL_UNSIGNED_INT, Offset(0),
                             static_cast<GLsizei>(f.shadowCount));
+    CountTo();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
 }
@@ -455,7 +472,9 @@ void GlBackend::DrawParticles(const FramePacket& f) {
         for (GLuint i = 0; i < 3; ++i) {
             glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance), Offset(base + i * 16));
         }
+        CountFrom("particles");
         glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, Offset(0), static_cast<GLsizei>(b.count));
+        CountTo();
     }
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_TRUE);
@@ -507,8 +526,12 @@ void GlBackend::DrawUi(const UiDrawList& list, const glm::mat4& transform, glm::
             glDisable(GL_SCISSOR_TEST);
         }
         glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
+        if (counting)
+            CountFrom(world ? "world ui" : "screen ui",
+                      "features " + std::to_string(b.features) + ", " + std::to_string(b.indexCount / 3) + " triangles");
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                        Offset(indexOffset + static_cast<std::size_t>(b.firstIndex) * sizeof(std::uint32_t)));
+        CountTo();
     }
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -529,6 +552,8 @@ void GlBackend::Prepare(const FramePacket& f) {
     if (SceneSize(f) != f.viewport) BuildUpscale(SceneSize(f), f.viewport);
     // Only the programs this frame draws with: the others still wait for their first use.
     if (!f.opaque.empty() || !f.transparent.empty()) meshProgram.BuildNow();
+    if (debug.flatMeshes || std::any_of(f.opaque.begin(), f.opaque.end(), [](const MeshBatch& b) { return b.vertexLit; }))
+        vertexLitMeshProgram.BuildNow();
     if (f.shadowCount > 0) shadowProgram.BuildNow();
     if (!f.particleBatches.empty()) particleProgram.BuildNow();
     const auto buildUi = [&](const UiDrawList* list) {
@@ -564,16 +589,18 @@ void GlBackend::Draw(const FramePacket& f) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     instanceOffset = instances.Write(f.instances.data(), f.instances.size_bytes());
-    DrawMeshBatches(f, f.opaque, false);
-    DrawSky(f);
-    DrawShadows(f);
-    DrawMeshBatches(f, f.transparent, true);
-    DrawParticles(f);
+    counting = debug.countFragments && GlIsDesktop();
+    using P = GlDebugPasses;
+    if (!debug.Skips(P::OPAQUE)) DrawMeshBatches(f, f.opaque, false);
+    if (!debug.Skips(P::SKY)) DrawSky(f);
+    if (!debug.Skips(P::SHADOWS)) DrawShadows(f);
+    if (!debug.Skips(P::TRANSPARENT)) DrawMeshBatches(f, f.transparent, true);
+    if (!debug.Skips(P::PARTICLES)) DrawParticles(f);
     for (const UiDrawList* list : f.worldUi) {
-        if (list) DrawUi(*list, f.viewProjection, scene, true);
+        if (list && !debug.Skips(P::WORLD_UI)) DrawUi(*list, f.viewProjection, scene, true);
     }
     const auto drawScreenUi = [&](glm::ivec2 at) {
-        if (!f.screenUi) return;
+        if (!f.screenUi || debug.Skips(P::SCREEN_UI)) return;
         const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(f.viewport.x), static_cast<float>(f.viewport.y),
                                             0.0f, -1.0f, 1.0f);
         DrawUi(*f.screenUi, pixels, f.viewport, false, at);
@@ -602,7 +629,11 @@ void GlBackend::Draw(const FramePacket& f) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             clearBars();
         }
-        UpscaleScene(scene, f.viewport, direct ? origin : glm::ivec2(0), direct ? 0 : resolveFbo);
+        if (!debug.Skips(P::UPSCALE)) {
+            CountFrom("upscale");
+            UpscaleScene(scene, f.viewport, direct ? origin : glm::ivec2(0), direct ? 0 : resolveFbo);
+            CountTo();
+        }
         drawScreenUi(direct ? origin : glm::ivec2(0));
     } else {
         drawScreenUi(glm::ivec2(0));
@@ -613,6 +644,7 @@ void GlBackend::Draw(const FramePacket& f) {
         }
     }
     glBindVertexArray(0);
+    ReportCounts(scene, f.viewport);
     hasFrame = true;
     frameInWindow = direct;
     windowOrigin = origin;

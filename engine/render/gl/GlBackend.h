@@ -7,6 +7,8 @@
 #include "engine/platform/GlApi.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,23 @@
 #include "engine/render/gl/GlProgram.h"
 
 namespace eng {
+
+class MeshLibrary;
+
+// What a frame leaves out or counts, to measure where a software rasterizer's time goes; set from
+// `QK_RENDER_DEBUG` (comma-separated: `no-opaque`, `no-sky`, `no-shadows`, `no-transparent`,
+// `no-particles`, `no-world-ui`, `no-screen-ui`, `no-upscale`, `flat`, `count`). Never set otherwise.
+struct GlDebugPasses {
+    enum Pass { OPAQUE, SKY, SHADOWS, TRANSPARENT, PARTICLES, WORLD_UI, SCREEN_UI, UPSCALE, PASS_COUNT };
+    std::uint32_t skipped = 0;  // bits by Pass
+    bool flatMeshes = false;  // every mesh with its colour lit per vertex: the floor of mesh shading
+    bool countFragments = false;  // the fragments each draw writes, logged every frame
+
+    bool Skips(Pass p) const { return (skipped >> p) & 1u; }
+    bool Any() const { return skipped != 0 || flatMeshes || countFragments; }
+    // Unknown words are returned in `unknown`, space-separated.
+    static GlDebugPasses Parse(std::string_view text, std::string* unknown = nullptr);
+};
 
 // Per-frame vertex data in one long-lived buffer: each write goes after the last at an aligned
 // offset, so nothing the frame's earlier draws read is overwritten and the driver allocates nothing.
@@ -67,6 +86,8 @@ public:
     }
 
     int Samples() const { return samples; }
+    // Names for the fragment counts of a debug run (QK_RENDER_DEBUG=count); must outlive the backend.
+    void SetMeshNames(const MeshLibrary* names) { meshNames = names; }
     // Off when nothing shows the window: frames stay in the readable target.
     void SetPresents(bool on) { presents = on; }
     // The multisampling for a requested count (RendererConfig::AUTO_MSAA: by driver, or the override).
@@ -107,6 +128,7 @@ private:
 
     GlProgram meshProgram;  // plain colours
     GlProgram texturedMeshProgram;
+    GlProgram vertexLitMeshProgram;  // small plain figures, lit at their corners
     GlProgram shadowProgram;
     GlProgram particleProgram;
     std::array<GlProgram, UI_ALL_FEATURES + 1> uiPrograms;  // by the batch's UiFeature bits
@@ -151,6 +173,22 @@ private:
     bool frameInWindow = false;  // the last frame was composed in the window's back buffer
     glm::ivec2 windowOrigin{0};
     bool presents = true;
+
+    // The debug passes: what is left out, and the fragments each draw writes. GlPassDebug.cpp
+    void CountFrom(const char* pass, const std::string& what = {});
+    void CountTo();
+    void ReportCounts(glm::ivec2 scene, glm::ivec2 window);
+    std::string BatchName(const MeshBatch& batch) const;
+    GlDebugPasses debug;
+    const MeshLibrary* meshNames = nullptr;
+    struct Counted {
+        GLuint query;
+        const char* pass;
+        std::string what;
+    };
+    std::vector<GLuint> queries;
+    std::vector<Counted> counted;
+    bool counting = false;
 };
 
 }  // namespace eng

@@ -34,43 +34,9 @@ const char* const FOG_PRELUDE = FRAGMENT_UNIFORMS;
 // interpolated uv per pixel, so textured meshes get their own build of the mesh program.
 const char* const TEXTURED_FOG_PRELUDE = "#define TEXTURED 1\n" FRAGMENT_UNIFORMS;
 #undef FRAGMENT_UNIFORMS
+const char* const VERTEX_LIT_DEFINE = "#define VERTEX_LIT 1\n";
 
-const char* const MESH_VERTEX = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vTint;
-out float vFog;
-
-void main() {
-    mat4 world = InstanceWorld();
-    vec4 worldPosition = world * vec4(aPosition, 1.0);
-    // The cofactor matrix is the inverse-transpose up to the determinant's size, which normalising
-    // drops, so normals stay right under squash-and-stretch scales without a per-vertex inverse.
-    mat3 m = mat3(world);
-    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vNormal = (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0) * (cofactor * aNormal);
-    vWorldPosition = worldPosition.xyz;
-    // Mesh uvs start at the bottom-left, images at the top-left.
-    vUv = vec2(aUv.x, 1.0 - aUv.y);
-    vTint = aTint;
-    vFog = FogAmount(worldPosition.xyz);
-    gl_Position = uViewProjection * worldPosition;
-}
-)";
-
-const char* const MESH_FRAGMENT = R"(
-in vec3 vWorldPosition;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vTint;
-in float vFog;
-
-uniform sampler2D uTexture;
+const char* const LIGHTING = R"(
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uLit;
@@ -81,7 +47,80 @@ uniform vec3 uGroundColor;
 uniform float uSpecular;  // light's sheen times the material's
 uniform float uRim;
 
+// `n` and `toEye` of unit length.
+vec3 Shade(vec3 base, vec3 n, vec3 toEye) {
+    vec3 toLight = -uSunDirection;
+    // Wrapped diffuse keeps shaded sides bright and soft, as toys look under daylight.
+    float diffuse = clamp((dot(n, toLight) + 0.4) / 1.4, 0.0, 1.0);
+    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    // Whole powers by multiplying: software GL turns pow() into a log and an exp per pixel.
+    float h = max(dot(n, normalize(toLight + toEye)), 0.0);
+    float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4, h16 = h8 * h8;
+    float specular = h16 * h16 * h8 * uSpecular;
+    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float rim = edge * edge * edge * uRim;
+    return base * (ambient + uSunColor * diffuse) + uSunColor * specular + uSkyColor * rim;
+}
+)";
+
+// VERTEX_LIT: the light is taken at the corners and the pixels only interpolate the colour. For
+// figures a few dozen pixels tall the difference does not show, and their pixels are most of a
+// battle's (tiny triangles shade whole 4x4 blocks on a software rasterizer).
+const char* const MESH_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+
+#ifdef VERTEX_LIT
+out vec4 vColor;
+#else
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vTint;
+out float vFog;
+#endif
+
+void main() {
+    mat4 world = InstanceWorld();
+    vec4 worldPosition = world * vec4(aPosition, 1.0);
+    // The cofactor matrix is the inverse-transpose up to the determinant's size, which normalising
+    // drops, so normals stay right under squash-and-stretch scales without a per-vertex inverse.
+    mat3 m = mat3(world);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vec3 normal = (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0) * (cofactor * aNormal);
+#ifdef VERTEX_LIT
+    vec4 base = uColor * aTint;
+    vec3 color = base.rgb;
+    if (uLit > 0.5) color = Shade(base.rgb, normalize(normal), normalize(uCameraPosition - worldPosition.xyz));
+    vColor = vec4(mix(color + uEmission, uFogColor.rgb, FogAmount(worldPosition.xyz)), base.a);
+#else
+    vNormal = normal;
+    vWorldPosition = worldPosition.xyz;
+    // Mesh uvs start at the bottom-left, images at the top-left.
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
+    vTint = aTint;
+    vFog = FogAmount(worldPosition.xyz);
+#endif
+    gl_Position = uViewProjection * worldPosition;
+}
+)";
+
+const char* const MESH_FRAGMENT = R"(
 layout(location = 0) out vec4 fragColor;
+
+#ifdef VERTEX_LIT
+in vec4 vColor;
+
+void main() { fragColor = vColor; }
+#else
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vTint;
+in float vFog;
+
+uniform sampler2D uTexture;
 
 void main() {
     vec4 base = uColor * vTint;
@@ -92,23 +131,13 @@ void main() {
     if (uLit > 0.5) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
-        vec3 toLight = -uSunDirection;
-        vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-        // Wrapped diffuse keeps shaded sides bright and soft, as toys look under daylight.
-        float diffuse = clamp((dot(n, toLight) + 0.4) / 1.4, 0.0, 1.0);
-        vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
-        // Whole powers by multiplying: software GL turns pow() into a log and an exp per pixel.
-        float h = max(dot(n, normalize(toLight + toEye)), 0.0);
-        float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4, h16 = h8 * h8;
-        float specular = h16 * h16 * h8 * uSpecular;
-        float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
-        float rim = edge * edge * edge * uRim;
-        color = base.rgb * (ambient + uSunColor * diffuse) + uSunColor * specular + uSkyColor * rim;
+        color = Shade(base.rgb, n, normalize(uCameraPosition - vWorldPosition));
     }
     color += uEmission;
     color = mix(color, uFogColor.rgb, vFog);
     fragColor = vec4(color, base.a);
 }
+#endif
 )";
 
 const char* const SHADOW_VERTEX = R"(

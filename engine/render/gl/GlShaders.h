@@ -8,6 +8,10 @@ namespace eng::glshaders {
 extern const char* const INSTANCE_PRELUDE;
 extern const char* const FOG_PRELUDE;
 extern const char* const TEXTURED_FOG_PRELUDE;  // the same, for the textured mesh program
+// The sun, sky and sheen; in the mesh programs' fragment stage, or their vertex stage after
+// VERTEX_LIT_DEFINE.
+extern const char* const LIGHTING;
+extern const char* const VERTEX_LIT_DEFINE;
 
 extern const char* const MESH_VERTEX;
 extern const char* const MESH_FRAGMENT;

@@ -75,7 +75,9 @@ void GlBackend::DrawSky(const FramePacket& f) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(skyVao);
+    CountFrom("sky");
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    CountTo();
     glDepthMask(GL_TRUE);
 }
 

@@ -24,6 +24,8 @@ struct MeshBatch {
     TextureId texture;  // the material's texture, looked up by name
     std::uint32_t firstInstance = 0;
     std::uint32_t instanceCount = 0;
+    // Small on screen and plain: lit at the mesh's corners, the pixels only interpolating the colour.
+    bool vertexLit = false;
 };
 
 struct ParticleInstance {

@@ -67,23 +67,30 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
     const glm::vec3 forward = CameraForward(camera);
     const float tanHalfFov = TanHalfFovY(camera);
     drawnMesh.resize(items.size());
+    smallFigure.assign(items.size(), 0);
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const MeshInstance& it = items[i];
         const MeshData* mesh = meshes.Get(it.mesh);
         if (!mesh || mesh->indices.empty()) continue;
         if (it.castsShadow) AddShadow(it, *mesh, lighting);
         drawnMesh[i] = it.mesh;
-        if (const MeshLibrary::LowDetail* low = meshes.LowDetailOf(it.mesh); low && resources.viewportHeight > 0.0f) {
-            // Down the chain of coarser variants as far as the figure is small enough for.
-            const float height = ScreenHeight(*mesh, it.world, camera, forward, tanHalfFov, resources.viewportHeight);
-            for (; low && height < low->belowPixels; low = meshes.LowDetailOf(low->mesh)) drawnMesh[i] = low->mesh;
-        }
+        const float height = resources.viewportHeight > 0.0f
+                                 ? ScreenHeight(*mesh, it.world, camera, forward, tanHalfFov, resources.viewportHeight)
+                                 : 1e9f;
+        // Down the chain of coarser variants as far as the figure is small enough for.
+        for (const MeshLibrary::LowDetail* low = meshes.LowDetailOf(it.mesh); low && height < low->belowPixels;
+             low = meshes.LowDetailOf(low->mesh))
+            drawnMesh[i] = low->mesh;
         const glm::vec3 center = glm::vec3(it.world * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.0f));
         const float depth = glm::dot(center - camera.position, forward);
-        if (material(it.material).transparent || it.tint.a < 1.0f) {
+        const Material& m = material(it.material);
+        if (m.transparent || it.tint.a < 1.0f) {
             transparentKeys.push_back({depth, 0, i});
         } else {
-            const std::uint64_t look = LookOf(it.material, material(it.material));
+            const std::uint64_t look = LookOf(it.material, m);
+            // Back faces need the flipped normal only a pixel knows; textures are sampled per pixel anyway.
+            smallFigure[i] = height < VERTEX_LIT_BELOW * resources.viewportHeight && m.lit && !m.doubleSided &&
+                             m.texture.empty();
             opaqueKeys.push_back({depth, (look << 32) | drawnMesh[i].value, i});
         }
     }
@@ -118,11 +125,14 @@ void SceneBatcher::Build(const DrawList& list, const Resources& resources, const
             const MeshId mesh = drawnMesh[key.index];
             const Material& own = material(it.material);
             const Material* m = byLook ? &looks[static_cast<std::size_t>(key.group >> 32)] : &own;
+            // A draw is lit per vertex only when every figure in it is small: no draw is split for it.
+            const bool vertexLit = byLook && smallFigure[key.index];
             if (out.empty() || out.back().mesh != mesh || out.back().material != m) {
                 const TextureId texture =
                     m->texture.empty() || !resources.findTexture ? TextureId{} : resources.findTexture(m->texture);
-                out.push_back({mesh, m, texture, static_cast<std::uint32_t>(instances.size()), 0});
+                out.push_back({mesh, m, texture, static_cast<std::uint32_t>(instances.size()), 0, vertexLit});
             }
+            out.back().vertexLit = out.back().vertexLit && vertexLit;
             instances.push_back({it.world, byLook ? own.color * it.tint : it.tint});
             ++out.back().instanceCount;
         }

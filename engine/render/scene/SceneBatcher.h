@@ -25,6 +25,9 @@ public:
         TextureId particleTexture;  // for particle styles that name none
         float viewportHeight = 0.0f;  // pixels; small figures take their mesh's low-detail variant
     };
+    // Opaque figures spanning less than this share of the viewport's height are lit per vertex:
+    // at that size the light across a triangle changes too little to show.
+    static constexpr float VERTEX_LIT_BELOW = 0.1f;
 
     void Build(const DrawList& list, const Resources& resources, const CameraParams& camera,
                const LightingParams& lighting);
@@ -64,6 +67,7 @@ private:
     std::vector<GroupRun> groupRuns;
     std::vector<SortKey> nearFirst;  // opaqueKeys in drawing order
     std::vector<MeshId> drawnMesh;  // per draw-list item: its mesh or the low-detail variant
+    std::vector<std::uint8_t> smallFigure;  // per draw-list item: opaque, plain and small enough to light per vertex
     std::vector<Material> looks;    // kept across frames: it only grows by distinct looks
     std::vector<std::pair<std::uint32_t, std::uint32_t>> lookOfMaterial;  // this frame's material id, look
     std::vector<std::uint32_t> order;

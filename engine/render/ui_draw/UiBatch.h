@@ -25,6 +25,7 @@ struct UiBatch {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     std::uint8_t features = 0;  // UiFeature bits of its quads
+    float pixels = 0.0f;        // the screen area of its quads, summed
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/text/FontLibrary.h"
 
@@ -63,14 +64,38 @@ glm::vec3 UiDrawList::Place(glm::vec2 p) const {
     return glm::vec3(transforms.back() * glm::vec4(p, 0.0f, 1.0f));
 }
 
-void UiDrawList::PrepareBatch(TextureId texture) {
+namespace {
+
+// A pixel's cost under a build of the UI shader with these features, in plain pixels; and one more
+// draw's, in the same. Rough figures from llvmpipe, which runs every branch of a build for every
+// pixel: the distance-field text about doubles a pixel's cost, a rounded shape adds about one plain
+// pixel. A draw is priced high (a 256-pixel square) so that only large quads split a batch (a
+// screen-wide dimming, a card; a button only in a phone-sized window, where its pixels are four
+// times as many) and a screen keeps to a few dozen draws.
+float PixelCost(std::uint8_t f) {
+    return 1.0f + ((f & UI_GLYPH) ? 2.0f : 0.0f) + ((f & UI_SHAPE) ? 1.0f : 0.0f) + ((f & UI_FILL) ? 0.5f : 0.0f) +
+           ((f & UI_TEXTURED) ? 0.5f : 0.0f);
+}
+constexpr float DRAW_COST = 65536.0f;
+
+// Whether a quad is cheaper drawn with the batch's build widened to its features than on its own
+// (a screen-wide dimming behind a line of text must not pay for the text's distance field).
+bool Joins(const UiBatch& b, std::uint8_t features, float pixels) {
+    const float together = (b.pixels + pixels) * PixelCost(b.features | features);
+    const float apart = b.pixels * PixelCost(b.features) + pixels * PixelCost(features) + DRAW_COST;
+    return together <= apart;
+}
+
+}  // namespace
+
+void UiDrawList::PrepareBatch(TextureId texture, std::uint8_t features, float pixels) {
     const bool clipped = !clips.empty();
     const Rect clip = clipped ? clips.back() : Rect{};
     if (!batches.empty()) {
         UiBatch& b = batches.back();
         const bool sameClip = b.clipped == clipped && (!clipped || b.clip == clip);
         const bool textureFits = !texture.Valid() || !b.texture.Valid() || b.texture == texture;
-        if (sameClip && textureFits) {
+        if (sameClip && textureFits && Joins(b, features, pixels)) {
             if (texture.Valid()) b.texture = texture;
             return;
         }
@@ -102,9 +127,14 @@ std::uint8_t FeaturesOf(const glm::vec4& params, const glm::vec4& fill) {
 void UiDrawList::Emit(const QuadDesc& q) {
     if (q.max.x <= q.min.x || q.max.y <= q.min.y) return;
     if (!clips.empty() && (clips.back().width <= 0.0f || clips.back().height <= 0.0f)) return;
-    PrepareBatch(q.texture);
-    const auto base = static_cast<std::uint32_t>(vertices.size());
     const glm::vec2 corners[4] = {q.min, {q.max.x, q.min.y}, q.max, {q.min.x, q.max.y}};
+    // The placed quad's area (a parallelogram under any affine transform), for the batching.
+    const glm::vec3 a = Place(corners[0]), b = Place(corners[1]), d = Place(corners[3]);
+    const float pixels = std::abs((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x));
+    const std::uint8_t features = FeaturesOf(q.params, q.fill);
+    PrepareBatch(q.texture, features, pixels);
+    batches.back().pixels += pixels;
+    const auto base = static_cast<std::uint32_t>(vertices.size());
     const glm::vec2 uvs[4] = {{q.uv.x, q.uv.y}, {q.uv.z, q.uv.y}, {q.uv.z, q.uv.w}, {q.uv.x, q.uv.w}};
     const std::uint32_t c1 = PackColor(q.color), c2 = PackColor(q.color2);
     for (int i = 0; i < 4; ++i) {
@@ -112,7 +142,7 @@ void UiDrawList::Emit(const QuadDesc& q) {
     }
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     batches.back().indexCount += 6;
-    batches.back().features |= FeaturesOf(q.params, q.fill);
+    batches.back().features |= features;
 }
 
 void UiDrawList::SolidRect(const Rect& rect, glm::vec4 color, const ImageFill& fill) {
@@ -170,6 +200,36 @@ void UiDrawList::NineSlice(const Rect& rect, const Sprite& sprite, glm::vec4 col
     }
 }
 
+void UiDrawList::EmitShape(const QuadDesc& q, const Rect& shape, float inset) {
+    // A smaller middle saves too little of the shape's per-pixel work for the two draws it adds.
+    const glm::vec2 lo = shape.Min() + glm::vec2(inset), hi = shape.Max() - glm::vec2(inset);
+    if (hi.x <= lo.x || hi.y <= lo.y || (hi.x - lo.x) * (hi.y - lo.y) < 4.0f * DRAW_COST) {
+        Emit(q);
+        return;
+    }
+    // Pieces of the quad, each with the uvs it spans and the shape's own centre, so local
+    // positions (and the fill's) are the same as in the whole quad.
+    const auto piece = [&](glm::vec2 min, glm::vec2 max, bool plain) {
+        QuadDesc p = q;
+        const glm::vec2 size = q.max - q.min;
+        const glm::vec2 a = (min - q.min) / size, b = (max - q.min) / size;
+        p.min = min;
+        p.max = max;
+        p.uv = {q.uv.x + (q.uv.z - q.uv.x) * a.x, q.uv.y + (q.uv.w - q.uv.y) * a.y,
+                q.uv.x + (q.uv.z - q.uv.x) * b.x, q.uv.y + (q.uv.w - q.uv.y) * b.y};
+        if (plain) {
+            p.params.x = static_cast<float>(UiShapeMode::Image);
+            p.color2 = p.color;
+        }
+        Emit(p);
+    };
+    piece({q.min.x, q.min.y}, {q.max.x, lo.y}, false);
+    piece({q.min.x, lo.y}, {lo.x, hi.y}, false);
+    piece({hi.x, lo.y}, {q.max.x, hi.y}, false);
+    piece({q.min.x, hi.y}, {q.max.x, q.max.y}, false);
+    piece(lo, hi, true);
+}
+
 void UiDrawList::RoundedRect(const Rect& rect, const RoundedRectStyle& style, const ImageFill& fill) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     const float radius = std::clamp(style.radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
@@ -185,7 +245,9 @@ void UiDrawList::RoundedRect(const Rect& rect, const RoundedRectStyle& style, co
         s.shape = shape;
         s.params = {static_cast<float>(UiShapeMode::RoundedRect), 0.0f, 0.0f, style.shadowBlur};
         s.fill = encodedFill;
-        Emit(s);
+        // Fully dark from the blur's width inside on.
+        EmitShape(s, {rect.x + style.shadowOffset.x, rect.y + style.shadowOffset.y, rect.width, rect.height},
+                  std::max(radius, style.shadowBlur) + 1.0f);
     }
     QuadDesc q;
     q.center = rect.Center();
@@ -199,7 +261,8 @@ void UiDrawList::RoundedRect(const Rect& rect, const RoundedRectStyle& style, co
                 std::max(0.0f, style.outlineWidth), 0.0f};
     q.fill = encodedFill;
     q.texture = style.texture;
-    Emit(q);
+    // Past the corners and the outline by the edge's anti-aliasing, a few pixels even when scaled down.
+    EmitShape(q, rect, std::max(radius, std::max(0.0f, style.outlineWidth)) + 4.0f);
 }
 
 TextMetrics UiDrawList::Text(const Rect& rect, std::string_view text, const TextStyle& style) {

@@ -65,7 +65,13 @@ private:
     };
 
     void Emit(const QuadDesc& quad);
-    void PrepareBatch(TextureId texture);
+    // A rounded shape's quad; when it is large, the middle that lies `inset` or more inside the shape
+    // (where the shape's distance only ever says "inside") is drawn as a plain quad and only the
+    // four edge strips as the shape.
+    void EmitShape(const QuadDesc& quad, const Rect& shape, float inset);
+    // Makes the last batch one the quad can join: same texture and clip, and, for a quad of
+    // `features` covering `pixels`, no dearer to draw with the others than on its own.
+    void PrepareBatch(TextureId texture, std::uint8_t features = 0, float pixels = 0.0f);
     glm::vec3 Place(glm::vec2 local) const;
     static glm::vec4 EncodeFill(const ImageFill& fill);
 

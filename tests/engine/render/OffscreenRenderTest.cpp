@@ -189,7 +189,8 @@ TEST_P(OffscreenRenderTest, LitCrateAndRoundedPanelLandWhereExpected) {
     EXPECT_LT(beside.g + 20, ground.g);
 
     EXPECT_GT(renderer.Stats().drawCalls, 0u);
-    EXPECT_LE(renderer.Stats().drawCalls, 5u) << "two meshes, one shadow, the UI in one batch";
+    EXPECT_LE(renderer.Stats().drawCalls, 10u) << "two meshes, one shadow; the UI: the panel's shadow and body as "
+                                                  "plain middles and shaped edges, the title, the track, its fill";
 }
 
 // Fog is shared by the mesh and shadow programs: past its end, meshes take its colour and blob
@@ -258,6 +259,35 @@ TEST_P(OffscreenRenderTest, TexturedMeshesTakeTheirTextureBesidePlainOnes) {
     const glm::u8vec4 crate = PixelAt(frame, CRATE_CENTER + glm::vec3(0, 0.5f, 0));
     EXPECT_GT(crate.r, crate.g);
     EXPECT_GT(crate.g, crate.b) << "the plain crate is still orange, not tinted by the texture";
+}
+
+// A small figure is lit at its corners by its own program; on a flat-faced cube that is the same
+// light the per-pixel program gives (a double-sided material keeps that one) within a few levels.
+TEST_P(OffscreenRenderTest, SmallFiguresLitPerVertexLookAsLitPerPixel) {
+    const glm::vec3 at{-1.8f, 0.2f, 2.4f};
+    const glm::mat4 world = glm::translate(glm::mat4(1.0f), at) *
+                            glm::mat4_cast(glm::angleAxis(glm::radians(35.0f), glm::vec3(0, 1, 0))) *
+                            glm::scale(glm::mat4(1.0f), glm::vec3(0.4f));
+    const auto cube = [&](bool doubleSided) {
+        return [&, doubleSided](Renderer& r) {
+            Material m;
+            m.color = {0.2f, 0.45f, 0.95f, 1.0f};
+            m.doubleSided = doubleSided;
+            r.Submit({r.FindMesh("cube"), r.AddMaterial(doubleSided ? "test/two-sided" : "test/small", m), world});
+        };
+    };
+    const Image perVertex = Draw("offscreen_vertex_lit", cube(false));
+    const Image perPixel = Draw("offscreen_pixel_lit", cube(true));
+    const glm::vec3 top = at + glm::vec3(0, 0.2f, 0);
+    const glm::vec3 side = at + glm::vec3(glm::angleAxis(glm::radians(35.0f), glm::vec3(0, 1, 0)) * glm::vec3(0, 0, -0.2f));
+    for (const glm::vec3 p : {top, side}) {
+        const glm::u8vec4 v = PixelAt(perVertex, p);
+        EXPECT_GT(v.b, v.g) << "blue, not the ground or an unset colour";
+        EXPECT_GT(v.g, v.r);
+        EXPECT_LT(ColorDistance(v, glm::vec4(glm::vec3(PixelAt(perPixel, p)) / 255.0f, 1.0f)), 9);
+    }
+    EXPECT_GT(ColorDistance(PixelAt(perVertex, top), glm::vec4(glm::vec3(PixelAt(perVertex, side)) / 255.0f, 1.0f)), 9)
+        << "the top faces the sun, the side does not: lit, not flat";
 }
 
 // A smaller scene is filtered up to the full frame and the screen UI drawn over it at full
