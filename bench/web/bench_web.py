@@ -4,7 +4,7 @@ download size raw and gzipped, the frame time of a busy battle (level 8 from its
 counted over a window of wall time) in headless Chromium and in the native binary's window on
 SDL's offscreen driver, all at 540x960 pixels on software GL: the browser once on Mesa (ANGLE over
 EGL, the rasterizer the native binary uses, so the ratio is what the browser build costs) and once
-on SwiftShader (as the browser test runs), Chromium keeping its emptied allocator spans as the
+on SwiftShader (Chromium's own software GPU), Chromium keeping its emptied allocator spans as the
 browser test does (test_web.Phone.KEEP_EMPTY_SPANS) and once more on Mesa without, and memory (the wasm heap and
 the tab's JS heap against the native resident size).
 

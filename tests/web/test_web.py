@@ -59,8 +59,9 @@ class Site:
 class Phone:
     """One headless Chromium on its own profile (its own IndexedDB), in the phone's viewport."""
 
-    # WebGL through ANGLE: SwiftShader (Chromium's own software GPU, the tests' default) or Mesa's
-    # software GL over EGL, the rasterizer the native binary draws with on this machine.
+    # WebGL through ANGLE: Mesa's software GL over EGL (the rasterizer the native binary draws with,
+    # the tests' default) or SwiftShader, Chromium's own, whose spinning workers take both cores of a
+    # two-core machine from the page.
     GL = {'swiftshader': ('--use-angle=swiftshader',), 'mesa': ('--use-gl=angle', '--use-angle=gl-egl')}
 
     # A software GPU allocates vertex buffers for every draw in the GPU process; Chromium's allocator
@@ -68,7 +69,7 @@ class Phone:
     # empty spans is the large one. A phone's GPU has no such buffers.
     KEEP_EMPTY_SPANS = '--enable-features=PartitionAllocLargeEmptySlotSpanRing'
 
-    def __init__(self, profile, gl='swiftshader', keep_spans=True):
+    def __init__(self, profile, gl='mesa', keep_spans=True):
         options = webdriver.ChromeOptions()
         options.binary_location = '/usr/bin/chromium'
         if keep_spans:
